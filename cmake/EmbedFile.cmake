@@ -1,0 +1,5 @@
+file(READ "${IN}" hex HEX)
+string(LENGTH "${hex}" len)
+math(EXPR size "${len} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+file(WRITE "${OUT}" "extern const unsigned char ${VAR}[];\nextern const unsigned long ${VAR}_size;\nconst unsigned char ${VAR}[] = {${bytes}0};\nconst unsigned long ${VAR}_size = ${size};\n")

@@ -1,0 +1,173 @@
+// The one interface between the platform's core and the machine. Split by concern:
+// presenting finished pixels and managing top-level windows (Display), input and
+// waking (Events), time (Clock), sound out and in (AudioOutput, AudioInput).
+// host/sdl implements it for the real desktop, host/headless in memory for tests.
+//
+// Contract for every interface: called from the one thread that runs the window
+// procedures, except Events::wake, which any thread may call, and the audio
+// callbacks, which a host may run on its own audio thread. The core never reads
+// the wall clock: all time comes from Clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::host {
+
+using NativeWindow = uint32_t;  // 0 = none
+
+// 32-bit pixels 0x00RRGGBB, rows top to bottom.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+struct Rect {
+    int x, y, width, height;
+};
+
+enum class CursorShape { Arrow, Wait, IBeam };
+
+enum class WindowKind {
+    Normal,  // a top-level window with the desktop's decorations
+    Popup,   // a borderless window above its owner (menus, drop-down lists)
+};
+
+struct WindowDesc {
+    WindowKind kind = WindowKind::Normal;
+    NativeWindow owner = 0;
+    int x = 0, y = 0;               // screen position of the content area, logical pixels
+    int width = 0, height = 0;      // content size in logical pixels (the core draws all of it)
+    std::string title;              // UTF-8
+    bool resizable = false;
+    bool minimizable = true;
+    bool visible = true;
+    const Image* icon = nullptr;    // with an alpha mask in the top byte (0xFF opaque)
+};
+
+// Presents what the core drew. Coordinates are logical pixels; the host applies
+// its integer scale.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual NativeWindow create_window(const WindowDesc& desc) = 0;
+    virtual void destroy_window(NativeWindow window) = 0;
+    virtual void set_title(NativeWindow window, const std::string& utf8) = 0;
+    virtual void set_icon(NativeWindow window, const Image& icon) = 0;
+    virtual void set_visible(NativeWindow window, bool visible) = 0;
+    virtual void set_geometry(NativeWindow window, int x, int y, int width, int height) = 0;
+    virtual void minimize(NativeWindow window) = 0;
+    virtual void raise(NativeWindow window) = 0;
+    // Copies the dirty rectangles of frame (the window's whole content) to the screen.
+    virtual void present(NativeWindow window, const Image& frame, const std::vector<Rect>& dirty) = 0;
+    virtual void set_cursor(CursorShape shape) = 0;
+    virtual void beep(unsigned type) = 0;  // the MessageBeep type
+    virtual void set_clipboard(const std::string& utf8) = 0;
+    virtual std::string clipboard() = 0;
+    virtual int scale() const = 0;
+    virtual Rect screen() const = 0;  // the desktop's usable area, logical pixels
+};
+
+enum class EventType {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    MouseWheel,
+    KeyDown,
+    KeyUp,
+    Text,          // typed characters, UTF-8
+    CloseRequest,  // the desktop asks a window to close
+    Exposed,       // the host lost the window's pixels: present everything again
+    FocusGained,
+    FocusLost,
+    Minimized,
+    Restored,
+    Moved,         // the desktop moved the window: x, y are its new position
+    EndSession,    // the desktop asks the whole program to quit
+    Wake,          // Events::wake was called
+};
+
+constexpr int kModShift = 1;
+constexpr int kModCtrl = 2;
+constexpr int kModAlt = 4;
+
+struct Event {
+    EventType type = EventType::Wake;
+    NativeWindow window = 0;
+    int x = 0, y = 0;      // logical pixels in the window's content
+    int button = 0;        // 1 left, 2 middle, 3 right
+    int clicks = 1;        // 2 for a double click
+    int wheel = 0;         // wheel steps, positive away from the user
+    int key = 0;           // the platform's virtual-key code (VK_*)
+    int modifiers = 0;     // kMod* bits
+    bool repeat = false;
+    std::string text;      // UTF-8, for Text
+};
+
+class Events {
+public:
+    virtual ~Events() = default;
+    // Takes the next event without waiting; false when there is none.
+    virtual bool poll(Event& out) = 0;
+    // Waits until an event arrives or the clock reaches deadline_ms (UINT64_MAX: no
+    // deadline); false when the deadline passed with no event. Never polls.
+    virtual bool wait(Event& out, uint64_t deadline_ms) = 0;
+    // Makes a waiting wait() return a Wake event. Any thread; may take a short lock,
+    // so an audio callback must not call it directly.
+    virtual void wake() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual uint64_t now_ms() const = 0;
+};
+
+// Sound. Samples are float32, interleaved, at the obtained rate and channels.
+struct AudioFormat {
+    int rate = 44100;
+    int channels = 2;
+};
+
+// Fills `frames` frames into `out`; runs on the host's audio thread (or, headless,
+// inside the clock's advance). Must not allocate, lock or block.
+using AudioPull = std::function<void(float* out, int frames)>;
+// Receives captured frames; same rules.
+using AudioPush = std::function<void(const float* in, int frames)>;
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Opens the default (or the configured) output device; false with error text.
+    virtual bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string& error) = 0;
+    virtual void close() = 0;
+    virtual bool is_open() const = 0;
+};
+
+class AudioInput {
+public:
+    virtual ~AudioInput() = default;
+    virtual bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string& error) = 0;
+    virtual void close() = 0;
+    virtual bool is_open() const = 0;
+};
+
+struct Host {
+    Display* display = nullptr;
+    Events* events = nullptr;
+    Clock* clock = nullptr;
+    AudioOutput* audio_out = nullptr;
+    AudioInput* audio_in = nullptr;
+};
+
+// The host in use; set once at start (the sdl host by the program's start-up, the
+// headless host by the test harness).
+Host& current();
+void install(const Host& host);
+
+}  // namespace platform::host
