@@ -1,0 +1,24 @@
+// The ANSI code page (Windows-1252): the program's texts are bytes in it. Converts
+// to and from the host's UTF-8 at the host edge, and gives the code page's case
+// mapping for AnsiLower and AnsiUpper.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::dos {
+
+// The Unicode code point of an ANSI byte (undefined bytes map to U+FFFD).
+char32_t ansi_to_unicode(unsigned char c);
+// The ANSI byte of a code point; false when the code page has no such character.
+bool unicode_to_ansi(char32_t cp, unsigned char& out);
+
+std::string ansi_to_utf8(std::string_view ansi);
+// Characters that the code page lacks become `replacement`; `lossless` tells
+// whether any did (and whether the text was valid UTF-8).
+std::string utf8_to_ansi(std::string_view utf8, char replacement = '?', bool* lossless = nullptr);
+
+unsigned char ansi_lower(unsigned char c);
+unsigned char ansi_upper(unsigned char c);
+
+}  // namespace platform::dos
