@@ -1,0 +1,28 @@
+// Directory listings in the form the list boxes and DlgDirList show: file
+// names (8.3, lower case) matching a DOS wildcard pattern, directories as
+// "[name]" (with "[..]" below a drive's root) and drives as "[-c-]".
+//
+// It does not touch windows: LB_DIR and DlgDirList put these entries into
+// list boxes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::dos {
+
+// The entries that LB_DIR lists for `pattern` with the DDL_* `attributes`.
+// The pattern may carry a drive and directory ("c:\music\*.wav"); without one
+// the current directory is listed. Several patterns separated by ", " or ';'
+// ("*.wav, *.mid") list the union. Files come first, then directories, then
+// drives, each group in alphabetical order, which is where a sorted list box
+// puts them too. An unknown drive or missing directory lists no files or
+// directories (drives are still listed when asked for).
+std::vector<std::string> list_entries(std::string_view pattern, unsigned attributes);
+
+// Whether an 8.3 name matches a DOS wildcard pattern ("*.wav", "a?c.*"), case
+// ignored. A name without an extension matches "*.*".
+bool matches_pattern(std::string_view name, std::string_view pattern);
+
+}  // namespace platform::dos
