@@ -44,6 +44,9 @@ public:
     virtual const Glyph& glyph(unsigned char ansi) const = 0;  // cached
     virtual int text_width(const char* text, int count) const = 0;
     virtual std::string face_name() const = 0;                 // as the program asked for it
+    // The host family that renders it ("Liberation Sans"), or "" for the built-in
+    // fallback used when the machine has no usable font.
+    virtual std::string host_family() const = 0;
 };
 
 // Opens (or takes from the cache) the host font for a logical font. Never fails:
