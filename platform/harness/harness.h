@@ -81,9 +81,10 @@ public:
     // Lets ms of virtual time pass, millisecond by millisecond, running the loop
     // after each step; a modal loop opened meanwhile consumes the same budget.
     void advance(uint64_t ms);
-    // Messages for this modeless dialog go through IsDialogMessage first, as the
-    // program's own loop does. 0 for none.
-    void set_dialog(HWND dialog) { dialog_ = dialog; }
+    // Runs before TranslateMessage for each message; true means it was handled.
+    // A modeless dialog's loop: h.set_message_filter([&](MSG* m) { return
+    // IsDialogMessage(dialog, m); }), as the program's own loop does. Empty for none.
+    void set_message_filter(std::function<bool(MSG*)> filter) { filter_ = std::move(filter); }
     bool quit_seen() const { return quit_seen_; }
     int quit_code() const { return quit_code_; }
 
@@ -162,16 +163,19 @@ private:
     void settle();  // run_until_idle unless inside a responder
     // The host window that shows hwnd and hwnd's client point in its content.
     bool locate(HWND hwnd, int x, int y, host::NativeWindow& window, int& cx, int& cy) const;
+    // The host window of a top-level window; 0 when it has none on screen.
+    host::NativeWindow native_window_of(HWND top) const;
     void mouse_event(host::EventType type, HWND hwnd, int x, int y, int button, int clicks);
+    void key_event(host::EventType type, int vk);
     void modifier_keys(host::EventType type, int modifiers);
     void dispatch(MSG& msg);
 
     host::headless::HeadlessHost host_;
-    HWND dialog_ = 0;
+    std::function<bool(MSG*)> filter_;
     bool quit_seen_ = false;
     int quit_code_ = 0;
-    int responding_ = 0;
-    int buttons_ = 0;
+    int responding_ = 0;  // nesting of responders running now
+    int modifiers_ = 0;   // modifier keys held, as host::kMod* bits
 };
 
 }  // namespace platform::harness

@@ -40,7 +40,7 @@ public:
     bool has_events() const;
 
     // Queues an action for the next time a loop waits with nothing queued.
-    // Actions run in order, one per idle wait, on the loop's thread.
+    // Actions run in order, on the loop's thread, until one of them queues an event.
     void respond(std::function<void()> action);
     size_t responders_left() const { return responders_.size(); }
     void clear_responders() { responders_.clear(); }
