@@ -1,0 +1,19 @@
+// The sonatine executable: the real desktop host, then the platform's start-up of
+// the task, which calls the program's WinMain.
+#include <cstdio>
+#include <exception>
+
+#include "platform/host/host.h"
+#include "platform/host/sdl/sdl_host.h"
+#include "platform/kernel/task.h"
+
+int main(int argc, char** argv) {
+    try {
+        platform::host::sdl::SdlHost desktop;
+        platform::host::install(desktop.host(nullptr, nullptr));
+        return platform::kernel::run_task(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "sonatine: %s\n", error.what());
+        return 1;
+    }
+}

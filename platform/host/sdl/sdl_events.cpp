@@ -1,0 +1,54 @@
+#include "platform/host/sdl/sdl_events.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace platform::host::sdl {
+
+SdlEvents::SdlEvents(int scale) : wake_type_(SDL_RegisterEvents(1)), translator_(scale, wake_type_) {}
+
+bool SdlEvents::poll(Event& out) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (take(event, out)) return true;
+    }
+    return false;
+}
+
+bool SdlEvents::wait(Event& out, uint64_t deadline_ms) {
+    for (;;) {
+        SDL_Event event;
+        int got = wait_for(event, deadline_ms);
+        if (got == 1 && take(event, out)) return true;
+        // SDL may return a little early on a timeout: wait on until the deadline.
+        if (got != 1 && deadline_ms != UINT64_MAX && SDL_GetTicks64() >= deadline_ms) return false;
+        if (got < 0) return false;
+    }
+}
+
+// 1 with an event, 0 on a timeout, -1 when SDL's queue failed.
+int SdlEvents::wait_for(SDL_Event& event, uint64_t deadline_ms) {
+    if (deadline_ms == UINT64_MAX) return SDL_WaitEvent(&event) ? 1 : -1;
+    uint64_t now = SDL_GetTicks64();
+    if (now >= deadline_ms) return SDL_PollEvent(&event) ? 1 : 0;
+    int timeout = static_cast<int>(std::min<uint64_t>(deadline_ms - now, INT_MAX));
+    return SDL_WaitEventTimeout(&event, timeout) ? 1 : 0;
+}
+
+bool SdlEvents::take(const SDL_Event& event, Event& out) {
+    // Cleared before the core sees the wake, so that a wake from another thread
+    // after this point queues a new event instead of being lost.
+    if (event.type == wake_type_) wake_queued_ = false;
+    return translator_.translate(event, out);
+}
+
+void SdlEvents::wake() {
+    if (wake_queued_.exchange(true)) return;
+    SDL_Event event{};
+    event.type = wake_type_;
+    if (SDL_PushEvent(&event) != 1) wake_queued_ = false;
+}
+
+}  // namespace platform::host::sdl

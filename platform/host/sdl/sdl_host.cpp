@@ -1,0 +1,24 @@
+#include "platform/host/sdl/sdl_host.h"
+
+#include <SDL2/SDL_video.h>
+
+#include <cstdlib>
+
+#include "platform/host/sdl/display_scale.h"
+
+namespace platform::host::sdl {
+
+SdlHost::SdlHost() : display_(screen_scale()), events_(display_.scale()) {}
+
+// Reads the first screen's DPI: the program's windows open there.
+int SdlHost::screen_scale() {
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) != 0) dpi = 0.0f;
+    return choose_scale(std::getenv("SONATINE_SCALE"), dpi);
+}
+
+Host SdlHost::host(AudioOutput* audio_out, AudioInput* audio_in) {
+    return Host{&display_, &events_, &clock_, audio_out, audio_in};
+}
+
+}  // namespace platform::host::sdl

@@ -1,0 +1,18 @@
+// SDL's video subsystem for the lifetime of the sdl host, set up for a desktop
+// program of small fixed windows: the screen saver allowed, a click that activates
+// a window also reaching it, closing the last window not ending the program (the
+// program decides that), window pixels presented without a renderer in between.
+#pragma once
+
+namespace platform::host::sdl {
+
+class SdlSession {
+public:
+    // Throws std::runtime_error with SDL's reason when there is no display.
+    SdlSession();
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession();
+};
+
+}  // namespace platform::host::sdl
