@@ -23,6 +23,12 @@ struct Surface {
 // surface's dirty region, which take_dirty hands to the window manager.
 HDC create_surface_dc(const Surface& surface, int originX, int originY, const Region& clip);
 
+// The pixels of a frame drawn through its device contexts since the last call,
+// in surface coordinates; the window manager presents them and the region starts
+// empty again. forget_surface drops the record when a frame is freed or replaced.
+Region take_dirty(const uint32_t* surface_pixels);
+void forget_surface(const uint32_t* surface_pixels);
+
 // The window that a DC was made for, kept by the window manager (0 for memory DCs).
 void set_dc_window(HDC hdc, HWND hwnd);
 HWND dc_window(HDC hdc);
