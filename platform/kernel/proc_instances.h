@@ -1,0 +1,18 @@
+// Procedure instances: MakeProcInstance gives a callable address for a callback
+// and FreeProcInstance releases it. On this platform the address is the procedure
+// itself; the table counts the live instances so that tests can check that each
+// is released.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/types.h"
+
+namespace platform::kernel {
+
+FARPROC make_proc_instance(FARPROC proc, HINSTANCE instance);
+void free_proc_instance(FARPROC proc);
+// Live instances of proc (all procedures when proc is null).
+size_t live_proc_instances(FARPROC proc = nullptr);
+
+}  // namespace platform::kernel
