@@ -52,8 +52,15 @@ const std::vector<Drive>& all_drives();
 // The drive whose root holds a host path (the deepest root wins), or nullptr.
 const Drive* drive_of_host_path(std::string_view host_path);
 
+// The CD-ROM extensions: how many drive letters are CD-ROM drives (0 when the
+// extensions would not be installed), and whether a drive is one.
+int cdrom_drive_count();
+bool is_cdrom_drive(int drive);
+
 // Reloads the table (from SONATINE_DRIVES or the mounts) and resets the
 // current drive and directories; tests call it after changing the variable.
 void reload_drives();
+// Counts reloads, so that state kept per drive knows when to start again.
+unsigned drive_table_generation();
 
 }  // namespace platform::dos

@@ -1,0 +1,78 @@
+#include "platform/dos/host_directory.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace platform::dos {
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// Whether a directory entry is a directory; nullopt for one that cannot be
+// examined (a broken link).
+std::optional<bool> entry_is_directory(const std::string& dir_path, const dirent& e) {
+    if (e.d_type == DT_DIR) return true;
+    if (e.d_type != DT_UNKNOWN && e.d_type != DT_LNK) return false;
+    struct stat st {};
+    if (stat((dir_path + "/" + e.d_name).c_str(), &st) != 0) return std::nullopt;
+    return S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::optional<HostDirectory> HostDirectory::read(const std::string& host_path) {
+    std::unique_ptr<DIR, DirCloser> dir(opendir(host_path.c_str()));
+    if (!dir) return std::nullopt;
+    HostDirectory result;
+    while (const dirent* e = readdir(dir.get())) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        const auto is_dir = entry_is_directory(host_path, *e);
+        if (!is_dir) continue;
+        result.entries_.push_back({std::string(name), {}, *is_dir});
+    }
+    std::sort(result.entries_.begin(), result.entries_.end(),
+              [](const HostEntry& a, const HostEntry& b) { return a.host_name < b.host_name; });
+    std::vector<std::string> names;
+    names.reserve(result.entries_.size());
+    for (const auto& entry : result.entries_) names.push_back(entry.host_name);
+    result.names_ = ShortNames(std::move(names));
+    for (std::size_t i = 0; i < result.entries_.size(); ++i) result.entries_[i].short_name = result.names_.short_name(i);
+    return result;
+}
+
+const HostEntry* HostDirectory::find(std::string_view dos_name) const {
+    const std::size_t i = names_.find(dos_name);
+    return i == ShortNames::npos ? nullptr : &entries_[i];
+}
+
+const HostEntry* HostDirectory::find_host(std::string_view host_name) const {
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), host_name,
+                               [](const HostEntry& e, std::string_view n) { return e.host_name < n; });
+    return it != entries_.end() && it->host_name == host_name ? &*it : nullptr;
+}
+
+bool is_usable_directory(const std::string& host_path) {
+    struct stat st {};
+    return stat(host_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(host_path.c_str(), X_OK) == 0;
+}
+
+bool host_file_info(const std::string& host_path, HostFileInfo& info) {
+    struct stat st {};
+    if (stat(host_path.c_str(), &st) != 0) return false;
+    info.directory = S_ISDIR(st.st_mode);
+    info.read_only = !info.directory && access(host_path.c_str(), W_OK) != 0;
+    info.size = static_cast<uint32_t>(std::min<off_t>(st.st_size, std::numeric_limits<uint32_t>::max()));
+    info.modified = st.st_mtime;
+    return true;
+}
+
+}  // namespace platform::dos

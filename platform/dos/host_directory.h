@@ -1,0 +1,57 @@
+// One host directory as DOS sees it: its entries with their short names and
+// whether each is a directory. Read afresh on every use, so that it never shows
+// stale contents; the short names are the same each time the contents are.
+//
+// It does not resolve paths or know drives; broken symbolic links are left out
+// because nothing could open them.
+#pragma once
+
+#include "platform/dos/short_names.h"
+
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::dos {
+
+struct HostEntry {
+    std::string host_name;
+    std::string short_name;  // upper case 8.3
+    bool directory = false;
+    bool hidden() const { return !host_name.empty() && host_name[0] == '.'; }
+};
+
+// What DOS keeps of a file beyond its name.
+struct HostFileInfo {
+    bool directory = false;
+    bool read_only = false;
+    uint32_t size = 0;        // files of 4 GB and more report the largest size
+    std::time_t modified = 0;
+};
+
+class HostDirectory {
+public:
+    // The directory at `host_path`; nullopt when it cannot be read.
+    static std::optional<HostDirectory> read(const std::string& host_path);
+
+    const std::vector<HostEntry>& entries() const { return entries_; }
+    // The entry named `dos_name` (short name or long name, case ignored).
+    const HostEntry* find(std::string_view dos_name) const;
+    // The entry whose host name is exactly `host_name`.
+    const HostEntry* find_host(std::string_view host_name) const;
+
+private:
+    std::vector<HostEntry> entries_;
+    ShortNames names_{{}};
+};
+
+// Whether `host_path` names a directory that can be entered.
+bool is_usable_directory(const std::string& host_path);
+
+// Size, time and attributes of a host file; false when it cannot be read.
+bool host_file_info(const std::string& host_path, HostFileInfo& info);
+
+}  // namespace platform::dos

@@ -1,0 +1,138 @@
+#include "platform/dos/listing.h"
+
+#include "platform/dos/codepage.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/host_directory.h"
+#include "platform/dos/path_resolver.h"
+#include "platform/dos/short_names.h"
+#include "platform/user.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace platform::dos {
+
+namespace {
+
+constexpr unsigned kFileAttributes = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
+
+// The eleven-character form DOS matches in: base padded to eight, extension to
+// three. In a pattern '*' fills the rest of its field with '?'.
+std::array<char, 11> fcb_form(std::string_view text, bool pattern) {
+    std::array<char, 11> fcb;
+    fcb.fill(' ');
+    std::size_t dot = text == "." || text == ".." ? std::string_view::npos : text.find('.');
+    auto fill = [&](std::string_view part, std::size_t at, std::size_t width) {
+        for (std::size_t i = 0; i < part.size() && i < width; ++i) {
+            if (pattern && part[i] == '*') {
+                std::fill(fcb.begin() + at + i, fcb.begin() + at + width, '?');
+                return;
+            }
+            fcb[at + i] = static_cast<char>(ansi_upper(static_cast<unsigned char>(part[i])));
+        }
+    };
+    fill(text.substr(0, dot), 0, 8);
+    if (dot != std::string_view::npos) {
+        fill(text.substr(dot + 1), 8, 3);
+    } else if (pattern && text.find('*') != std::string_view::npos) {
+        // "*" and "abc*" match every extension, as they always have in listings.
+        std::fill(fcb.begin() + 8, fcb.end(), '?');
+    }
+    return fcb;
+}
+
+std::vector<std::string> split_patterns(std::string_view text) {
+    std::vector<std::string> patterns;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(",;", start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view p = text.substr(start, end - start);
+        while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
+        while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
+        if (!p.empty()) patterns.emplace_back(p);
+        start = end + 1;
+    }
+    if (patterns.empty()) patterns.emplace_back("*.*");
+    return patterns;
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(ansi_lower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+struct Groups {
+    std::set<std::string> files, directories;
+};
+
+bool file_wanted(const HostEntry& entry, const std::string& host_dir, unsigned attributes) {
+    if (entry.hidden() && !(attributes & DDL_HIDDEN)) return false;
+    if (!(attributes & DDL_EXCLUSIVE)) return true;
+    // Only files with one of the attributes asked for.
+    if ((attributes & DDL_HIDDEN) && entry.hidden()) return true;
+    HostFileInfo info;
+    return (attributes & DDL_READONLY) && host_file_info(host_dir + "/" + entry.host_name, info) && info.read_only;
+}
+
+void list_one(std::string_view spec, unsigned attributes, Groups& out) {
+    const std::size_t cut = spec.find_last_of("\\:");
+    const std::string_view dir_part = cut == std::string_view::npos ? std::string_view() : spec.substr(0, cut + 1);
+    std::string_view name_part = cut == std::string_view::npos ? spec : spec.substr(cut + 1);
+    if (name_part.empty()) name_part = "*.*";
+    ResolvedPath dir;
+    if (!resolve_dos_path(dir_part.empty() ? std::string_view(".") : dir_part, LastName::must_exist, dir) ||
+        !dir.directory) {
+        return;
+    }
+    const std::string host_dir = host_path_of(dir.drive, dir.host_names);
+    const auto listing = HostDirectory::read(host_dir);
+    if (!listing) return;
+    const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
+    for (const auto& entry : listing->entries()) {
+        if (!matches_pattern(entry.short_name, name_part)) continue;
+        if (entry.directory) {
+            if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
+                out.directories.insert("[" + lower(entry.short_name) + "]");
+            }
+        } else if (files && file_wanted(entry, host_dir, attributes)) {
+            out.files.insert(lower(entry.short_name));
+        }
+    }
+    if ((attributes & DDL_DIRECTORY) && !dir.host_names.empty() && matches_pattern("..", name_part)) {
+        out.directories.insert("[..]");
+    }
+}
+
+}  // namespace
+
+bool matches_pattern(std::string_view name, std::string_view pattern) {
+    const auto n = fcb_form(name, false);
+    const auto p = fcb_form(pattern, true);
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        if (p[i] != '?' && p[i] != n[i]) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> list_entries(std::string_view pattern, unsigned attributes) {
+    Groups groups;
+    if ((attributes & ~(DDL_DRIVES | DDL_POSTMSGS)) != DDL_EXCLUSIVE) {
+        // A pattern without a directory is taken in the directory of the one before it.
+        std::string dir;
+        for (const auto& p : split_patterns(pattern)) {
+            const std::size_t cut = p.find_last_of("\\:");
+            if (cut != std::string::npos) dir = p.substr(0, cut + 1);
+            list_one(cut == std::string::npos ? dir + p : p, attributes, groups);
+        }
+    }
+    std::vector<std::string> entries(groups.files.begin(), groups.files.end());
+    entries.insert(entries.end(), groups.directories.begin(), groups.directories.end());
+    if (attributes & DDL_DRIVES) {
+        for (const auto& d : all_drives()) entries.push_back(std::string("[-") + static_cast<char>('a' + d.number) + "-]");
+    }
+    return entries;
+}
+
+}  // namespace platform::dos

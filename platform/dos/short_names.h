@@ -1,0 +1,53 @@
+// Short (8.3) names for the entries of one host directory. A host name that is
+// already a valid 8.3 name, and unique in the directory when case is ignored,
+// keeps it; every other name gets a name in the classic form: the first six
+// letters DOS allows, a tilde and a number, and at most three letters of the
+// extension. Names are assigned in sorted host-name order, so the same
+// directory contents give the same short names on every run.
+//
+// It does not read directories (platform/dos/host_directory.h does) and it
+// knows nothing of drives.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::dos {
+
+// Whether a byte may appear in a DOS file name (ANSI bytes of 0x80 and above
+// may; spaces and + , ; = [ ] " * ? / \ : < > | may not).
+bool is_dos_name_char(unsigned char c);
+
+// Whether an ANSI text is a valid 8.3 name: one to eight name characters, and
+// optionally a dot and one to three more. "." and ".." are not file names.
+bool is_valid_short_name(std::string_view ansi_name);
+
+// The upper-case form DOS compares names in (ANSI upper case).
+std::string dos_upper(std::string_view ansi);
+
+class ShortNames {
+public:
+    // `host_names` are the entries of one directory, without "." and "..".
+    explicit ShortNames(std::vector<std::string> host_names);
+
+    // The upper-case 8.3 name of host_names[i] (in the order given).
+    const std::string& short_name(std::size_t i) const { return short_[i]; }
+    const std::string& host_name(std::size_t i) const { return host_[i]; }
+    std::size_t size() const { return host_.size(); }
+
+    // The index of the entry whose short name is `dos_name` (case ignored), or
+    // of a host name equal to it ignoring case; npos when there is none.
+    std::size_t find(std::string_view dos_name) const;
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+private:
+    void assign();
+    std::vector<std::string> host_;
+    std::vector<std::string> short_;
+    std::unordered_map<std::string, std::size_t> index_;  // short name -> entry
+};
+
+}  // namespace platform::dos
