@@ -5,6 +5,7 @@
 
 #include "platform/dos/codepage.h"
 #include "platform/gdi/png_file.h"
+#include "platform/user/window_manager.h"
 
 namespace platform::harness {
 
@@ -31,20 +32,40 @@ std::string without_mnemonics(std::string_view text) {
     return out;
 }
 
-// The key a person presses for an ASCII character, 0 when it has none of the
-// platform's codes (punctuation), and whether Shift is held for it.
+// The key a person presses for an ASCII character on a US keyboard, and whether
+// Shift is held for it; 0 for a character that no key of the platform's codes
+// types (the desktop still sends a key press before the text).
 int key_of(unsigned char c, bool& shifted) {
-    static constexpr std::string_view kShifted = "~!@#$%^&*()_+{}|:\"<>?";
-    shifted = std::isupper(c) || kShifted.find(static_cast<char>(c)) != std::string_view::npos;
-    if (std::isalpha(c)) return std::toupper(c);
-    if (std::isdigit(c)) return c;
-    if (c == ' ') return VK_SPACE;
+    // The punctuation keys' codes, each with its unshifted and shifted character.
+    static constexpr struct { int vk; char plain, shift; } kPunctuation[] = {
+        {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'}, {0xBE, '.', '>'}, {0xBF, '/', '?'},
+        {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
+    static constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
+    shifted = false;
+    if (std::isalpha(c)) {
+        shifted = std::isupper(c);
+        return std::toupper(c);
+    }
+    if (std::isdigit(c) || c == ' ') return c == ' ' ? VK_SPACE : c;
+    if (size_t digit = kShiftedDigits.find(static_cast<char>(c)); digit != std::string_view::npos) {
+        shifted = true;
+        return '0' + static_cast<int>(digit);
+    }
+    for (const auto& key : kPunctuation) {
+        if (c == static_cast<unsigned char>(key.plain)) return key.vk;
+        if (c == static_cast<unsigned char>(key.shift)) {
+            shifted = true;
+            return key.vk;
+        }
+    }
     return 0;
 }
 
 }  // namespace
 
 Harness::Harness() {
+    // Whatever an earlier test left behind goes before this test's host is in.
+    user::reset_window_manager();
     host_.install();
     host_.events().set_describer([this] {
         HWND top = top_window();
@@ -55,6 +76,7 @@ Harness::Harness() {
 Harness::~Harness() {
     host_.events().clear_responders();
     host_.events().set_describer(nullptr);
+    user::reset_window_manager();
 }
 
 // ---- The loop ----
@@ -71,13 +93,18 @@ void Harness::dispatch(MSG& msg) {
 }
 
 void Harness::run_until_idle() {
+    user::MessageLoop& loop = user::window_manager().loop();
     MSG msg;
     long count = 0;
-    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-        if (++count > kMaxMessagesPerRun)
-            throw Hang("the message loop never goes idle; on screen: " + describe(top_window()));
-        dispatch(msg);
-    }
+    do {
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+            if (++count > kMaxMessagesPerRun)
+                throw Hang("the message loop never goes idle; on screen: " + describe(top_window()));
+            dispatch(msg);
+        }
+        // What a loop does before it would block: present what was painted.
+        loop.idle();
+    } while (loop.has_work({}));
 }
 
 void Harness::advance(uint64_t ms) {
@@ -132,13 +159,10 @@ void Harness::press_button(HWND dialog, int id) {
 void Harness::inject(const Event& event) { host_.events().inject(event); }
 
 bool Harness::locate(HWND hwnd, int x, int y, host::NativeWindow& window, int& cx, int& cy) const {
-    window = native_window_of(top_level_of(hwnd));
-    const host::headless::HeadlessWindow* w = host_.display().window(window);
-    if (!w) return false;
-    POINT p{x, y};
-    ClientToScreen(hwnd, &p);
-    cx = p.x - w->x;
-    cy = p.y - w->y;
+    POINT content;
+    if (!user::client_to_content(hwnd, {x, y}, window, content)) return false;
+    cx = content.x;
+    cy = content.y;
     return true;
 }
 
@@ -222,7 +246,7 @@ void Harness::wheel(HWND hwnd, int x, int y, int steps) {
 void Harness::key_event(EventType type, int vk) {
     Event e;
     e.type = type;
-    e.window = native_window_of(top_window());
+    e.window = user::native_window(top_window());
     e.key = vk;
     int bit = vk == VK_SHIFT ? host::kModShift : vk == VK_CONTROL ? host::kModCtrl : vk == VK_MENU ? host::kModAlt : 0;
     if (type == EventType::KeyDown) modifiers_ |= bit;
@@ -267,14 +291,14 @@ void Harness::type(std::string_view ansi) {
         bool shifted = false;
         int vk = c < 0x80 ? key_of(c, shifted) : 0;
         if (shifted) key_event(EventType::KeyDown, VK_SHIFT);
-        if (vk) key_event(EventType::KeyDown, vk);
+        key_event(EventType::KeyDown, vk);
         Event text;
         text.type = EventType::Text;
-        text.window = native_window_of(top_window());
+        text.window = user::native_window(top_window());
         text.modifiers = modifiers_;
         text.text = dos::ansi_to_utf8(std::string_view(&ch, 1));
         inject(text);
-        if (vk) key_event(EventType::KeyUp, vk);
+        key_event(EventType::KeyUp, vk);
         if (shifted) key_event(EventType::KeyUp, VK_SHIFT);
         settle();
     }
@@ -283,37 +307,17 @@ void Harness::type(std::string_view ansi) {
 void Harness::close_window(HWND hwnd) {
     Event e;
     e.type = EventType::CloseRequest;
-    e.window = native_window_of(top_level_of(hwnd));
+    e.window = user::native_window(hwnd);
     inject(e);
     settle();
 }
 
 // ---- Reading the screen ----
 
-host::NativeWindow Harness::native_window_of(HWND top) const {
-    if (!top) return 0;
-    // The host window whose content lies in the window's rectangle and holds its
-    // client origin; the top-most one if windows share the place.
-    RECT r;
-    GetWindowRect(top, &r);
-    POINT origin{0, 0};
-    ClientToScreen(top, &origin);
-    const host::headless::HeadlessDisplay& display = host_.display();
-    for (auto it = display.stacking().rbegin(); it != display.stacking().rend(); ++it) {
-        const host::headless::HeadlessWindow& w = *display.window(*it);
-        bool inside = w.x >= r.left && w.y >= r.top && w.x + w.width <= r.right && w.y + w.height <= r.bottom;
-        bool holds = origin.x >= w.x && origin.y >= w.y && origin.x <= w.x + w.width && origin.y <= w.y + w.height;
-        if (inside && holds) return *it;
-    }
-    return 0;
-}
-
 HWND Harness::top_window() const {
-    HWND active = GetActiveWindow();
-    if (active && IsWindowVisible(active)) return active;
-    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-        if (IsWindowVisible(w)) return w;
-    return 0;
+    // What the desktop shows on top; before anything is on screen, the active window.
+    if (HWND shown = user::window_for_native(host_.display().top_window())) return shown;
+    return GetActiveWindow();
 }
 
 std::string Harness::window_text(HWND hwnd) const {
@@ -351,14 +355,21 @@ std::string Harness::describe(HWND hwnd) const {
 }
 
 host::Image Harness::screenshot(HWND hwnd) const {
-    HWND top = top_level_of(hwnd);
-    const host::headless::HeadlessWindow* w = host_.display().window(native_window_of(top));
+    const host::headless::HeadlessWindow* w = host_.display().window(user::native_window(hwnd));
     if (!w) return {};
-    if (hwnd == top) return w->screen;
+    if (hwnd == top_level_of(hwnd)) return w->screen;
+    // A child: its window rectangle, border included, placed by its client origin.
+    host::NativeWindow native;
+    POINT content;
+    user::client_to_content(hwnd, {0, 0}, native, content);
+    POINT client{0, 0};
+    ClientToScreen(hwnd, &client);
     RECT r;
     GetWindowRect(hwnd, &r);
-    int x0 = std::max(r.left - w->x, 0), y0 = std::max(r.top - w->y, 0);
-    int x1 = std::min(r.right - w->x, w->width), y1 = std::min(r.bottom - w->y, w->height);
+    int x0 = content.x + (r.left - client.x), y0 = content.y + (r.top - client.y);
+    int x1 = std::min(x0 + (r.right - r.left), w->width), y1 = std::min(y0 + (r.bottom - r.top), w->height);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
     host::Image part;
     if (x1 <= x0 || y1 <= y0) return part;
     part.width = x1 - x0;

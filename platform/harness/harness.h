@@ -65,6 +65,8 @@ GoldenResult compare_with_golden(const host::Image& actual, const std::string& g
 
 class Harness {
 public:
+    // Resets the window manager (windows, queue, timers, focus, the program's
+    // classes) and installs a fresh headless host; the destructor resets again.
     Harness();
     ~Harness();
     Harness(const Harness&) = delete;
@@ -76,7 +78,8 @@ public:
 
     // ---- The loop ----
     // Dispatches until nothing is pending: posted messages, input, paints, and the
-    // timers that are due now. Handles WM_QUIT by recording it (quit_seen).
+    // timers that are due now, then presents what was painted, as a loop does
+    // before it blocks. Handles WM_QUIT by recording it (quit_seen).
     void run_until_idle();
     // Lets ms of virtual time pass, millisecond by millisecond, running the loop
     // after each step; a modal loop opened meanwhile consumes the same budget.
@@ -163,8 +166,6 @@ private:
     void settle();  // run_until_idle unless inside a responder
     // The host window that shows hwnd and hwnd's client point in its content.
     bool locate(HWND hwnd, int x, int y, host::NativeWindow& window, int& cx, int& cy) const;
-    // The host window of a top-level window; 0 when it has none on screen.
-    host::NativeWindow native_window_of(HWND top) const;
     void mouse_event(host::EventType type, HWND hwnd, int x, int y, int button, int clicks);
     void key_event(host::EventType type, int vk);
     void modifier_keys(host::EventType type, int modifiers);
