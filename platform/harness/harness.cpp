@@ -113,10 +113,18 @@ void Harness::advance(uint64_t ms) {
     while (now_ms() < end) {
         // A modal loop opened by a handler may take the rest of the time itself.
         host_.events().set_budget_end(end);
-        host_.clock().advance_to(now_ms() + 1);
+        host_.clock().advance_to(next_step(end));
         run_until_idle();
     }
     host_.events().set_budget_end(0);
+}
+
+uint64_t Harness::next_step(uint64_t end) const {
+    // While sound flows, something may finish at any millisecond and wake the
+    // loop, so time goes a millisecond at a time; otherwise only timers (and the
+    // caret) can happen, and time jumps to the next of them.
+    if (host_.audio_out().is_open() || host_.audio_in().is_open()) return now_ms() + 1;
+    return std::max(now_ms() + 1, std::min(end, user::window_manager().loop().next_deadline({})));
 }
 
 void Harness::settle() {
@@ -304,13 +312,27 @@ void Harness::type(std::string_view ansi) {
     }
 }
 
-void Harness::close_window(HWND hwnd) {
+void Harness::desktop_event(EventType type, HWND hwnd) {
     Event e;
-    e.type = EventType::CloseRequest;
-    e.window = user::native_window(hwnd);
+    e.type = type;
+    e.window = hwnd ? user::native_window(hwnd) : 0;
     inject(e);
     settle();
 }
+
+void Harness::close_window(HWND hwnd) { desktop_event(EventType::CloseRequest, hwnd); }
+
+void Harness::minimize_window(HWND hwnd) {
+    host_.display().minimize(user::native_window(hwnd));
+    desktop_event(EventType::Minimized, hwnd);
+}
+
+void Harness::restore_window(HWND hwnd) {
+    host_.display().restore(user::native_window(hwnd));
+    desktop_event(EventType::Restored, hwnd);
+}
+
+void Harness::end_session() { desktop_event(EventType::EndSession, 0); }
 
 // ---- Reading the screen ----
 

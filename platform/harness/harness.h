@@ -81,8 +81,9 @@ public:
     // timers that are due now, then presents what was painted, as a loop does
     // before it blocks. Handles WM_QUIT by recording it (quit_seen).
     void run_until_idle();
-    // Lets ms of virtual time pass, millisecond by millisecond, running the loop
-    // after each step; a modal loop opened meanwhile consumes the same budget.
+    // Lets ms of virtual time pass, running the loop at every due timer (and, while
+    // a sound device is open, every millisecond); a modal loop opened meanwhile
+    // consumes the same budget.
     void advance(uint64_t ms);
     // Runs before TranslateMessage for each message; true means it was handled.
     // A modeless dialog's loop: h.set_message_filter([&](MSG* m) { return
@@ -113,6 +114,12 @@ public:
     void type(std::string_view ansi);
     // The desktop's close button of hwnd's top-level window.
     void close_window(HWND hwnd);
+    // The desktop minimises or restores hwnd's top-level window (its title-bar
+    // button, its task-bar entry) and tells the program.
+    void minimize_window(HWND hwnd);
+    void restore_window(HWND hwnd);
+    // The desktop asks the whole program to quit (the user logs out).
+    void end_session();
 
     // ---- Responders for modal loops ----
     void respond(std::function<void(Harness&)> action);
@@ -164,10 +171,12 @@ public:
 private:
     void inject(const host::Event& event);
     void settle();  // run_until_idle unless inside a responder
+    uint64_t next_step(uint64_t end) const;
     // The host window that shows hwnd and hwnd's client point in its content.
     bool locate(HWND hwnd, int x, int y, host::NativeWindow& window, int& cx, int& cy) const;
     void mouse_event(host::EventType type, HWND hwnd, int x, int y, int button, int clicks);
     void key_event(host::EventType type, int vk);
+    void desktop_event(host::EventType type, HWND hwnd);
     void modifier_keys(host::EventType type, int modifiers);
     void dispatch(MSG& msg);
 

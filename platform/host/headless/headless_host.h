@@ -34,6 +34,7 @@ public:
     const HeadlessEvents& events() const { return events_; }
     const VirtualClock& clock() const { return clock_; }
     const VirtualAudioOutput& audio_out() const { return audio_out_; }
+    const VirtualAudioInput& audio_in() const { return audio_in_; }
 
 private:
     VirtualAudioOutput audio_out_;
