@@ -21,6 +21,7 @@ struct DecodedImage {
     std::vector<uint32_t> palette;   // 0x00RRGGBB; filled for 1, 4 and 8 bits
     std::vector<uint8_t> indices;    // palette index per pixel, for 1, 4 and 8 bits
     std::vector<uint32_t> pixels;    // 0x00RRGGBB per pixel, for 16, 24 and 32 bits
+    std::vector<uint8_t> alpha;      // the fourth byte of each pixel, for 32 bits only
 
     bool paletted() const { return bits_per_pixel <= 8; }
     // The pixel's colour (0x00RRGGBB), through the palette when paletted. An index
@@ -36,7 +37,8 @@ bool decode_dib(const uint8_t* bytes, size_t size, DecodedImage& out);
 
 // A .ico file: picks the entry whose size is nearest `wanted_size` (ties go to the
 // deeper colour) and gives 0xAARRGGBB pixels, alpha 0 where the AND mask is set
-// (or the 32-bit alpha says so), 0xFF elsewhere. PNG-compressed entries too.
+// (or the 32-bit alpha says so), 0xFF elsewhere; a pixel that the mask makes
+// transparent is 0. PNG-compressed entries too.
 bool decode_ico(const uint8_t* bytes, size_t size, host::Image& out, int wanted_size = 32);
 
 }  // namespace platform::gdi
