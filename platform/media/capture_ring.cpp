@@ -1,0 +1,36 @@
+#include "platform/media/capture_ring.h"
+
+namespace platform::media {
+
+void CaptureRing::reset(size_t capacity)
+{
+    buffer_.assign(capacity, 0.0f);
+    head_.store(0);
+    tail_.store(0);
+    dropped_.store(0);
+}
+
+size_t CaptureRing::write(const float* samples, size_t count)
+{
+    size_t head = head_.load(std::memory_order_relaxed);
+    size_t tail = tail_.load(std::memory_order_acquire);
+    size_t room = buffer_.size() - (head - tail);
+    size_t n = count < room ? count : room;
+    for (size_t i = 0; i < n; ++i)
+        buffer_[(head + i) % buffer_.size()] = samples[i];
+    head_.store(head + n, std::memory_order_release);
+    if (n < count)
+        dropped_.fetch_add(count - n, std::memory_order_relaxed);
+    return head + n - tail;
+}
+
+void CaptureRing::drain(std::vector<float>& out)
+{
+    size_t tail = tail_.load(std::memory_order_relaxed);
+    size_t head = head_.load(std::memory_order_acquire);
+    for (size_t i = tail; i != head; ++i)
+        out.push_back(buffer_[i % buffer_.size()]);
+    tail_.store(head, std::memory_order_release);
+}
+
+}  // namespace platform::media

@@ -1,0 +1,38 @@
+// One open media device, as the device table holds it. The command dispatcher
+// (MediaControl) parses flags and records and keeps the notices; a device only
+// does what a command means for its kind of media. Times are milliseconds.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/media.h"
+
+namespace platform::media {
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    // Plays from `from` (else the current position) to `to` (else the end).
+    virtual MCIERROR play(std::optional<uint32_t> from, std::optional<uint32_t> to) = 0;
+    virtual MCIERROR pause() = 0;
+    virtual MCIERROR resume() = 0;
+    virtual MCIERROR stop() = 0;
+    // Stops and moves to `ms`.
+    virtual MCIERROR seek(uint32_t ms) = 0;
+    virtual MCIERROR cue() { return 0; }
+    virtual MCIERROR record() { return MCIERR_UNSUPPORTED_FUNCTION; }
+    virtual MCIERROR save(const std::string&) { return MCIERR_UNSUPPORTED_FUNCTION; }
+
+    virtual uint32_t length_ms() = 0;
+    virtual uint32_t position_ms() = 0;
+    virtual DWORD mode() = 0;
+
+    // Loop thread, on every wake: takes up what the audio thread did. True once
+    // for each play that reached its end.
+    virtual bool poll() = 0;
+};
+
+}  // namespace platform::media

@@ -1,0 +1,59 @@
+// The device table and the command dispatcher behind mciSendCommand: opens
+// devices by element or by type, gives them identifiers (never 0, the lowest
+// free one), checks flags and records, carries the commands to the devices and
+// keeps the notices, so that every notified command gets exactly one
+// MM_MCINOTIFY: successful at its end, superseded by a newer notified command,
+// aborted by a stop, seek, record, close or a play without notice.
+//
+// It does not post messages itself: the poster it is given does (PostMessage in
+// the program, a recorder in tests). Loop thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/media.h"
+#include "platform/media/audio_engine.h"
+#include "platform/media/device.h"
+
+namespace platform::media {
+
+class MediaControl {
+public:
+    using Poster = std::function<void(HWND window, WPARAM code, MCIDEVICEID device)>;
+
+    MediaControl(AudioEngine& engine, Poster poster);
+    ~MediaControl();
+
+    MCIERROR send(MCIDEVICEID id, UINT command, DWORD flags, void* parms);
+    // Loop thread, on every wake: turns ended plays into their notices.
+    void poll();
+    size_t open_devices() const { return devices_.size(); }
+
+private:
+    struct Entry {
+        std::unique_ptr<Device> device;
+        std::string alias;
+        std::optional<HWND> pending;  // the window of the notified command still running
+    };
+
+    MCIERROR open(DWORD flags, MCI_OPEN_PARMS* parms);
+    MCIERROR open_device(DWORD flags, const MCI_OPEN_PARMS& parms, std::unique_ptr<Device>& device);
+    MCIERROR dispatch(MCIDEVICEID id, Entry& entry, UINT command, DWORD flags, void* parms);
+    MCIERROR play(Entry& entry, DWORD flags, const MCI_PLAY_PARMS* parms);
+    MCIERROR status(Entry& entry, DWORD flags, MCI_STATUS_PARMS* parms);
+    MCIERROR seek(Entry& entry, DWORD flags, const MCI_SEEK_PARMS* parms);
+    MCIERROR save(Entry& entry, DWORD flags, const MCI_SAVE_PARMS* parms);
+    MCIERROR set(DWORD flags, const MCI_SET_PARMS* parms);
+    void end_pending(MCIDEVICEID id, Entry& entry, WPARAM code);
+    MCIDEVICEID free_id() const;
+
+    AudioEngine& engine_;
+    Poster poster_;
+    std::map<MCIDEVICEID, Entry> devices_;
+};
+
+}  // namespace platform::media

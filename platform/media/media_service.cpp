@@ -1,0 +1,57 @@
+#include "platform/media/media_service.h"
+
+#include <memory>
+
+#include "platform/host/host.h"
+#include "platform/media.h"
+#include "platform/user.h"
+#include "platform/user/loop_hooks.h"
+
+namespace platform::media {
+
+namespace {
+
+struct Service {
+    host::AudioOutput* output;
+    host::AudioInput* input;
+    AudioEngine engine;
+    MediaControl control;
+
+    Service(host::AudioOutput* out, host::AudioInput* in)
+        : output(out), input(in), engine(out, in, [] {
+              if (host::Events* events = host::current().events)
+                  events->wake();
+          }),
+          control(engine, [](HWND window, WPARAM code, MCIDEVICEID device) {
+              PostMessage(window, MM_MCINOTIFY, code, MAKELONG(device, 0));
+          })
+    {
+    }
+};
+
+// The platform's table of media services: one for the installed host.
+std::unique_ptr<Service>& current_service()
+{
+    static std::unique_ptr<Service> service;
+    return service;
+}
+
+}  // namespace
+
+MediaControl& media_service()
+{
+    std::unique_ptr<Service>& service = current_service();
+    host::Host& host = host::current();
+    if (!service || service->output != host.audio_out || service->input != host.audio_in) {
+        service.reset();
+        service = std::make_unique<Service>(host.audio_out, host.audio_in);
+        static int hook = user::add_wake_handler([] {
+            if (current_service())
+                current_service()->control.poll();
+        });
+        (void)hook;
+    }
+    return service->control;
+}
+
+}  // namespace platform::media

@@ -1,0 +1,35 @@
+// The "sequencer" driver: plays a MIDI file through FluidSynth with a General
+// MIDI soundfont. Length and position come from the file's own tempo map.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/media/midi_file.h"
+#include "platform/media/sequencer_stream.h"
+#include "platform/media/stream_device.h"
+
+namespace platform::media {
+
+class SequencerDevice : public StreamDevice {
+public:
+    // Reads the file and loads the soundfont; 0 and the device, or the error.
+    static MCIERROR open(AudioEngine& engine, const std::string& host_path, std::unique_ptr<Device>& device);
+
+    SequencerDevice(AudioEngine& engine, MidiFile song, const std::string& soundfont);
+    ~SequencerDevice() override;
+
+    uint32_t length_ms() override { return song_.length_ms(); }
+
+protected:
+    Stream& stream() override { return stream_; }
+    void start_at(uint32_t from_ms, uint32_t to_ms) override { stream_.start(from_ms, to_ms); }
+    uint32_t stream_position_ms() override { return stream_.position_ms(); }
+    void silence() override { stream_.silence(); }
+
+private:
+    MidiFile song_;
+    SequencerStream stream_;
+};
+
+}  // namespace platform::media

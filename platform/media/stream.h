@@ -1,0 +1,41 @@
+// A source of sound that the audio engine mixes: a wave playback or a MIDI
+// rendering. The device that owns it drives it from the loop thread; the engine
+// renders it on the audio thread. Both sides take the stream's mutex, the audio
+// thread only with try_lock, so a command in progress costs the stream one
+// block of silence and never blocks the audio thread.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/host/host.h"
+
+namespace platform::media {
+
+class Stream {
+public:
+    virtual ~Stream() = default;
+
+    // Adds `frames` frames in the engine's format to out while the stream runs.
+    // Audio thread, mutex held; must not allocate. Returns false once the last
+    // frame of the stream has been added: the stream then stops running.
+    virtual bool mix(float* out, int frames) = 0;
+    // Makes the stream ready for the engine's format; loop thread, mutex held.
+    virtual void prepare(const host::AudioFormat& format) = 0;
+
+    std::mutex& mutex() { return mutex_; }
+    // Whether mix() is called. Set under the mutex.
+    bool running() const { return running_; }
+    void set_running(bool running) { running_ = running; }
+    // Set by the audio thread when the stream played its last frame; taken
+    // (and cleared) by the loop thread.
+    void mark_ended() { ended_.store(true, std::memory_order_release); }
+    bool take_ended() { return ended_.exchange(false, std::memory_order_acq_rel); }
+
+private:
+    std::mutex mutex_;
+    bool running_ = false;
+    std::atomic<bool> ended_{false};
+};
+
+}  // namespace platform::media

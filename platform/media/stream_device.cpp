@@ -1,0 +1,103 @@
+#include "platform/media/stream_device.h"
+
+#include <mutex>
+
+namespace platform::media {
+
+MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t> to)
+{
+    uint32_t length = length_ms();
+    uint32_t start = from.value_or(mode_ == Mode::Stopped ? position_ : position_ms());
+    uint32_t end = to.value_or(length);
+    if (start > length || end > length || start > end)
+        return MCIERR_OUTOFRANGE;
+    if (MCIERROR error = engine_.attach(stream()))
+        return error;
+    std::lock_guard lock(stream().mutex());
+    start_at(start, end);
+    stream().take_ended();
+    stream().set_running(true);
+    mode_ = Mode::Playing;
+    end_ = end;
+    return 0;
+}
+
+MCIERROR StreamDevice::pause()
+{
+    if (mode_ != Mode::Playing)
+        return 0;
+    std::lock_guard lock(stream().mutex());
+    stream().set_running(false);
+    silence();
+    mode_ = Mode::Paused;
+    return 0;
+}
+
+MCIERROR StreamDevice::resume()
+{
+    if (mode_ != Mode::Paused)
+        return 0;
+    std::lock_guard lock(stream().mutex());
+    stream().set_running(true);
+    mode_ = Mode::Playing;
+    return 0;
+}
+
+void StreamDevice::halt()
+{
+    if (mode_ == Mode::Stopped)
+        return;
+    {
+        std::lock_guard lock(stream().mutex());
+        stream().set_running(false);
+        position_ = stream_position_ms();
+        silence();
+    }
+    engine_.detach(stream());
+    stream().take_ended();
+    mode_ = Mode::Stopped;
+}
+
+MCIERROR StreamDevice::stop()
+{
+    halt();
+    return 0;
+}
+
+MCIERROR StreamDevice::seek(uint32_t ms)
+{
+    if (ms > length_ms())
+        return MCIERR_OUTOFRANGE;
+    halt();
+    position_ = ms;
+    return 0;
+}
+
+uint32_t StreamDevice::position_ms()
+{
+    if (mode_ == Mode::Stopped)
+        return position_;
+    std::lock_guard lock(stream().mutex());
+    return stream_position_ms();
+}
+
+DWORD StreamDevice::mode()
+{
+    switch (mode_) {
+    case Mode::Playing: return MCI_MODE_PLAY;
+    case Mode::Paused: return MCI_MODE_PAUSE;
+    default: return MCI_MODE_STOP;
+    }
+}
+
+bool StreamDevice::poll()
+{
+    if (mode_ != Mode::Playing || !stream().take_ended())
+        return false;
+    engine_.detach(stream());
+    position_ = end_;
+    mode_ = Mode::Stopped;
+    return true;
+}
+
+}  // namespace platform::media
