@@ -74,6 +74,8 @@ int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_fi
                 if (matches_pattern(special, name_part)) search.results.push_back(make_record(special, DOS_A_SUBDIR));
             }
         }
+        // In name order after "." and "..", so that a search reads the same on every run.
+        std::vector<dos_find_t> found;
         for (const auto& entry : listing->entries()) {
             HostFileInfo info;
             if (!matches_pattern(entry.short_name, name_part) ||
@@ -86,8 +88,11 @@ int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_fi
             dos_find_t r = make_record(entry.short_name, attrib);
             r.size = info.directory ? 0 : info.size;
             set_time(r, info.modified);
-            search.results.push_back(r);
+            found.push_back(r);
         }
+        std::sort(found.begin(), found.end(),
+                  [](const dos_find_t& a, const dos_find_t& b) { return std::strcmp(a.name, b.name) < 0; });
+        search.results.insert(search.results.end(), found.begin(), found.end());
     }
     searches_.push_back(std::move(search));
     if (searches_.size() > kKeptSearches) searches_.pop_front();

@@ -69,7 +69,8 @@ bool host_file_info(const std::string& host_path, HostFileInfo& info) {
     struct stat st {};
     if (stat(host_path.c_str(), &st) != 0) return false;
     info.directory = S_ISDIR(st.st_mode);
-    info.read_only = !info.directory && access(host_path.c_str(), W_OK) != 0;
+    // The owner's write bit as well, since access() always grants root.
+    info.read_only = !info.directory && (!(st.st_mode & S_IWUSR) || access(host_path.c_str(), W_OK) != 0);
     info.size = static_cast<uint32_t>(std::min<off_t>(st.st_size, std::numeric_limits<uint32_t>::max()));
     info.modified = st.st_mtime;
     return true;

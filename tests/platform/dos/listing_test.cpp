@@ -1,0 +1,113 @@
+#include "platform/dos/listing.h"
+
+#include "dos_fixture.h"
+#include "platform/dos.h"
+#include "platform/user.h"
+
+#include <sys/stat.h>
+
+using namespace platform::dos;
+using Entries = std::vector<std::string>;
+
+TEST(DosWildcards, MatchOnEightThreeNames) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"SONG.WAV", "*.wav", true},   {"SONG.WAV", "*.mid", false}, {"SONG.WAV", "*.*", true},
+        {"README", "*.*", true},       {"README", "*", true},        {"SONG.WAV", "*", true},
+        {"SONG.WAV", "s?ng.wav", true}, {"SANG.WAV", "s?ng.*", true}, {"SONG.WAV", "so*g.wav", true},
+        {"AB.TXT", "ab?.txt", true},   {"ABCD.TXT", "ab?.txt", false}, {"SONG.WA", "*.wav", false},
+        {"SONG", "song", true},        {"SONG.WAV", "song", false},  {"..", "*.*", true},
+        {"..", "*.wav", false},        {"A.W", "*.w??", true},   {"A.W", "*.w?v", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(matches_pattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+class DosListing : public DosFixture {
+protected:
+    void SetUp() override {
+        DosFixture::SetUp();
+        file("c/music/Beta.WAV");
+        file("c/music/alpha.wav");
+        file("c/music/Gamma Ray.mid");
+        file("c/music/tune.rmi");
+        file("c/music/notes.txt");
+        file("c/music/.hidden.wav");
+        file("c/music/locked.wav");
+        chmod((base_ / "c/music/locked.wav").c_str(), 0444);
+        dir("c/music/Zeta");
+        dir("c/music/albums of 1991");
+        dir("c/music/.cache");
+        file("c/top.wav");
+        use_drives("C=" + base_.string() + "/c;D=" + dir("d") + ";F=" + dir("f") + ":remote");
+        EXPECT_EQ(dos_chdir("\\music"), 0);
+    }
+};
+
+TEST_F(DosListing, FilesByPatternInLowerCaseAndSorted) {
+    struct Case {
+        const char* pattern;
+        unsigned attributes;
+        Entries expected;
+    } cases[] = {
+        {"*.wav", DDL_READWRITE, {"alpha.wav", "beta.wav", "locked.wav"}},
+        {"*.wav, *.mid, *.rmi", DDL_READWRITE, {"alpha.wav", "beta.wav", "gammar~1.mid", "locked.wav", "tune.rmi"}},
+        {"*.mid;*.rmi", DDL_READWRITE, {"gammar~1.mid", "tune.rmi"}},
+        {"?eta.*", DDL_READWRITE, {"beta.wav"}},
+        {"*.wav", DDL_HIDDEN, {"alpha.wav", "beta.wav", "hidden~1.wav", "locked.wav"}},
+        {"*.*", DDL_EXCLUSIVE | DDL_READONLY, {"locked.wav"}},
+        {"c:\\*.wav", DDL_READWRITE, {"top.wav"}},
+        {"c:\\music\\*.rmi, *.txt", DDL_READWRITE, {"notes.txt", "tune.rmi"}},
+        {"d:*.*", DDL_READWRITE, {}},
+        {"c:\\nowhere\\*.*", DDL_READWRITE, {}},
+        {"*.xyz", DDL_READWRITE, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(list_entries(c.pattern, c.attributes), c.expected) << c.pattern;
+}
+
+TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
+    struct Case {
+        const char* pattern;
+        unsigned attributes;
+        Entries expected;
+    } cases[] = {
+        {"*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[albums~1]", "[zeta]"}},
+        {"c:\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[music]"}},  // the root has no parent
+        {"*.wav", DDL_DIRECTORY, {"alpha.wav", "beta.wav", "locked.wav"}},
+        {"*.*", DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE, {"hidden~1.wav", "[..]", "[albums~1]", "[cache~1]", "[zeta]"}},
+        {"z*", DDL_DIRECTORY, {"[zeta]"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(list_entries(c.pattern, c.attributes), c.expected) << c.pattern;
+}
+
+TEST_F(DosListing, DrivesAndEverythingTogether) {
+    EXPECT_EQ(list_entries("*", DDL_EXCLUSIVE | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]"}));
+    EXPECT_EQ(list_entries("*.rmi", DDL_DIRECTORY | DDL_DRIVES),
+              (Entries{"tune.rmi", "[-c-]", "[-d-]", "[-f-]"}));
+    EXPECT_EQ(list_entries("*.*", DDL_DIRECTORY | DDL_DRIVES).size(), 6u + 3u + 3u);
+}
+
+TEST_F(DosListing, FindFirstAndNextWalkTheMatches) {
+    dos_find_t record;
+    std::vector<std::string> names;
+    for (int r = dos_findfirst("c:\\music\\*.*", DOS_A_SUBDIR, &record); r == 0; r = dos_findnext(&record)) {
+        names.push_back(record.name);
+        if (names.back() == "LOCKED.WAV") {
+            EXPECT_EQ(record.attrib, DOS_A_RDONLY);
+        }
+        if (names.back() == "ZETA") {
+            EXPECT_EQ(record.attrib, DOS_A_SUBDIR);
+        }
+        if (names.back() == "BETA.WAV") {
+            EXPECT_EQ(record.size, 1u);
+            EXPECT_NE(record.wr_date, 0);
+        }
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "ALBUMS~1", "ALPHA.WAV", "BETA.WAV", "GAMMAR~1.MID",
+                                               "LOCKED.WAV", "NOTES.TXT", "TUNE.RMI", "ZETA"}));
+    EXPECT_EQ(dos_findnext(&record), DOS_ENOMOREFILES);
+    EXPECT_EQ(dos_findfirst("*.xyz", 0, &record), DOS_ENOMOREFILES);
+    EXPECT_EQ(dos_findfirst("c:\\nowhere\\*.*", 0, &record), DOS_ENOENT_PATH);
+}
