@@ -12,7 +12,7 @@ namespace {
 
 // Bounds for what a resource may claim, so a corrupt header cannot ask for gigabytes.
 constexpr int64_t kMaxSide = 32768;
-constexpr int64_t kMaxPixels = int64_t{1} << 26;
+constexpr int64_t kMaxPixels = int64_t{1} << 24;
 
 constexpr uint32_t kRgb = 0;
 constexpr uint32_t kRle8 = 1;
@@ -186,12 +186,14 @@ void decode_direct_row(const uint8_t* row, const DibHeader& h, uint32_t* out, ui
     }
 }
 
-// Uncompressed bits; the last row may lack its padding.
-bool decode_plain(const Bytes& b, size_t bits, DibHeader h, DecodedImage& out) {
-    const size_t stride = row_stride(h.width, h.bpp);
+// Uncompressed bits must all be there; the last row may lack its padding.
+bool plain_bits_fit(const Bytes& b, size_t bits, const DibHeader& h) {
     const size_t last = (static_cast<size_t>(h.width) * h.bpp + 7) / 8;
-    if (!b.has(bits, stride * (h.height - 1) + last))
-        return false;
+    return b.has(bits, row_stride(h.width, h.bpp) * (h.height - 1) + last);
+}
+
+void decode_plain(const Bytes& b, size_t bits, DibHeader h, DecodedImage& out) {
+    const size_t stride = row_stride(h.width, h.bpp);
     default_masks(h);
     const size_t w = static_cast<size_t>(h.width);
     for (int y = 0; y < h.height; ++y) {
@@ -201,7 +203,6 @@ bool decode_plain(const Bytes& b, size_t bits, DibHeader h, DecodedImage& out) {
         else
             decode_direct_row(row, h, out.pixels.data() + y * w, h.bpp == 32 ? out.alpha.data() + y * w : nullptr);
     }
-    return true;
 }
 
 // Run-length bits, bottom-up. Pixels that the runs never reach stay index 0;
@@ -295,16 +296,23 @@ void prepare(const DibHeader& h, DecodedImage& out) {
         out.alpha.assign(count, 0);
 }
 
-// Decodes the bits at `bits` (an offset into b) for a parsed header.
+// Decodes the bits at `bits` (an offset into b) for a parsed header. What can be
+// checked before the pixels are allocated is.
 bool decode_bits(const Bytes& b, size_t bits, const DibHeader& h, DecodedImage& out) {
-    prepare(h, out);
-    if (h.bpp <= 8 && !read_palette(b, h, out.palette))
+    const bool rle = h.compression == kRle8 || h.compression == kRle4;
+    std::vector<uint32_t> palette;
+    if ((h.bpp <= 8 && !read_palette(b, h, palette)) || (!rle && !plain_bits_fit(b, bits, h)))
         return false;
-    bool ok = h.compression == kRle8 || h.compression == kRle4 ? RleDecoder(b, bits, h, out).run()
-                                                                : decode_plain(b, bits, h, out);
-    if (!ok)
-        out = DecodedImage{};
-    return ok;
+    prepare(h, out);
+    out.palette = std::move(palette);
+    if (!rle) {
+        decode_plain(b, bits, h, out);
+        return true;
+    }
+    if (RleDecoder(b, bits, h, out).run())
+        return true;
+    out = DecodedImage{};
+    return false;
 }
 
 size_t packed_bits_offset(const DibHeader& h) { return h.palette_offset + h.palette_entry * h.palette_count; }

@@ -9,7 +9,7 @@ namespace platform::gdi {
 namespace {
 
 // Bounds what a file may claim before its pixels are allocated.
-constexpr uint64_t kMaxPixels = uint64_t{1} << 26;
+constexpr uint64_t kMaxPixels = uint64_t{1} << 24;
 
 uint32_t pack(const uint8_t* p, bool alpha) {
     return (alpha ? uint32_t{p[3]} << 24 : 0) | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
