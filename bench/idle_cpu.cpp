@@ -92,7 +92,7 @@ void run_polling_loop(int seconds) {
 
 int main(int argc, char** argv) {
     int seconds = (argc > 1) ? std::atoi(argv[1]) : 3;
-    if (seconds < 1) seconds = 3;
+    if (seconds < 1 || seconds > 60) seconds = 3;  // a timer lasts at most 65 s
     try {
         platform::host::sdl::SdlHost desktop;
         platform::host::install(desktop.host(nullptr, nullptr));

@@ -60,6 +60,8 @@ NativeWindow SdlDisplay::create_window(const WindowDesc& desc) {
                                           desc.width * scale_, desc.height * scale_, window_flags(desc));
     if (window == nullptr) return 0;
     NativeWindow id = SDL_GetWindowID(window);
+    // An owned window stays above its owner: the desktop learns whose it is.
+    if (SDL_Window* owner = SDL_GetWindowFromID(desc.owner)) SDL_SetWindowModalFor(window, owner);
     if (desc.icon != nullptr) set_icon(id, *desc.icon);
     if (desc.visible) SDL_ShowWindow(window);
     return id;
