@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target sonatine
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" --target sonatine
 exec build/sonatine "$@"
