@@ -50,22 +50,6 @@ class Canvas:
         for y in range(min(y0, y1), max(y0, y1) + 1):
             self.put(x, y, colour)
 
-    def line(self, x0, y0, x1, y1, colour):
-        dx, dy = abs(x1 - x0), -abs(y1 - y0)
-        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-        err = dx + dy
-        while True:
-            self.put(x0, y0, colour)
-            if x0 == x1 and y0 == y1:
-                return
-            e2 = 2 * err
-            if e2 >= dy:
-                err += dy
-                x0 += sx
-            if e2 <= dx:
-                err += dx
-                y0 += sy
-
     def polygon(self, points, colour):
         """Fills a polygon (even-odd) whose vertices are in pixel-corner coordinates."""
         n = len(points)
@@ -108,11 +92,3 @@ class Canvas:
                 c = other.pixels[y][x]
                 if c != skip:
                     self.put(x + dx, y + dy, c)
-
-    def scaled(self, factor):
-        """A copy of this canvas enlarged by a whole factor, pixel for pixel."""
-        out = Canvas(self.width * factor, self.height * factor)
-        for y in range(out.height):
-            for x in range(out.width):
-                out.pixels[y][x] = self.pixels[y // factor][x // factor]
-        return out

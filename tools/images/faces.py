@@ -3,8 +3,7 @@ picture above the button's label. Each button has three faces: normal (raised),
 pressed (sunken, contents one pixel down and right, focus frame round the label)
 and focused (raised, focus frame)."""
 
-from canvas import (Canvas, BLACK, MAROON, GREEN, OLIVE, NAVY, SILVER, GREY, RED, YELLOW, BLUE,
-                    AQUA, WHITE, TEAL, LIME)
+from canvas import Canvas, BLACK, MAROON, GREEN, NAVY, SILVER, GREY, RED, YELLOW, BLUE, AQUA, WHITE, LIME
 import font
 from shapes import outlined, arrow, blank
 
@@ -136,7 +135,7 @@ def labelled(picture, label):
     return c, (x - 2, LABEL_TOP - 2, right + 2, LABEL_TOP + font.HEIGHT)
 
 
-def stop_sign(_label):
+def stop_sign(word):
     """The Recorder's Stop: a stop sign carrying the word, with no label beneath."""
     c = blank(WIDTH, HEIGHT)
     x0, y0, size, cut = 18, 6, 27, 8
@@ -149,7 +148,6 @@ def stop_sign(_label):
     core = [(x + (1 if x < x0 + size / 2 else -1) * 2.0, y + (1 if y < y0 + size / 2 else -1) * 2.0)
             for x, y in pts]
     c.polygon(core, RED)
-    word = "Stop"
     x = (WIDTH - font.text_width(word) + 1) // 2
     font.draw_text(c, x, 16, word, WHITE)
     return c, (x0 - 2, y0 - 2, x0 + size + 1, y0 + size + 1)
@@ -170,31 +168,30 @@ def faces(contents):
     return out
 
 
-# Button identifier -> (picture, label).
+# Button identifier -> how its contents are drawn.
 BUTTONS = {
-    100: (play, "Play"),
-    110: (pause, "Pause"),
-    101: (stop, "Stop"),
-    113: (skip, "Skip"),
-    111: (open_playlist, "Open Playlist"),
-    112: (save_playlist, "Save Playlist"),
-    108: (one_arrow(BLUE, NAVY, "right"), "Remove"),
-    109: (two_arrows(BLUE, NAVY, "right"), "Remove All"),
-    105: (one_arrow(LIME, GREEN, "left"), "Queue"),
-    106: (two_arrows(LIME, GREEN, "left"), "Queue All"),
-    107: (record, "Record"),
-    104: (exit_door, "Exit"),
-    301: (microphone, "Start"),
-    302: (None, "Stop"),
-    303: (test, "Test"),
+    100: lambda: labelled(play, "Play"),
+    110: lambda: labelled(pause, "Pause"),
+    101: lambda: labelled(stop, "Stop"),
+    113: lambda: labelled(skip, "Skip"),
+    111: lambda: labelled(open_playlist, "Open Playlist"),
+    112: lambda: labelled(save_playlist, "Save Playlist"),
+    108: lambda: labelled(one_arrow(BLUE, NAVY, "right"), "Remove"),
+    109: lambda: labelled(two_arrows(BLUE, NAVY, "right"), "Remove All"),
+    105: lambda: labelled(one_arrow(LIME, GREEN, "left"), "Queue"),
+    106: lambda: labelled(two_arrows(LIME, GREEN, "left"), "Queue All"),
+    107: lambda: labelled(record, "Record"),
+    104: lambda: labelled(exit_door, "Exit"),
+    301: lambda: labelled(microphone, "Start"),
+    302: lambda: stop_sign("Stop"),
+    303: lambda: labelled(test, "Test"),
 }
 
 
 def all_faces():
     """{bitmap number: canvas} for every face of every button."""
     out = {}
-    for button, (picture, label) in BUTTONS.items():
-        contents = stop_sign(label) if picture is None else labelled(picture, label)
-        for base, canvas in zip((1000, 3000, 5000), faces(contents)):
+    for button, contents in BUTTONS.items():
+        for base, canvas in zip((1000, 3000, 5000), faces(contents())):
             out[base + button] = canvas
     return out

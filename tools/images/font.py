@@ -84,7 +84,3 @@ def draw_text(canvas, x, top, text, colour):
                     canvas.put(x + dx, top + dy, colour)
         x += len(rows[0]) + SPACING
     return x - SPACING
-
-
-def has_descender(text):
-    return any(any(b == "#" for b in "".join(glyph(c)[BASELINE + 1:])) for c in text)
