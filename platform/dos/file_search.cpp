@@ -43,7 +43,10 @@ bool wanted(BYTE attrib, unsigned asked) {
 
 std::string label_as_name(std::string_view label) {
     std::string name(label.substr(0, 8));
-    if (label.size() > 8) name += "." + std::string(label.substr(8, 3));
+    if (label.size() > 8) {
+        name += '.';
+        name += label.substr(8, 3);
+    }
     return name;
 }
 

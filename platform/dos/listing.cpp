@@ -63,6 +63,13 @@ std::string lower(std::string text) {
     return text;
 }
 
+std::string bracketed(const std::string& name) {
+    std::string entry(1, '[');
+    entry += name;
+    entry += ']';
+    return entry;
+}
+
 struct Groups {
     std::set<std::string> files, directories;
 };
@@ -94,7 +101,7 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
         if (!matches_pattern(entry.short_name, name_part)) continue;
         if (entry.directory) {
             if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
-                out.directories.insert("[" + lower(entry.short_name) + "]");
+                out.directories.insert(bracketed(lower(entry.short_name)));
             }
         } else if (files && file_wanted(entry, host_dir, attributes)) {
             out.files.insert(lower(entry.short_name));

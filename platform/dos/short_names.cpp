@@ -37,13 +37,18 @@ void split_for_short_name(const std::string& ansi, std::string& base, std::strin
     };
     base = clean(std::string_view(ansi).substr(0, dot), 8);
     ext = dot < ansi.size() ? clean(std::string_view(ansi).substr(dot + 1), 3) : std::string();
-    if (base.empty()) base = "_";
+    if (base.empty()) base.push_back('_');
 }
 
 std::string numbered(const std::string& base, const std::string& ext, int n) {
-    const std::string tail = "~" + std::to_string(n);
-    std::string name = base.substr(0, std::min<std::size_t>(base.size(), 8 - tail.size())) + tail;
-    if (!ext.empty()) name += "." + ext;
+    const std::string number = std::to_string(n);
+    std::string name = base.substr(0, std::min<std::size_t>(base.size(), 7 - number.size()));
+    name += '~';
+    name += number;
+    if (!ext.empty()) {
+        name += '.';
+        name += ext;
+    }
     return name;
 }
 
