@@ -29,23 +29,25 @@ std::string expand_tabs(const std::string& s) {
 
 // Breaks one paragraph at spaces so each line fits `width`; a word wider than
 // the rectangle stays whole on its own line.
-void wrap(const DeviceContext& dc, const std::string& paragraph, int width, std::vector<std::string>& lines) {
+template <class Piece>
+void wrap(const DeviceContext& dc, const std::string& paragraph, size_t base, int width, std::vector<Piece>& lines) {
     std::string line;
-    size_t pos = 0;
+    size_t line_start = 0, pos = 0;
     while (pos < paragraph.size()) {
         const size_t space = paragraph.find(' ', pos);
         const size_t end = space == std::string::npos ? paragraph.size() : space;
         const std::string word = paragraph.substr(pos, end - pos);
         const std::string candidate = line.empty() ? word : line + " " + word;
         if (!line.empty() && width_of(dc, candidate) > width) {
-            lines.push_back(line);
+            lines.push_back({base + line_start, line});
             line = word;
+            line_start = pos;
         } else {
             line = candidate;
         }
         pos = end + 1;
     }
-    lines.push_back(line);
+    lines.push_back({base + line_start, line});
 }
 
 }  // namespace
@@ -68,18 +70,19 @@ TextLayout::Line TextLayout::strip_prefixes(const std::string& text, UINT format
     return line;
 }
 
-std::vector<std::string> TextLayout::split(const DeviceContext& dc, const std::string& text, int width, UINT format) {
-    std::vector<std::string> lines;
+std::vector<TextLayout::Piece> TextLayout::split(const DeviceContext& dc, const std::string& text, int width,
+                                                 UINT format) {
+    std::vector<Piece> lines;
     if (format & DT_SINGLELINE) {
-        lines.push_back(text);
+        lines.push_back({0, text});
         return lines;
     }
     size_t pos = 0;
     while (true) {
         const size_t brk = text.find_first_of("\r\n", pos);
         const std::string paragraph = text.substr(pos, brk == std::string::npos ? std::string::npos : brk - pos);
-        if (format & DT_WORDBREAK) wrap(dc, paragraph, width, lines);
-        else lines.push_back(paragraph);
+        if (format & DT_WORDBREAK) wrap(dc, paragraph, pos, width, lines);
+        else lines.push_back({pos, paragraph});
         if (brk == std::string::npos) break;
         pos = brk + 1;
         if (text[brk] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
@@ -96,12 +99,11 @@ int TextLayout::draw(DeviceContext& dc, const char* text, int count, RECT& rect,
     std::vector<Line> lines;
     // Prefixes go before splitting so that widths are of what is drawn.
     const Line whole = strip_prefixes(source, format);
-    int offset = 0;
-    for (const std::string& piece : split(dc, whole.text, box_width, format)) {
-        Line line{piece, -1};
-        if (whole.mnemonic >= offset && whole.mnemonic < offset + static_cast<int>(piece.size()))
-            line.mnemonic = whole.mnemonic - offset;
-        offset += static_cast<int>(piece.size()) + 1;
+    for (const Piece& piece : split(dc, whole.text, box_width, format)) {
+        Line line{piece.text, -1};
+        const int start = static_cast<int>(piece.start);
+        if (whole.mnemonic >= start && whole.mnemonic < start + static_cast<int>(piece.text.size()))
+            line.mnemonic = whole.mnemonic - start;
         lines.push_back(line);
     }
     const int height = line_height * static_cast<int>(lines.size());

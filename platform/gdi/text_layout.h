@@ -22,7 +22,11 @@ private:
         int mnemonic = -1;  // index of the underlined character in text
     };
     static Line strip_prefixes(const std::string& text, UINT format);
-    static std::vector<std::string> split(const DeviceContext& dc, const std::string& text, int width, UINT format);
+    struct Piece {
+        size_t start;  // where the line begins in the text
+        std::string text;
+    };
+    static std::vector<Piece> split(const DeviceContext& dc, const std::string& text, int width, UINT format);
 };
 
 }  // namespace platform::gdi

@@ -154,6 +154,23 @@ TEST(DrawText, MnemonicIsUnderlinedBelowItsCharacterOnly) {
         }
 }
 
+TEST(DrawText, MnemonicOnALaterLineIsUnderlinedThere) {
+    TextTarget plain, marked;
+    RECT box{0, 0, 120, 40};
+    DrawText(plain.dc, "Ab\r\nCd", -1, &box, DT_LEFT);
+    DrawText(marked.dc, "Ab\r\n&Cd", -1, &box, DT_LEFT);
+    TEXTMETRIC tm{};
+    GetTextMetrics(marked.dc, &tm);
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            if (GetPixel(marked.dc, x, y) == GetPixel(plain.dc, x, y)) continue;
+            EXPECT_EQ(y, tm.tmHeight + tm.tmAscent + 1) << "only the second line's underline differs";
+            ++differing;
+        }
+    EXPECT_GT(differing, 0);
+}
+
 TEST(Text, GrayStringDrawsInTheGreyTextColour) {
     TextTarget t;
     GrayString(t.dc, 0, "Grey", 4, 0, 0);
