@@ -5,6 +5,8 @@
 // non-client mouse messages, which go to the window's non-client handler.
 #pragma once
 
+#include <map>
+
 #include "platform/user.h"
 #include "platform/user/window.h"
 
@@ -13,6 +15,9 @@ namespace platform::user {
 class DefaultWindowProc {
 public:
     LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The brush of a system colour, made once and never deleted (the default
+    // control colours and class backgrounds given as COLOR_* + 1).
+    HBRUSH system_brush(int index);
 
 private:
     LRESULT erase_background(Window& w, HDC hdc);
@@ -23,6 +28,9 @@ private:
     LRESULT non_client_mouse(Window& w, UINT message, LPARAM lParam);
     LRESULT get_text(Window& w, WPARAM size, LPARAM buffer);
     void activate(Window& w, WPARAM state);
+
+    std::map<int, HBRUSH> brushes_;
+    bool alt_alone_ = false;  // Alt went down with no other key since: its release opens the menu
 };
 
 }  // namespace platform::user

@@ -47,10 +47,11 @@ int DirectoryList::list(HWND dialog, char* spec, int control_id, int static_id, 
     const std::string pattern = cut == std::string::npos ? text : text.substr(cut + 1);
     if (spec) std::memcpy(spec, pattern.c_str(), pattern.size() + 1);
     if (control_id) {
-        SendDlgItemMessage(dialog, control_id, messages_.reset, 0, 0);
+        // The control fills itself, so that a sorted list box sorts what it is given.
+        const HWND control = GetDlgItem(dialog, control_id);
         const std::string listed = pattern.empty() ? "*.*" : pattern;
-        SendDlgItemMessage(dialog, control_id, messages_.dir, static_cast<WPARAM>(attributes),
-                           reinterpret_cast<LPARAM>(listed.c_str()));
+        SendMessage(control, messages_.reset, 0, 0);
+        SendMessage(control, messages_.dir, static_cast<WPARAM>(attributes), reinterpret_cast<LPARAM>(listed.c_str()));
     }
     if (static_id) show_directory(dialog, static_id);
     return TRUE;
@@ -68,13 +69,14 @@ void DirectoryList::show_directory(HWND dialog, int static_id) const {
 }
 
 BOOL DirectoryList::select(HWND dialog, char* buffer, int control_id) const {
-    const LRESULT index = SendDlgItemMessage(dialog, control_id, messages_.get_cursel, 0, 0);
-    if (index == messages_.error || !buffer) return FALSE;
-    const LRESULT length = SendDlgItemMessage(dialog, control_id, messages_.get_text_len, static_cast<WPARAM>(index), 0);
+    const HWND control = GetDlgItem(dialog, control_id);
+    if (!control || !buffer) return FALSE;
+    const LRESULT index = SendMessage(control, messages_.get_cursel, 0, 0);
+    if (index == messages_.error) return FALSE;
+    const LRESULT length = SendMessage(control, messages_.get_text_len, static_cast<WPARAM>(index), 0);
     if (length == messages_.error) return FALSE;
     std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
-    SendDlgItemMessage(dialog, control_id, messages_.get_text, static_cast<WPARAM>(index),
-                       reinterpret_cast<LPARAM>(text.data()));
+    SendMessage(control, messages_.get_text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     std::string entry = text.data();
     BOOL special = FALSE;
     if (entry.size() == 5 && entry.compare(0, 2, "[-") == 0 && entry.compare(3, 2, "-]") == 0) {

@@ -64,14 +64,19 @@ RECT Geometry::client_rect_in_frame(const Window& w) const {
     return offset(c, o.x, o.y);
 }
 
-bool Geometry::is_shown(const Window& w) const {
-    const Window* x = &w;
-    while (x) {
+bool Geometry::is_visible_chain(const Window& w) const {
+    for (const Window* x = &w; x; x = x->parent ? windows_.find(x->parent) : nullptr) {
         if (!x->visible_flag()) return false;
-        if (!x->parent) return !(x->style & WS_MINIMIZE);
-        x = windows_.find(x->parent);
+        if (!x->parent) return true;
     }
     return false;
+}
+
+bool Geometry::is_shown(const Window& w) const {
+    if (!is_visible_chain(w)) return false;
+    const Window* top = &w;
+    while (top->parent) top = windows_.find(top->parent);
+    return !(top->style & WS_MINIMIZE);
 }
 
 bool Geometry::is_enabled_chain(const Window& w) const {

@@ -26,6 +26,8 @@ public:
     RECT window_rect_in_frame(const Window& w) const;
     RECT client_rect_in_frame(const Window& w) const;
 
+    // This window and all its ancestors have WS_VISIBLE (IsWindowVisible).
+    bool is_visible_chain(const Window& w) const;
     // Shown: this window and all its ancestors have WS_VISIBLE and its top-level
     // window is not minimised.
     bool is_shown(const Window& w) const;

@@ -12,6 +12,7 @@
 #include "platform/user.h"
 #include "platform/user/key_state.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/window.h"
 
 namespace platform::user {
 

@@ -24,7 +24,8 @@ public:
     // moved or resized).
     void invalidate_tree(Window& w);
     void validate(Window& w, const RECT* rect);
-    bool update_rect(Window& w, RECT* out) const;
+    // With erase, a pending erase happens now (WM_ERASEBKGND).
+    bool update_rect(Window& w, RECT* out, bool erase);
     // The next shown window that needs painting, parents before their children.
     bool find_paint(const MessageFilter& f, MSG& out) const;
     bool needs_paint() const;
@@ -61,6 +62,10 @@ private:
     bool find_in(HWND hwnd, const MessageFilter& f, MSG& out) const;
 
     std::map<HDC, OpenDC> dcs_;
+    // What GetDC(0) draws on: the desktop shows nothing of the task's, so a
+    // single pixel that nothing may touch serves for measuring and for making
+    // compatible bitmaps.
+    host::Image desktop_frame_{1, 1, {0x00FFFFFF}};
 };
 
 }  // namespace platform::user

@@ -37,6 +37,7 @@ public:
     // The clock time at which the next timer is due; UINT64_MAX when none runs.
     uint64_t next_due() const;
     size_t size() const { return timers_.size(); }
+    const std::vector<Timer>& all() const { return timers_; }
     void reset() { timers_.clear(); }
 
 private:

@@ -26,6 +26,7 @@
 #include "platform/user/window_lifecycle.h"
 #include "platform/user/window_state.h"
 #include "platform/user/window_table.h"
+#include "platform/user/window_words.h"
 
 namespace platform::user {
 
@@ -48,6 +49,7 @@ public:
     WindowLifecycle& lifecycle() { return lifecycle_; }
     WindowState& state() { return state_; }
     DefaultWindowProc& default_proc() { return default_proc_; }
+    WindowWords& words() { return words_; }
     CursorTable& cursors() { return cursors_; }
     Caret& caret() { return caret_; }
 
@@ -75,6 +77,7 @@ private:
     WindowLifecycle lifecycle_;
     WindowState state_;
     DefaultWindowProc default_proc_;
+    WindowWords words_;
     CursorTable cursors_;
     Caret caret_;
 };

@@ -61,6 +61,27 @@ void WindowTable::raise(HWND top_level) {
     top_levels_.insert(top_levels_.begin(), top_level);
 }
 
+HWND WindowTable::related(HWND hwnd, UINT relation) const {
+    Window* w = find(hwnd);
+    if (!w) return 0;
+    if (relation == GW_OWNER) return w->owner;
+    if (relation == GW_CHILD) {
+        const std::vector<HWND>& c = children_of(hwnd);
+        return c.empty() ? 0 : c.front();
+    }
+    if (hwnd == desktop_) return 0;
+    const std::vector<HWND>& s = w->parent ? children_of(w->parent) : top_levels_;
+    auto it = std::find(s.begin(), s.end(), hwnd);
+    if (it == s.end()) return 0;
+    switch (relation) {
+        case GW_HWNDFIRST: return s.front();
+        case GW_HWNDLAST: return s.back();
+        case GW_HWNDNEXT: return it + 1 == s.end() ? 0 : *(it + 1);
+        case GW_HWNDPREV: return it == s.begin() ? 0 : *(it - 1);
+        default: return 0;
+    }
+}
+
 Window* WindowTable::top_level_of(HWND hwnd) const {
     Window* w = find(hwnd);
     while (w && w->parent) w = find(w->parent);

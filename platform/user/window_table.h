@@ -35,9 +35,12 @@ public:
     void unlink(Window& window);
     void raise(HWND top_level);
 
+    // GetWindow's relations (GW_*): siblings in z-order, the owner, the first child.
+    HWND related(HWND hwnd, UINT relation) const;
     Window* top_level_of(HWND hwnd) const;
     bool is_descendant(HWND ancestor, HWND hwnd) const;
 
+    const std::map<uint16_t, std::shared_ptr<Window>>& items_for_reset() const { return table_.items(); }
     // Forgets every window but the desktop (without messages): a fresh start.
     void reset();
 

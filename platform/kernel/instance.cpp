@@ -1,0 +1,57 @@
+#include "platform/kernel/instance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform::kernel {
+
+namespace {
+
+// The instance handle of this task and the one that stands for another running
+// instance of the program.
+constexpr HINSTANCE kTaskInstance = 0x0100;
+constexpr HINSTANCE kOtherInstance = 0x0102;
+
+std::string runtime_directory() {
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) return xdg;
+    std::string dir = "/tmp/sonatine-" + std::to_string(getuid());
+    mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
+// Holds the lock for the life of the process: the descriptor is never closed,
+// so the lock goes only when the process ends.
+bool take_instance_lock() {
+    std::string name = std::filesystem::path(module_host_path()).filename().string();
+    if (name.empty()) name = "sonatine";
+    std::string path = runtime_directory() + "/" + name + ".instance.lock";
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;  // no place for a lock: behave as the only instance
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    close(fd);
+    return false;
+}
+
+}  // namespace
+
+HINSTANCE task_instance() { return kTaskInstance; }
+
+std::string module_host_path() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.string();
+}
+
+bool is_first_instance() {
+    static const bool first = take_instance_lock();
+    return first;
+}
+
+HINSTANCE previous_instance() { return is_first_instance() ? 0 : kOtherInstance; }
+
+}  // namespace platform::kernel
