@@ -1,0 +1,131 @@
+// What the media tests share: the media control over virtual sound devices, a
+// virtual time that moves both devices, the notices it posted, and wave files
+// written into a fresh temporary directory.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/host/headless/virtual_audio.h"
+#include "platform/media.h"
+#include "platform/media/audio_engine.h"
+#include "platform/media/media_control.h"
+
+namespace media_test {
+
+struct Notice {
+    HWND window;
+    WPARAM code;
+    MCIDEVICEID device;
+    bool operator==(const Notice&) const = default;
+};
+
+inline std::string data_path(const std::string& name) { return std::string(SONATINE_TEST_DATA) + "/" + name; }
+
+class MediaTest : public ::testing::Test {
+protected:
+    MediaTest()
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("sonatine-media-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    ~MediaTest() override { std::filesystem::remove_all(dir_); }
+
+    std::string temp(const std::string& name) const { return (dir_ / name).string(); }
+
+    // Moves virtual time; the loop then looks at what the audio thread did.
+    void advance(uint64_t ms)
+    {
+        out.advance(now, now + ms);
+        in.advance(now, now + ms);
+        now += ms;
+        mci.poll();
+    }
+
+    MCIDEVICEID open(const std::string& path, MCIERROR expected = 0)
+    {
+        MCI_OPEN_PARMS parms{};
+        parms.lpstrElementName = path.c_str();
+        EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &parms), expected) << path;
+        return expected ? 0 : parms.wDeviceID;
+    }
+    MCIERROR play(MCIDEVICEID id, HWND window, DWORD flags = MCI_NOTIFY, DWORD from = 0, DWORD to = 0)
+    {
+        MCI_PLAY_PARMS parms{window, from, to};
+        return mci.send(id, MCI_PLAY, flags, &parms);
+    }
+    MCIERROR command(MCIDEVICEID id, UINT message, DWORD flags = 0, HWND window = 0)
+    {
+        MCI_GENERIC_PARMS parms{window};
+        return mci.send(id, message, flags, &parms);
+    }
+    DWORD status(MCIDEVICEID id, DWORD item)
+    {
+        MCI_STATUS_PARMS parms{};
+        parms.dwItem = item;
+        EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), 0u);
+        return parms.dwReturn;
+    }
+    MCIERROR seek(MCIDEVICEID id, DWORD to, DWORD flags = MCI_TO)
+    {
+        MCI_SEEK_PARMS parms{0, to};
+        return mci.send(id, MCI_SEEK, flags, &parms);
+    }
+
+    platform::host::headless::VirtualAudioOutput out;
+    platform::host::headless::VirtualAudioInput in;
+    platform::media::AudioEngine engine{&out, &in, [] {}};
+    std::vector<Notice> notices;
+    platform::media::MediaControl mci{engine, [this](HWND w, WPARAM c, MCIDEVICEID d) { notices.push_back({w, c, d}); }};
+    uint64_t now = 0;
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Writes interleaved samples as a sound file of `format` (SF_FORMAT_WAV | subtype).
+inline void write_sound(const std::string& path, const std::vector<float>& samples, int rate, int channels,
+                        int format)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* sf = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
+    sf_writef_float(sf, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
+    sf_close(sf);
+}
+
+// Reads a sound file back as float samples.
+inline std::vector<float> read_sound(const std::string& path, SF_INFO& info)
+{
+    info = SF_INFO{};
+    SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
+    if (!sf)
+        return {};
+    std::vector<float> samples(static_cast<size_t>(info.frames) * info.channels);
+    sf_readf_float(sf, samples.data(), info.frames);
+    sf_close(sf);
+    return samples;
+}
+
+// A sine of `hz` on every channel (each channel a little quieter than the one before).
+inline std::vector<float> sine(int frames, int rate, int channels, double hz = 440)
+{
+    std::vector<float> s(static_cast<size_t>(frames) * channels);
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            s[static_cast<size_t>(i) * channels + c] =
+                static_cast<float>((0.5 - 0.1 * c) * std::sin(2 * M_PI * hz * i / rate));
+    return s;
+}
+
+}  // namespace media_test

@@ -1,0 +1,200 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "media_fixture.h"
+
+namespace media_test {
+namespace {
+
+constexpr HWND kRecorder = 0x31;
+
+class Recording : public MediaTest {
+protected:
+    MCIDEVICEID open_new()
+    {
+        MCI_OPEN_PARMS parms{};
+        parms.lpstrDeviceType = "waveaudio";
+        parms.lpstrElementName = "";
+        parms.lpstrAlias = "WaveRecorder";
+        EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ALIAS | MCI_OPEN_ELEMENT, &parms), 0u);
+        return parms.wDeviceID;
+    }
+    MCIERROR save(MCIDEVICEID id, const std::string& path)
+    {
+        MCI_SAVE_PARMS parms{0, path.c_str()};
+        return mci.send(id, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT, &parms);
+    }
+    // Input at 16-bit levels, so that a 16-bit recording can hold it exactly.
+    static std::vector<float> levels(int frames, int channels)
+    {
+        std::vector<float> s = sine(frames, 44100, channels, 330);
+        for (float& x : s)
+            x = std::round(x * 32768.0f) / 32768.0f;
+        return s;
+    }
+};
+
+TEST_F(Recording, TwoSecondsOfInputAreSavedAsTheyCameIn)
+{
+    std::vector<float> input = levels(88200, 1);
+    in.supply(input, {44100, 1});
+    MCIDEVICEID id = open_new();
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 0u);
+    ASSERT_EQ(command(id, MCI_CUE), 0u);
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    EXPECT_TRUE(in.is_open());
+    EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_RECORD);
+    advance(1000);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1000u);
+    advance(1000);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    EXPECT_FALSE(in.is_open());
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 2000u);
+    std::string path = temp("take.wav");
+    ASSERT_EQ(save(id, path), 0u);
+    SF_INFO info;
+    std::vector<float> saved = read_sound(path, info);
+    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_EQ(info.samplerate, 44100);
+    EXPECT_EQ(info.channels, 1);
+    EXPECT_EQ(saved, input);
+    // The recording plays back from its start, as a file does.
+    out.clear_output();
+    MCI_PLAY_PARMS play_parms{kRecorder, 0, 0};
+    ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY | MCI_FROM, &play_parms), 0u);
+    advance(2000);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kRecorder, MCI_NOTIFY_SUCCESSFUL, id}}));
+    for (size_t i = 0; i < input.size(); ++i)
+        ASSERT_EQ(out.output()[2 * i], input[i]) << i;
+}
+
+TEST_F(Recording, RecordInsertsAtThePositionAndPauseResumeContinues)
+{
+    std::vector<float> input = levels(3 * 44100, 1);
+    in.supply(input, {44100, 1});
+    MCIDEVICEID id = open_new();
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    advance(1000);
+    ASSERT_EQ(command(id, MCI_PAUSE), 0u);
+    EXPECT_FALSE(in.is_open()) << "a paused take holds no input";
+    advance(500);
+    ASSERT_EQ(command(id, MCI_RESUME), 0u);
+    advance(500);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 1500u);
+    // Record again in the middle: the new sound goes in between.
+    ASSERT_EQ(seek(id, 500), 0u);
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    advance(250);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 1750u);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 750u);
+    std::string path = temp("insert.wav");
+    ASSERT_EQ(save(id, path), 0u);
+    SF_INFO info;
+    std::vector<float> saved = read_sound(path, info);
+    // The input's first 1.5 s (none is taken while paused), with its next
+    // quarter second inserted at 0.5 s.
+    std::vector<float> expected(input.begin(), input.begin() + 22050);
+    expected.insert(expected.end(), input.begin() + 66150, input.begin() + 77175);
+    expected.insert(expected.end(), input.begin() + 22050, input.begin() + 66150);
+    EXPECT_EQ(saved, expected);
+}
+
+TEST_F(Recording, OtherInputFormatsBecomeTheDefaultFormat)
+{
+    // Stereo at 48 kHz, the same on both sides.
+    std::vector<float> mono = sine(96000, 48000, 1, 330);
+    std::vector<float> stereo;
+    for (float x : mono)
+        stereo.insert(stereo.end(), {x, x});
+    in.supply(stereo, {48000, 2});
+    MCIDEVICEID id = open_new();
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    advance(2000);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 2000u);
+    std::string path = temp("converted.wav");
+    ASSERT_EQ(save(id, path), 0u);
+    SF_INFO info;
+    std::vector<float> saved = read_sound(path, info);
+    ASSERT_EQ(info.samplerate, 44100);
+    ASSERT_EQ(info.channels, 1);
+    ASSERT_EQ(saved.size(), 88200u);
+    std::vector<float> ideal = sine(88200, 44100, 1, 330);
+    for (size_t i = 100; i < 88100; ++i)
+        ASSERT_NEAR(saved[i], ideal[i], 2e-3) << i;
+}
+
+TEST_F(Recording, CommandsThatNeedTheRecordingStoppedAreRefused)
+{
+    MCIDEVICEID id = open_new();
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    advance(100);
+    EXPECT_EQ(play(id, kRecorder), MCIERR_RECORDING_ACTIVE);
+    EXPECT_EQ(seek(id, 0), MCIERR_RECORDING_ACTIVE);
+    EXPECT_EQ(save(id, temp("early.wav")), MCIERR_RECORDING_ACTIVE);
+    EXPECT_FALSE(std::filesystem::exists(temp("early.wav")));
+    EXPECT_TRUE(notices.empty());
+}
+
+struct SaveFailure {
+    const char* name;
+    MCIERROR expected;
+};
+
+class FailedSave : public Recording, public ::testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(FailedSave, ReturnsItsErrorKeepsTheRecordingAndTheOldFile)
+{
+    std::vector<float> input = levels(44100, 1);
+    in.supply(input, {44100, 1});
+    MCIDEVICEID id = open_new();
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    advance(1000);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    std::string target = temp("old.wav");
+    { std::ofstream(target) << "the file that was there"; }
+    MCIERROR result;
+    if (GetParam().expected == MCIERR_DISK_FULL) {
+        // A file-size limit makes the write fail as a full disk does.
+        // Only the soft limit moves: raising a hard limit again needs privileges.
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small{4096, old.rlim_max};
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        result = save(id, target);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, previous);
+    } else {
+        target = temp("no/such/directory/new.wav");
+        result = save(id, target);
+    }
+    EXPECT_EQ(result, GetParam().expected);
+    char text[128];
+    EXPECT_TRUE(mciGetErrorString(result, text, sizeof text));
+    if (std::filesystem::exists(target)) {
+        std::ifstream kept(target);
+        std::string line;
+        std::getline(kept, line);
+        EXPECT_EQ(line, "the file that was there");
+    }
+    EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+    // Nothing recorded is lost: a save elsewhere has it all.
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 1000u);
+    ASSERT_EQ(save(id, temp("retry.wav")), 0u);
+    SF_INFO info;
+    EXPECT_EQ(read_sound(temp("retry.wav"), info), input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailedSave,
+                         ::testing::Values(SaveFailure{"disk_full", MCIERR_DISK_FULL},
+                                           SaveFailure{"missing_directory", MCIERR_CANNOT_WRITE_FILE}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace media_test

@@ -1,0 +1,272 @@
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "media_fixture.h"
+
+namespace media_test {
+namespace {
+
+constexpr HWND kWindow = 0x21;
+constexpr HWND kOther = 0x22;
+
+class WavePlayback : public MediaTest {
+protected:
+    // A 1-second 16-bit stereo file at the output's own format, and its frames as read back.
+    std::string one_second(std::vector<float>& frames)
+    {
+        std::string path = temp("one.wav");
+        write_sound(path, sine(44100, 44100, 2), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+        SF_INFO info;
+        frames = read_sound(path, info);
+        return path;
+    }
+    std::vector<float> left(size_t from, size_t count) const
+    {
+        std::vector<float> l;
+        for (size_t i = from; i < from + count; ++i)
+            l.push_back(out.output()[2 * i]);
+        return l;
+    }
+};
+
+TEST_F(WavePlayback, PlaysToTheEndAndNotifiesWhenTheLastFrameIsHandedOut)
+{
+    std::vector<float> frames;
+    MCIDEVICEID id = open(one_second(frames));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 1000u);
+    ASSERT_EQ(play(id, kWindow), 0u);
+    EXPECT_TRUE(out.is_open());
+    advance(999);
+    EXPECT_TRUE(notices.empty());
+    // 999 ms hand out 44,055 whole frames, which is 998.98 ms of the file.
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 998u);
+    advance(1);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1000u);
+    EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
+    // Same format in and out: the frames come out unchanged.
+    ASSERT_EQ(out.output().size(), frames.size());
+    EXPECT_EQ(out.output(), frames);
+    // The sound device is given back once nothing plays.
+    EXPECT_FALSE(out.is_open());
+    advance(500);
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+struct FormatCase {
+    const char* name;
+    int format;
+    int rate;
+    int channels;
+    int frames;
+    uint32_t length_ms;
+    float tolerance;  // against the ideal sine at 44,100 Hz; < 0: not compared
+};
+
+class WaveFormats : public WavePlayback, public ::testing::WithParamInterface<FormatCase> {
+protected:
+    // libsndfile's writer puts the padded block length into the fact chunk; other
+    // encoders put the real frame count there, as this does.
+    static void set_fact_frames(const std::string& path, uint32_t frames)
+    {
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        for (size_t at = 12; at + 12 <= bytes.size();) {
+            uint32_t size;
+            std::memcpy(&size, &bytes[at + 4], 4);
+            if (std::memcmp(&bytes[at], "fact", 4) == 0) {
+                f.seekp(static_cast<std::streamoff>(at + 8));
+                f.write(reinterpret_cast<const char*>(&frames), 4);
+                return;
+            }
+            at += 8 + size + (size & 1);
+        }
+        FAIL() << "no fact chunk in " << path;
+    }
+};
+
+TEST_P(WaveFormats, ConvertsToTheOutputFormatWithExactLength)
+{
+    const FormatCase& c = GetParam();
+    std::string path = temp(std::string(c.name) + ".wav");
+    write_sound(path, sine(c.frames, c.rate, c.channels), c.rate, c.channels, c.format);
+    int subtype = c.format & SF_FORMAT_SUBMASK;
+    if (subtype == SF_FORMAT_IMA_ADPCM || subtype == SF_FORMAT_MS_ADPCM)
+        set_fact_frames(path, c.frames);
+    MCIDEVICEID id = open(path);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), c.length_ms);
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(c.length_ms + 20);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    int64_t expected_frames = (static_cast<int64_t>(c.frames) * 44100 + c.rate - 1) / c.rate;
+    const std::vector<float>& o = out.output();
+    // Frames past the converted length are silence.
+    for (size_t i = expected_frames * 2; i < o.size(); ++i)
+        ASSERT_EQ(o[i], 0.0f) << i;
+    if (c.tolerance < 0)
+        return;
+    std::vector<float> ideal = sine(static_cast<int>(expected_frames), 44100, 1);
+    float worst = 0;
+    // The filter's edges at the start and end of the file are left out.
+    for (int64_t i = 64; i < expected_frames - 64; ++i) {
+        worst = std::max(worst, std::abs(o[2 * i] - ideal[i]));
+        if (c.channels == 1) {
+            ASSERT_EQ(o[2 * i], o[2 * i + 1]) << "mono goes to both sides";
+        }
+    }
+    EXPECT_LE(worst, c.tolerance) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, WaveFormats,
+    ::testing::Values(FormatCase{"u8_22k_mono", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 22050, 1, 11025, 500, 0.01f},
+                      FormatCase{"s16_8k_mono", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 8000, 1000, 0.002f},
+                      FormatCase{"s24_96k_stereo", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 96000, 2, 48000, 500, 0.001f},
+                      FormatCase{"s32_44k_stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 44100, 2, 44100, 1000, 1e-6f},
+                      FormatCase{"float_48k_stereo", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 12345, 257, 0.001f},
+                      FormatCase{"ima_adpcm_44k_mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 44100, 1, 44100, 1000, 0.05f},
+                      FormatCase{"ms_adpcm_22k_stereo", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2, 20000, 907, 0.05f},
+                      FormatCase{"s16_11k_six_channels", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 11025, 6, 5000, 453, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn)
+{
+    std::vector<float> frames;
+    MCIDEVICEID id = open(one_second(frames));
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(300);
+    ASSERT_EQ(command(id, MCI_PAUSE, MCI_WAIT), 0u);
+    EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_PAUSE);
+    size_t before = out.output().size();
+    advance(500);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 300u);
+    for (size_t i = before; i < out.output().size(); ++i)
+        ASSERT_EQ(out.output()[i], 0.0f) << "silent while paused";
+    EXPECT_TRUE(notices.empty());
+    ASSERT_EQ(command(id, MCI_RESUME, MCI_WAIT), 0u);
+    advance(699);
+    EXPECT_TRUE(notices.empty());
+    advance(1);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    // Everything of the file came out once, the pause cut out of it.
+    std::vector<float> played(out.output().begin(), out.output().begin() + before);
+    played.insert(played.end(), out.output().end() - (frames.size() - before), out.output().end());
+    EXPECT_EQ(played, frames);
+}
+
+TEST_F(WavePlayback, SeekAbortsThePlayAndLeavesTheDeviceStoppedAtTheTarget)
+{
+    std::vector<float> frames;
+    MCIDEVICEID id = open(one_second(frames));
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(100);
+    ASSERT_EQ(seek(id, 250), 0u);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_ABORTED, id}}));
+    EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 250u);
+    advance(100);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 250u);
+    out.clear_output();
+    ASSERT_EQ(play(id, kOther), 0u);
+    advance(750);
+    EXPECT_EQ(notices.back(), (Notice{kOther, MCI_NOTIFY_SUCCESSFUL, id}));
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(out.output(), std::vector<float>(frames.begin() + 2 * 11025, frames.end()));
+}
+
+TEST_F(WavePlayback, PlaysFromAndToGivenPositions)
+{
+    std::vector<float> frames;
+    MCIDEVICEID id = open(one_second(frames));
+    ASSERT_EQ(play(id, kWindow, MCI_NOTIFY | MCI_FROM | MCI_TO, 200, 400), 0u);
+    advance(199);
+    EXPECT_TRUE(notices.empty());
+    advance(1);
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 400u);
+    std::vector<float> played(out.output().begin(), out.output().begin() + 2 * 8820);
+    EXPECT_EQ(played, std::vector<float>(frames.begin() + 2 * 8820, frames.begin() + 2 * 17640));
+    EXPECT_EQ(play(id, kWindow, MCI_FROM, 1001), MCIERR_OUTOFRANGE);
+    EXPECT_EQ(seek(id, 1001), MCIERR_OUTOFRANGE);
+}
+
+struct EndingCase {
+    const char* name;
+    UINT command;        // 0: a play without notice
+    WPARAM expected;
+};
+
+class PlayEnding : public WavePlayback, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(PlayEnding, EndsTheNotifiedPlayWithExactlyOneNotice)
+{
+    std::vector<float> frames;
+    MCIDEVICEID id = open(one_second(frames));
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(200);
+    const EndingCase& c = GetParam();
+    MCIERROR result = c.command == MCI_PLAY ? play(id, kOther)
+                      : c.command == 0      ? play(id, 0, 0)
+                                            : command(id, c.command, MCI_WAIT);
+    ASSERT_EQ(result, 0u);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, c.expected, id}}));
+    advance(2000);
+    size_t expected_total = c.command == MCI_PLAY ? 2 : 1;
+    ASSERT_EQ(notices.size(), expected_total);
+    if (c.command == MCI_PLAY) {
+        EXPECT_EQ(notices.back(), (Notice{kOther, MCI_NOTIFY_SUCCESSFUL, id}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PlayEnding,
+                         ::testing::Values(EndingCase{"stop", MCI_STOP, MCI_NOTIFY_ABORTED},
+                                           EndingCase{"close", MCI_CLOSE, MCI_NOTIFY_ABORTED},
+                                           EndingCase{"notified_play", MCI_PLAY, MCI_NOTIFY_SUPERSEDED},
+                                           EndingCase{"plain_play", 0, MCI_NOTIFY_ABORTED}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WavePlayback, StopAndCloseWhilePlayingGiveTheSoundDeviceBack)
+{
+    std::vector<float> frames;
+    MCIDEVICEID id = open(one_second(frames));
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(100);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    EXPECT_FALSE(out.is_open());
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 100u);
+    ASSERT_EQ(play(id, kWindow), 0u);
+    EXPECT_TRUE(out.is_open());
+    ASSERT_EQ(command(id, MCI_CLOSE, MCI_WAIT), 0u);
+    EXPECT_FALSE(out.is_open());
+    EXPECT_EQ(command(id, MCI_STOP), MCIERR_INVALID_DEVICE_ID);
+    EXPECT_EQ(mci.open_devices(), 0u);
+}
+
+TEST_F(WavePlayback, SeveralDevicesPlayMixedWithTheirOwnIdentifiers)
+{
+    std::vector<float> frames;
+    std::string path = one_second(frames);
+    MCIDEVICEID a = open(path);
+    MCIDEVICEID b = open(path);
+    ASSERT_NE(a, 0);
+    ASSERT_NE(b, 0);
+    ASSERT_NE(a, b);
+    ASSERT_EQ(play(a, kWindow), 0u);
+    ASSERT_EQ(play(b, kOther), 0u);
+    advance(1000);
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(out.opens(), 1);
+    ASSERT_EQ(out.output().size(), frames.size());
+    for (size_t i = 0; i < frames.size(); ++i)
+        ASSERT_FLOAT_EQ(out.output()[i], 2 * frames[i]) << i;
+    // A closed device's identifier is free again; 0 is never one.
+    ASSERT_EQ(command(a, MCI_CLOSE), 0u);
+    EXPECT_EQ(open(path), a);
+}
+
+}  // namespace
+}  // namespace media_test
