@@ -70,8 +70,10 @@ std::string bracketed(const std::string& name) {
     return entry;
 }
 
+// Every entry is in lower case, so byte order is the order of lstrcmpi, the
+// order in which a sorted list box holds them.
 struct Groups {
-    std::set<std::string> files, directories;
+    std::set<std::string> entries;
 };
 
 bool file_wanted(const HostEntry& entry, const std::string& host_dir, unsigned attributes) {
@@ -101,14 +103,14 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
         if (!matches_pattern(entry.short_name, name_part)) continue;
         if (entry.directory) {
             if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
-                out.directories.insert(bracketed(lower(entry.short_name)));
+                out.entries.insert(bracketed(lower(entry.short_name)));
             }
         } else if (files && file_wanted(entry, host_dir, attributes)) {
-            out.files.insert(lower(entry.short_name));
+            out.entries.insert(lower(entry.short_name));
         }
     }
     if ((attributes & DDL_DIRECTORY) && !dir.host_names.empty() && matches_pattern("..", name_part)) {
-        out.directories.insert("[..]");
+        out.entries.insert("[..]");
     }
 }
 
@@ -134,12 +136,10 @@ std::vector<std::string> list_entries(std::string_view pattern, unsigned attribu
             list_one(cut == std::string::npos ? dir + p : p, attributes, groups);
         }
     }
-    std::vector<std::string> entries(groups.files.begin(), groups.files.end());
-    entries.insert(entries.end(), groups.directories.begin(), groups.directories.end());
     if (attributes & DDL_DRIVES) {
-        for (const auto& d : all_drives()) entries.push_back(std::string("[-") + static_cast<char>('a' + d.number) + "-]");
+        for (const auto& d : all_drives()) groups.entries.insert(std::string("[-") + static_cast<char>('a' + d.number) + "-]");
     }
-    return entries;
+    return std::vector<std::string>(groups.entries.begin(), groups.entries.end());
 }
 
 }  // namespace platform::dos

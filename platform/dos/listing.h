@@ -15,10 +15,11 @@ namespace platform::dos {
 // The entries that LB_DIR lists for `pattern` with the DDL_* `attributes`.
 // The pattern may carry a drive and directory ("c:\music\*.wav"); without one
 // the current directory is listed. Several patterns separated by ", " or ';'
-// ("*.wav, *.mid") list the union. Files come first, then directories, then
-// drives, each group in alphabetical order, which is where a sorted list box
-// puts them too. An unknown drive or missing directory lists no files or
-// directories (drives are still listed when asked for).
+// ("*.wav, *.mid") list the union; a pattern without a directory is taken in
+// the directory of the one before it. The entries come in the order of
+// lstrcmpi, as a sorted list box holds them (so "[-c-]" and "[..]" before the
+// names that begin with a letter). An unknown drive or missing directory lists
+// no files or directories (drives are still listed when asked for).
 std::vector<std::string> list_entries(std::string_view pattern, unsigned attributes);
 
 // Whether an 8.3 name matches a DOS wildcard pattern ("*.wav", "a?c.*"), case

@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 using namespace platform::dos;
 using Entries = std::vector<std::string>;
 
@@ -76,7 +78,7 @@ TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
         {"*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[albums~1]", "[zeta]"}},
         {"c:\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[music]"}},  // the root has no parent
         {"*.wav", DDL_DIRECTORY, {"alpha.wav", "beta.wav", "locked.wav"}},
-        {"*.*", DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE, {"hidden~1.wav", "[..]", "[albums~1]", "[cache~1]", "[zeta]"}},
+        {"*.*", DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE, {"[..]", "[albums~1]", "[cache~1]", "[zeta]", "hidden~1.wav"}},
         {"z*", DDL_DIRECTORY, {"[zeta]"}},
     };
     for (const auto& c : cases) EXPECT_EQ(list_entries(c.pattern, c.attributes), c.expected) << c.pattern;
@@ -85,8 +87,12 @@ TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
 TEST_F(DosListing, DrivesAndEverythingTogether) {
     EXPECT_EQ(list_entries("*", DDL_EXCLUSIVE | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]"}));
     EXPECT_EQ(list_entries("*.rmi", DDL_DIRECTORY | DDL_DRIVES),
-              (Entries{"tune.rmi", "[-c-]", "[-d-]", "[-f-]"}));
-    EXPECT_EQ(list_entries("*.*", DDL_DIRECTORY | DDL_DRIVES).size(), 6u + 3u + 3u);
+              (Entries{"[-c-]", "[-d-]", "[-f-]", "tune.rmi"}));
+    const Entries all = list_entries("*.*", DDL_DIRECTORY | DDL_DRIVES);
+    EXPECT_EQ(all.size(), 6u + 3u + 3u);
+    // The order a sorted list box keeps, so that an unsorted one shows the same.
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const std::string& a, const std::string& b) { return lstrcmpi(a.c_str(), b.c_str()) < 0; }));
 }
 
 TEST_F(DosListing, FindFirstAndNextWalkTheMatches) {
