@@ -1,16 +1,9 @@
-// The media control functions of the platform's API, forwarding to the service.
-#include "platform/media.h"
-
+// mciGetErrorString of the platform's API: copies the code's text, cut to the buffer.
 #include <algorithm>
 #include <cstring>
 
+#include "platform/media.h"
 #include "platform/media/error_text.h"
-#include "platform/media/media_service.h"
-
-MCIERROR mciSendCommand(MCIDEVICEID device, UINT command, DWORD flags, LPVOID parms)
-{
-    return platform::media::media_service().send(device, command, flags, parms);
-}
 
 BOOL mciGetErrorString(MCIERROR error, LPSTR buffer, UINT size)
 {
