@@ -30,8 +30,11 @@ public:
         handlers.clear();
         watched.clear();
     }
-    // Only these messages are logged (all when empty).
-    void watch(std::vector<UINT> messages) { watched = std::move(messages); }
+    // From now on only these messages are logged (all when empty).
+    void watch(std::vector<UINT> messages) {
+        watched = std::move(messages);
+        entries.clear();
+    }
     std::vector<UINT> messages_of(HWND hwnd) const {
         std::vector<UINT> out;
         for (const Logged& e : entries)
