@@ -93,18 +93,14 @@ void Harness::dispatch(MSG& msg) {
 }
 
 void Harness::run_until_idle() {
-    user::MessageLoop& loop = user::window_manager().loop();
+    // PeekMessage presents what was painted when it finds nothing left to do.
     MSG msg;
     long count = 0;
-    do {
-        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
-            if (++count > kMaxMessagesPerRun)
-                throw Hang("the message loop never goes idle; on screen: " + describe(top_window()));
-            dispatch(msg);
-        }
-        // What a loop does before it would block: present what was painted.
-        loop.idle();
-    } while (loop.has_work({}));
+    while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) {
+        if (++count > kMaxMessagesPerRun)
+            throw Hang("the message loop never goes idle; on screen: " + describe(top_window()));
+        dispatch(msg);
+    }
 }
 
 void Harness::advance(uint64_t ms) {
