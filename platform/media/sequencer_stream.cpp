@@ -152,8 +152,11 @@ void SequencerStream::send_events()
 
 void SequencerStream::render_block()
 {
-    send_events();
+    // FluidSynth's player sends the events of a block's millisecond after the
+    // block is rendered, so they sound from the next one; doing the same keeps a
+    // render identical to the player's.
     fluid_synth_write_float(synth_, kBlock, block_, 0, 2, block_, 1, 2);
+    send_events();
     synth_frames_ += kBlock;
     block_used_ = 0;
 }
