@@ -136,10 +136,7 @@ int WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR, int cmdShow) {
                             VARIABLE_PITCH | FF_SWISS, "MS Sans Serif");
     HWND hwnd = CreateWindow(kDemoClass, "Sonatine", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
                              CW_USEDEFAULT, CW_USEDEFAULT, 320, 180, 0, 0, instance, nullptr);
-    if (!hwnd) {
-        MessageBox(0, "The window cannot be created.", "System Error", MB_OK);
-        return 1;
-    }
+    if (!hwnd) return 1;
     ShowWindow(hwnd, cmdShow);
     UpdateWindow(hwnd);
     MSG msg;

@@ -5,7 +5,13 @@
 
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "platform/kernel.h"
 #include "platform/kernel/task.h"
+
+// The program's entry lives in its own library, which the linker reads before the
+// platform's; naming it here makes the linker take it before the platform's
+// start-up asks for it.
+[[gnu::used]] static const auto program_entry = &WinMain;
 
 int main(int argc, char** argv) {
     try {
