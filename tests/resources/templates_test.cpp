@@ -2,6 +2,7 @@
 // control's identifier, class, text, place, size and style, in creation order.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,6 +147,8 @@ const Header headers[] = {
     {&aboutDlgTemplate, "ABOUT_DLG", 0x80C800C0, 112, 12, 119, 160, 0, nullptr, "BorDlg", "About Sonatine", "Arial",
      &aboutDlgControls},
 };
+
+void PrintTo(const Header& h, std::ostream* os) { *os << h.name; }
 
 std::string text(LPCSTR s) { return s ? s : ""; }
 
