@@ -149,7 +149,9 @@ TEST_F(FocusInputTest, AltCombinationsAreSystemKeys) {
     EXPECT_EQ(std::count(messages.begin(), messages.end(), WM_KEYDOWN), 0);
     EXPECT_NE(std::find(messages.begin(), messages.end(), WM_SYSCHAR), messages.end());
     for (const auto& e : MessageLog::get().entries) {
-        if (e.message == WM_SYSCHAR) EXPECT_EQ(e.wParam, 'p');
+        if (e.message == WM_SYSCHAR) {
+            EXPECT_EQ(e.wParam, 'p');
+        }
     }
     EXPECT_FALSE(GetKeyState(VK_MENU) & 0x8000);
 }
