@@ -1,0 +1,101 @@
+// Libraries, resources and procedure instances of the kernel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/kernel.h"
+#include "platform/kernel/instance.h"
+#include "platform/kernel/libraries.h"
+#include "platform/kernel/proc_instances.h"
+#include "platform/kernel/resources.h"
+#include "platform/user.h"
+
+namespace kernel = platform::kernel;
+
+namespace {
+
+struct LibraryCounts {
+    int loads = 0;
+    int frees = 0;
+};
+
+TEST(Libraries, LoadsAreCountedAndTheLastFreeUnloads) {
+    static LibraryCounts counts;
+    kernel::register_library("counted.dll", [] { return ++counts.loads, true; }, [] { ++counts.frees; });
+    HINSTANCE first = LoadLibrary("COUNTED.DLL");
+    HINSTANCE second = LoadLibrary("c:\\windows\\counted.dll");
+    EXPECT_GT(first, 32);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(counts.loads, 1);
+    EXPECT_EQ(kernel::library_references(first), 2);
+    FreeLibrary(first);
+    EXPECT_EQ(counts.frees, 0);
+    EXPECT_TRUE(kernel::is_library_loaded("counted"));
+    FreeLibrary(first);
+    EXPECT_EQ(counts.frees, 1);
+    EXPECT_FALSE(kernel::is_library_loaded("counted.dll"));
+    FreeLibrary(first);  // one too many does nothing
+    EXPECT_EQ(counts.frees, 1);
+    EXPECT_EQ(LoadLibrary("counted"), first) << "the handle stays the library's";
+    FreeLibrary(first);
+}
+
+TEST(Libraries, FailuresGiveFileNotFound) {
+    kernel::register_library("failing.dll", [] { return false; }, nullptr);
+    kernel::register_library("hidden.dll", [] { return true; }, nullptr);
+    setenv("SONATINE_HIDE_MODULES", "other.dll, HIDDEN.DLL", 1);
+    struct Case {
+        const char* name;
+    };
+    for (const Case& c : {Case{"nosuch.dll"}, Case{"failing.dll"}, Case{"hidden.dll"}, Case{""}})
+        EXPECT_EQ(LoadLibrary(c.name), 2) << c.name;
+    unsetenv("SONATINE_HIDE_MODULES");
+    HINSTANCE h = LoadLibrary("hidden.dll");
+    EXPECT_GT(h, 32);
+    FreeLibrary(h);
+}
+
+TEST(ProcInstances, EachMadeInstanceIsCountedUntilFreed) {
+    auto proc = reinterpret_cast<FARPROC>(+[] {});
+    size_t before = kernel::live_proc_instances();
+    FARPROC a = MakeProcInstance(proc, kernel::task_instance());
+    FARPROC b = MakeProcInstance(proc, kernel::task_instance());
+    EXPECT_EQ(a, proc);
+    EXPECT_EQ(kernel::live_proc_instances(proc), 2u);
+    FreeProcInstance(a);
+    FreeProcInstance(b);
+    FreeProcInstance(b);
+    EXPECT_EQ(kernel::live_proc_instances(proc), 0u);
+    EXPECT_EQ(kernel::live_proc_instances(), before);
+}
+
+TEST(Resources, FoundByTypeAndNameIgnoringCaseOrByNumber) {
+    static const char icon_bytes[] = "ICON";
+    static const kernel::Resource table[] = {
+        {kernel::ResourceType::Icon, "Sonatine", 0, icon_bytes, sizeof icon_bytes},
+        {kernel::ResourceType::Bitmap, nullptr, 10, icon_bytes, 1},
+        {kernel::ResourceType::Bitmap, nullptr, 11, icon_bytes, 2},
+    };
+    const HINSTANCE instance = 0x0777;
+    kernel::add_resources(instance, table, std::size(table));
+    struct Case {
+        kernel::ResourceType type;
+        LPCSTR name;
+        const kernel::Resource* expected;
+    };
+    for (const Case& c : {Case{kernel::ResourceType::Icon, "SONATINE", &table[0]},
+                          Case{kernel::ResourceType::Bitmap, "Sonatine", nullptr},
+                          Case{kernel::ResourceType::Bitmap, MAKEINTRESOURCE(11), &table[2]},
+                          Case{kernel::ResourceType::Bitmap, "#10", &table[1]},
+                          Case{kernel::ResourceType::Bitmap, MAKEINTRESOURCE(12), nullptr}})
+        EXPECT_EQ(kernel::find_resource(instance, c.type, c.name), c.expected);
+    EXPECT_EQ(kernel::find_resource(0x0778, kernel::ResourceType::Icon, "Sonatine"), nullptr);
+}
+
+TEST(Instance, TheTestIsTheFirstInstanceOfItsProgram) {
+    EXPECT_TRUE(kernel::is_first_instance());
+    EXPECT_EQ(kernel::previous_instance(), 0);
+    EXPECT_NE(kernel::module_host_path().find("test_platform_kernel"), std::string::npos);
+}
+
+}  // namespace
