@@ -4,7 +4,6 @@
 #include <cstring>
 #include <strings.h>
 
-#include "platform/media/host_path.h"
 #include "platform/media/sequencer_device.h"
 #include "platform/media/wave_device.h"
 #include "platform/media/wave_file.h"
@@ -50,7 +49,10 @@ bool ends_play(UINT command)
 
 }  // namespace
 
-MediaControl::MediaControl(AudioEngine& engine, Poster poster) : engine_(engine), poster_(std::move(poster)) {}
+MediaControl::MediaControl(AudioEngine& engine, Poster poster, PathResolver resolve)
+    : engine_(engine), poster_(std::move(poster)), resolve_(resolve)
+{
+}
 
 MediaControl::~MediaControl() = default;
 
@@ -166,7 +168,7 @@ MCIERROR MediaControl::open_device(DWORD flags, const MCI_OPEN_PARMS& parms, std
         return driver == Driver::None ? MCIERR_MISSING_PARAMETER : MCIERR_FILENAME_REQUIRED;
     }
     std::string host_path;
-    if (!media_host_path(element, host_path))
+    if (!resolve_(element, host_path))
         return MCIERR_FILE_NOT_FOUND;
     if (driver == Driver::None)
         driver = driver_of_extension(element);
@@ -229,7 +231,7 @@ MCIERROR MediaControl::save(Entry& entry, DWORD flags, const MCI_SAVE_PARMS* par
     if (!(flags & MCI_SAVE_FILE) || !parms->lpfilename || !*parms->lpfilename)
         return MCIERR_FILENAME_REQUIRED;
     std::string host_path;
-    if (!media_host_path(parms->lpfilename, host_path))
+    if (!resolve_(parms->lpfilename, host_path))
         return MCIERR_CANNOT_WRITE_FILE;
     return entry.device->save(host_path);
 }

@@ -18,6 +18,7 @@
 #include "platform/media.h"
 #include "platform/media/audio_engine.h"
 #include "platform/media/device.h"
+#include "platform/media/host_path.h"
 
 namespace platform::media {
 
@@ -25,7 +26,8 @@ class MediaControl {
 public:
     using Poster = std::function<void(HWND window, WPARAM code, MCIDEVICEID device)>;
 
-    MediaControl(AudioEngine& engine, Poster poster);
+    // Paths the program gives go through resolve to the host paths opened.
+    MediaControl(AudioEngine& engine, Poster poster, PathResolver resolve = media_host_path);
     ~MediaControl();
 
     MCIERROR send(MCIDEVICEID id, UINT command, DWORD flags, void* parms);
@@ -53,6 +55,7 @@ private:
 
     AudioEngine& engine_;
     Poster poster_;
+    PathResolver resolve_;
     std::map<MCIDEVICEID, Entry> devices_;
 };
 

@@ -83,7 +83,14 @@ protected:
     platform::host::headless::VirtualAudioInput in;
     platform::media::AudioEngine engine{&out, &in, [] {}};
     std::vector<Notice> notices;
-    platform::media::MediaControl mci{engine, [this](HWND w, WPARAM c, MCIDEVICEID d) { notices.push_back({w, c, d}); }};
+    // The tests name host files directly; the drive table is not theirs to test.
+    static bool same_path(std::string_view path, std::string& host)
+    {
+        host = path;
+        return !path.empty();
+    }
+    platform::media::MediaControl mci{
+        engine, [this](HWND w, WPARAM c, MCIDEVICEID d) { notices.push_back({w, c, d}); }, same_path};
     uint64_t now = 0;
 
 private:

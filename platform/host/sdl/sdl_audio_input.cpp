@@ -1,0 +1,58 @@
+#include "platform/host/sdl/sdl_audio_input.h"
+
+namespace platform::host::sdl {
+
+namespace {
+
+constexpr Uint16 kPeriodFrames = 1024;
+
+}  // namespace
+
+SdlAudioInput::~SdlAudioInput() { close(); }
+
+bool SdlAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string& error)
+{
+    close();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    push_ = std::move(push);
+    SDL_AudioSpec want{}, have{};
+    want.freq = wanted.rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = static_cast<Uint8>(wanted.channels);
+    want.samples = kPeriodFrames;
+    want.callback = &SdlAudioInput::callback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    channels_ = have.channels;
+    obtained = AudioFormat{have.freq, have.channels};
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SdlAudioInput::close()
+{
+    if (device_ == 0)
+        return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    push_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioInput::callback(void* self, Uint8* stream, int bytes)
+{
+    auto* input = static_cast<SdlAudioInput*>(self);
+    int frames = bytes / static_cast<int>(sizeof(float) * input->channels_);
+    input->push_(reinterpret_cast<const float*>(stream), frames);
+}
+
+}  // namespace platform::host::sdl
