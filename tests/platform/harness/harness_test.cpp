@@ -33,7 +33,10 @@ int g_modal_ticks = 0;  // WM_TIMER messages that the nested loop itself dispatc
 
 constexpr int kRunModal = 50;
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr int kBackground = COLOR_HIGHLIGHT;
+
+// A COLORREF as a screen pixel.
+uint32_t pixel(COLORREF c) { return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c); }
 
 bool interesting(UINT m) {
     return (m >= WM_MOUSEMOVE + 1 && m <= WM_RBUTTONDBLCLK) || (m >= WM_KEYDOWN && m <= WM_CHAR) || m == WM_TIMER ||
@@ -81,11 +84,10 @@ class HarnessLoop : public ::testing::Test {
 protected:
     void SetUp() override {
         g_seen.clear();
-        blue_ = CreateSolidBrush(kBlue);
         WNDCLASS wc{};
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = probe_proc;
-        wc.hbrBackground = blue_;
+        wc.hbrBackground = static_cast<HBRUSH>(kBackground + 1);
         wc.lpszClassName = "HarnessProbe";
         RegisterClass(&wc);
         top_ = CreateWindow("HarnessProbe", "Probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 300, 200, 0, 0, 0,
@@ -98,7 +100,6 @@ protected:
     void TearDown() override {
         DestroyWindow(top_);
         UnregisterClass("HarnessProbe", 0);
-        DeleteObject(blue_);
     }
 
     std::vector<Seen> seen(UINT message) const {
@@ -109,7 +110,6 @@ protected:
     }
 
     Harness h_;
-    HBRUSH blue_ = 0;
     HWND top_ = 0;
     HWND child_ = 0;
 };
@@ -271,7 +271,7 @@ TEST_F(HarnessLoop, AScreenshotShowsWhatWasPaintedAndACutOutOfAChild) {
     ASSERT_EQ(part.height, 50);
     for (uint32_t p : part.pixels) ASSERT_EQ(p, 0xFF0000u);
 
-    // In the whole window the child is one red block in the blue background.
+    // In the whole window the child is one red block in the class's background.
     platform::host::Image whole = h_.screenshot(top_);
     int left = whole.width, top = whole.height, right = -1, bottom = -1;
     long red = 0;
@@ -286,8 +286,8 @@ TEST_F(HarnessLoop, AScreenshotShowsWhatWasPaintedAndACutOutOfAChild) {
     EXPECT_EQ(right - left + 1, 100);
     EXPECT_EQ(bottom - top + 1, 50);
     ASSERT_GT(left, 0);
-    EXPECT_EQ(whole.at(left - 1, top), 0x0000FFu);
-    EXPECT_EQ(whole.at(right + 1, bottom), 0x0000FFu);
+    EXPECT_EQ(whole.at(left - 1, top), pixel(GetSysColor(kBackground)));
+    EXPECT_EQ(whole.at(right + 1, bottom), pixel(GetSysColor(kBackground)));
 }
 
 }  // namespace
