@@ -1,9 +1,11 @@
 // Golden comparison: what a failed screenshot check leaves behind for a person to
 // look at, and the switch that writes goldens.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <unistd.h>
 
 #include "platform/gdi/png_file.h"
@@ -91,6 +93,16 @@ TEST_F(Golden, ASizeChangeOrAMissingGoldenFails) {
     EXPECT_FALSE(missing.matched);
     EXPECT_NE(missing.message.find("SONATINE_UPDATE_GOLDEN=1"), std::string::npos) << missing.message;
     EXPECT_TRUE(fs::exists(missing.error_image));
+}
+
+TEST_F(Golden, TheHarnessFailsTheTestAndLeavesTheDiffWhereItIsTold) {
+    setenv("SONATINE_GOLDEN_DIFFS", errors().c_str(), 1);
+    unsetenv("SONATINE_UPDATE_GOLDEN");
+    platform::harness::Harness h;
+    EXPECT_NONFATAL_FAILURE(h.expect_matches_golden(picture(3, 3), "tests/platform/harness/golden/not_there.png"),
+                            "no golden");
+    unsetenv("SONATINE_GOLDEN_DIFFS");
+    EXPECT_TRUE(fs::exists(fs::path(errors()) / "not_there_err.png"));
 }
 
 }  // namespace
