@@ -67,3 +67,22 @@ def ico_bytes(canvases):
 def write(path, data):
     with open(path, "wb") as f:
         f.write(data)
+
+
+def png_bytes(canvas, scale=1):
+    """A true-colour PNG with alpha (masked pixels transparent), each pixel
+    repeated scale times in both directions so that pixel art stays crisp."""
+    import zlib
+
+    rows = bytearray()
+    for y in range(canvas.height * scale):
+        rows.append(0)  # no filter
+        for x in range(canvas.width * scale):
+            c = canvas.pixels[y // scale][x // scale]
+            rows += bytes((0, 0, 0, 0)) if c == TRANSPARENT else bytes(PALETTE[c] + (255,))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", canvas.width * scale, canvas.height * scale, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b"")
