@@ -1,7 +1,7 @@
 #include "platform/harness/harness.h"
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 
 #include "platform/dos/codepage.h"
 #include "platform/gdi/png_file.h"
@@ -16,11 +16,11 @@ namespace {
 
 // Enough for any real burst of messages; a loop that never goes idle (a window
 // that invalidates itself while painting) fails instead of spinning for ever.
-constexpr long kMaxMessagesPerRun = 1000000;
+constexpr long kMaxMessagesPerRun = 200000;
 
-HWND top_level_of(HWND hwnd) {
-    while (hwnd && (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD)) hwnd = GetParent(hwnd);
-    return hwnd;
+bool is_top_level(HWND hwnd) {
+    const user::Window* top = user::window_manager().windows().top_level_of(hwnd);
+    return top && top->handle == hwnd;
 }
 
 std::string without_mnemonics(std::string_view text) {
@@ -46,7 +46,8 @@ int key_of(unsigned char c, bool& shifted) {
         shifted = std::isupper(c);
         return std::toupper(c);
     }
-    if (std::isdigit(c) || c == ' ') return c == ' ' ? VK_SPACE : c;
+    if (c == ' ') return VK_SPACE;
+    if (std::isdigit(c)) return c;
     if (size_t digit = kShiftedDigits.find(static_cast<char>(c)); digit != std::string_view::npos) {
         shifted = true;
         return '0' + static_cast<int>(digit);
@@ -375,7 +376,7 @@ std::string Harness::describe(HWND hwnd) const {
 host::Image Harness::screenshot(HWND hwnd) const {
     const host::headless::HeadlessWindow* w = host_.display().window(user::native_window(hwnd));
     if (!w) return {};
-    if (hwnd == top_level_of(hwnd)) return w->screen;
+    if (is_top_level(hwnd)) return w->screen;
     // A child: its window rectangle, border included, placed by its client origin.
     host::NativeWindow native;
     POINT content;

@@ -32,6 +32,7 @@ bool g_modal_done = false;
 int g_modal_ticks = 0;  // WM_TIMER messages that the nested loop itself dispatched
 
 constexpr int kRunModal = 50;
+constexpr UINT kRepost = WM_USER + 9;  // a window that always has more to do
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kBackground = COLOR_HIGHLIGHT;
 
@@ -64,6 +65,7 @@ LRESULT probe_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (interesting(message)) g_seen.push_back({hwnd, message, wParam, lParam, GetTickCount(), GetKeyState(VK_SHIFT) < 0});
     if (message == WM_LBUTTONUP && GetDlgCtrlID(hwnd) == IDOK) g_modal_done = true;
     if (message == WM_COMMAND && wParam == kRunModal) run_modal(hwnd);
+    if (message == kRepost) PostMessage(hwnd, kRepost, 0, 0);
     if (message == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -255,6 +257,16 @@ TEST_F(HarnessLoop, ANestedLoopWithNothingScriptedFailsWithWhatIsOnScreen) {
         std::string what = hang.what();
         EXPECT_NE(what.find("Question"), std::string::npos) << what;
         EXPECT_NE(what.find("&OK"), std::string::npos) << what;
+    }
+}
+
+TEST_F(HarnessLoop, ALoopThatNeverGoesIdleFailsInsteadOfSpinning) {
+    PostMessage(top_, kRepost, 0, 0);
+    try {
+        h_.run_until_idle();
+        ADD_FAILURE() << "no Hang";
+    } catch (const Hang& hang) {
+        EXPECT_NE(std::string(hang.what()).find("never goes idle"), std::string::npos) << hang.what();
     }
 }
 
