@@ -152,9 +152,9 @@ public:
 
     // Compares with a golden PNG named relative to the source tree
     // ("tests/<folder>/golden/<name>.png"); a difference fails the test with the
-    // count of differing pixels and writes <name>_err.png under golden_diffs/ in
-    // the working directory (the build's tests folder under ctest).
-    // (Defined where the tests' build gives the source tree's location.)
+    // count of differing pixels and writes <name>_err.png into golden_error_dir()
+    // (under ctest, the build's tests folder). Defined where the tests' build gives
+    // the source tree's location.
 #ifdef SONATINE_SOURCE_DIR
     void expect_matches_golden(const host::Image& image, const std::string& golden) const {
         GoldenResult r = compare_with_golden(image, std::string(SONATINE_SOURCE_DIR) + "/" + golden,
