@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     if (seconds < 1 || seconds > 60) seconds = 3;  // a timer lasts at most 65 s
     try {
         platform::host::sdl::SdlHost desktop;
-        platform::host::install(desktop.host(nullptr, nullptr));
+        platform::host::install(desktop.host());
         if (!open_idle_window(seconds)) {
             std::fprintf(stderr, "bench_idle_cpu: the window cannot be opened\n");
             return 1;

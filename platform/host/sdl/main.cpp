@@ -16,7 +16,7 @@
 int main(int argc, char** argv) {
     try {
         platform::host::sdl::SdlHost desktop;
-        platform::host::install(desktop.host(nullptr, nullptr));
+        platform::host::install(desktop.host());
         return platform::kernel::run_task(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sonatine: %s\n", error.what());

@@ -17,8 +17,8 @@ int SdlHost::screen_scale() {
     return choose_scale(std::getenv("SONATINE_SCALE"), dpi);
 }
 
-Host SdlHost::host(AudioOutput* audio_out, AudioInput* audio_in) {
-    return Host{&display_, &events_, &clock_, audio_out, audio_in};
+Host SdlHost::host() {
+    return Host{&display_, &events_, &clock_, &audio_out_, &audio_in_};
 }
 
 }  // namespace platform::host::sdl

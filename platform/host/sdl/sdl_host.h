@@ -1,10 +1,11 @@
-// The real desktop host: SDL's video subsystem, the display, the events and the
-// clock, put together and handed out as a platform::host::Host. Sound out and in
-// are the media services' classes (SdlAudioOutput, SdlAudioInput in sdl_audio*),
-// given to the host by whoever builds it.
+// The real desktop host: SDL's video subsystem, the display, the events, the
+// clock and the sound devices, put together and handed out as a
+// platform::host::Host. It lives as long as the program runs.
 #pragma once
 
 #include "platform/host/host.h"
+#include "platform/host/sdl/sdl_audio_input.h"
+#include "platform/host/sdl/sdl_audio_output.h"
 #include "platform/host/sdl/sdl_clock.h"
 #include "platform/host/sdl/sdl_display.h"
 #include "platform/host/sdl/sdl_events.h"
@@ -18,8 +19,8 @@ public:
     // screen's DPI unless SONATINE_SCALE names one.
     SdlHost();
 
-    // The host for install(); audio_out and audio_in are those given (may be null).
-    Host host(AudioOutput* audio_out, AudioInput* audio_in);
+    // The host for install().
+    Host host();
 
 private:
     static int screen_scale();
@@ -28,6 +29,8 @@ private:
     SdlDisplay display_;
     SdlEvents events_;
     SdlClock clock_;
+    SdlAudioOutput audio_out_;
+    SdlAudioInput audio_in_;
 };
 
 }  // namespace platform::host::sdl
