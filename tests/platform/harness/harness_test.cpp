@@ -33,6 +33,7 @@ int g_modal_ticks = 0;  // WM_TIMER messages that the nested loop itself dispatc
 
 constexpr int kRunModal = 50;
 constexpr UINT kRepost = WM_USER + 9;  // a window that always has more to do
+constexpr UINT kModalTimer = 9;        // its tick opens the modal loop
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr int kBackground = COLOR_HIGHLIGHT;
 
@@ -66,6 +67,10 @@ LRESULT probe_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONUP && GetDlgCtrlID(hwnd) == IDOK) g_modal_done = true;
     if (message == WM_COMMAND && wParam == kRunModal) run_modal(hwnd);
     if (message == kRepost) PostMessage(hwnd, kRepost, 0, 0);
+    if (message == WM_TIMER && wParam == kModalTimer) {
+        KillTimer(hwnd, kModalTimer);
+        run_modal(hwnd);
+    }
     if (message == WM_PAINT) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -246,6 +251,30 @@ TEST_F(HarnessLoop, TimePassesInANestedLoopBeforeTheNextResponder) {
     EXPECT_EQ(h_.now_ms(), 350u);
     EXPECT_TRUE(g_modal_done);
     KillTimer(top_, 3);
+}
+
+TEST_F(HarnessLoop, AdvanceGoesOnThroughAModalLoopThatATimerOpens) {
+    SetTimer(top_, 6, 100, nullptr);
+    SetTimer(top_, kModalTimer, 250, nullptr);
+    g_modal_ticks = 0;
+    uint64_t answered_at = 0;
+    h_.respond([](Harness& h) { h.pass_time(200); });
+    h_.respond([&](Harness& h) {
+        answered_at = h.now_ms();
+        h.press_button(h.top_window(), IDOK);
+    });
+    h_.advance(1000);
+    std::vector<DWORD> times;
+    for (const Seen& s : seen(WM_TIMER))
+        if (s.wParam == 6) times.push_back(s.time);
+    std::vector<DWORD> expected;
+    for (DWORD t = 100; t <= 1000; t += 100) expected.push_back(t);
+    EXPECT_EQ(times, expected);
+    EXPECT_EQ(answered_at, 450u);
+    EXPECT_EQ(g_modal_ticks, 2);  // 300 and 400 came while the box was open
+    EXPECT_TRUE(g_modal_done);
+    EXPECT_EQ(h_.now_ms(), 1000u);
+    KillTimer(top_, 6);
 }
 
 TEST_F(HarnessLoop, ANestedLoopWithNothingScriptedFailsWithWhatIsOnScreen) {
