@@ -39,6 +39,8 @@ constexpr UINT WM_MEASUREITEM = 0x002C;
 constexpr UINT WM_DELETEITEM = 0x002D;
 constexpr UINT WM_VKEYTOITEM = 0x002E;
 constexpr UINT WM_CHARTOITEM = 0x002F;
+constexpr UINT WM_NEXTDLGCTL = 0x0028;
+constexpr UINT WM_COMPAREITEM = 0x0039;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_NCDESTROY = 0x0082;
@@ -516,6 +518,7 @@ constexpr LRESULT DLGC_STATIC = 0x0100;
 constexpr LRESULT DLGC_BUTTON = 0x2000;
 constexpr UINT DM_GETDEFID = WM_USER + 0;
 constexpr UINT DM_SETDEFID = WM_USER + 1;
+constexpr WORD DC_HASDEFID = 0x534B;  // DM_GETDEFID's high word when there is a default
 
 // ---- Buttons -----------------------------------------------------------------------
 constexpr DWORD BS_PUSHBUTTON = 0x00;
