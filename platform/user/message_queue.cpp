@@ -12,6 +12,15 @@ bool MessageQueue::take(std::deque<MSG>& q, MSG& out, const MessageFilter& f, bo
     return true;
 }
 
+void MessageQueue::push_input(InputMessage input) {
+    if (input.msg.message == WM_MOUSEMOVE && !input_.empty() && input_.back().msg.message == WM_MOUSEMOVE &&
+        input_.back().msg.hwnd == input.msg.hwnd) {
+        input_.back() = std::move(input);
+        return;
+    }
+    input_.push_back(std::move(input));
+}
+
 bool MessageQueue::take_input(InputMessage& out, const MessageFilter& f, bool remove) {
     auto it = std::find_if(input_.begin(), input_.end(), [&](const InputMessage& m) { return f.matches(m.msg); });
     if (it == input_.end()) return false;

@@ -39,7 +39,9 @@ public:
     void push_translated(const MSG& msg) { translated_.push_back(msg); }
     bool take_translated(MSG& out, const MessageFilter& f, bool remove) { return take(translated_, out, f, remove); }
 
-    void push_input(InputMessage input) { input_.push_back(std::move(input)); }
+    // A mouse move replaces a move to the same window still waiting at the end of
+    // the queue: a window wants to know where the mouse is, not every step.
+    void push_input(InputMessage input);
     bool take_input(InputMessage& out, const MessageFilter& f, bool remove);
     // The newest queued key-down, to which the host's following Text event belongs.
     InputMessage* last_key_down();

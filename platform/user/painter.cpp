@@ -220,7 +220,7 @@ void Painter::draw_frame(Window& w) {
 void Painter::draw_frames() {
     WindowManager& wm = window_manager();
     std::vector<HWND> dirty;
-    for (const auto& [hwnd, w] : wm.windows().items_for_reset())
+    for (const auto& [hwnd, w] : wm.windows().all_windows())
         if (w->frame_dirty && painting_allowed(*w)) dirty.push_back(hwnd);
     for (HWND h : dirty)
         if (Window* w = wm.windows().find(h)) draw_frame(*w);

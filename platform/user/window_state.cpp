@@ -1,7 +1,6 @@
 #include "platform/user/window_state.h"
 
 #include "platform/dos/codepage.h"
-#include "platform/gdi/surface.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {

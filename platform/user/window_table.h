@@ -40,7 +40,8 @@ public:
     Window* top_level_of(HWND hwnd) const;
     bool is_descendant(HWND ancestor, HWND hwnd) const;
 
-    const std::map<uint16_t, std::shared_ptr<Window>>& items_for_reset() const { return table_.items(); }
+    // Every live window with its handle, the desktop included, in handle order.
+    const std::map<uint16_t, std::shared_ptr<Window>>& all_windows() const { return table_.items(); }
     // Forgets every window but the desktop (without messages): a fresh start.
     void reset();
 
