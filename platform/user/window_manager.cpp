@@ -21,7 +21,7 @@ void WindowManager::reset() {
     loop_.reset();
     caret_.reset();
     host::Display* display = host::current().display;
-    for (const auto& [hwnd, w] : windows_.items_for_reset())
+    for (const auto& [hwnd, w] : windows_.all_windows())
         if (w->top && w->top->native && display) display->destroy_window(w->top->native);
     windows_.reset();
     classes_.reset();
