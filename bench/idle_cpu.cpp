@@ -1,7 +1,8 @@
 // Idle cost of the real desktop loop: the sdl host with one plain window open,
 // the platform's message loop left idle for a few seconds, against the same
 // seconds spent in a loop that polls SDL every millisecond. Prints the processor
-// time each used per second of wall time, and their ratio.
+// time each used per second of wall time, and their ratio. The idle figure
+// includes the window's first paint and presentation, spread over the seconds.
 //
 // Needs a display: run it under Xvfb, e.g. `xvfb-run -a build/bench/bench_idle_cpu`
 // (an optional argument gives the seconds, default 3).
