@@ -1,9 +1,18 @@
 #include "platform/user/window_manager.h"
 
+#include "platform/user/dialog_classes.h"
+
 namespace platform::user {
 
 WindowManager& window_manager() {
     static WindowManager manager;
+    // The system classes register once the manager exists; registering reaches
+    // the manager again, which the flag lets through.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        register_dialog_classes();
+    }
     return manager;
 }
 

@@ -1,0 +1,41 @@
+// The BUTTON class: push and default push buttons, check boxes and radio buttons
+// (BS_AUTOCHECKBOX, BS_AUTO3STATE and BS_AUTORADIOBUTTON mark themselves; an
+// automatic radio button unmarks the other radio buttons of its group), group
+// boxes and owner-drawn buttons. A click is BN_CLICKED in WM_COMMAND to the
+// parent: on release of the mouse button inside, or of the Space bar. Enter and
+// mnemonics reach buttons through the dialog keyboard. Looks: ButtonLook.
+#pragma once
+
+#include "platform/user.h"
+#include "platform/user/window.h"
+
+namespace platform::user {
+
+class ButtonControl : public WindowData {
+public:
+    static WNDCLASS window_class();
+    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static ButtonControl& of(Window& w);
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint(Window& w, HDC hdc);
+    void owner_draw(Window& w, HDC hdc);
+    void mouse_down(Window& w);
+    void mouse_move(Window& w, LPARAM lParam);
+    void mouse_up(Window& w);
+    void set_pressed(Window& w, bool pressed);
+    void set_check(Window& w, UINT check);
+    void lose_focus(Window& w);
+    void click(Window& w);
+    LRESULT dialog_code(const Window& w) const;
+
+    HFONT font_ = 0;
+    UINT check_ = 0;
+    bool pressed_ = false;
+    bool focused_ = false;
+    bool tracking_ = false;  // the mouse button went down on it
+    bool space_ = false;     // the Space bar went down on it
+};
+
+}  // namespace platform::user

@@ -1,0 +1,23 @@
+#include "platform/user/dialog_classes.h"
+
+#include "platform/user/button_control.h"
+#include "platform/user/dialog_manager.h"
+#include "platform/user/static_control.h"
+#include "platform/user/window_manager.h"
+
+namespace platform::user {
+
+namespace {
+
+WNDCLASS dialog_class() {
+    return WNDCLASS{0, &DefDlgProc, 0, DLGWINDOWEXTRA, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kDialogClassName};
+}
+
+}  // namespace
+
+void register_dialog_classes() {
+    for (const WNDCLASS& wc : {dialog_class(), StaticControl::window_class(), ButtonControl::window_class()})
+        register_system_class(wc);
+}
+
+}  // namespace platform::user

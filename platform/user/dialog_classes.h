@@ -1,0 +1,11 @@
+// The window classes of the dialog manager and the standard controls: the
+// default dialog class and "STATIC", "EDIT", "BUTTON" and "SCROLLBAR". They are
+// system classes, registered once when the window manager starts, and stay
+// across its resets.
+#pragma once
+
+namespace platform::user {
+
+void register_dialog_classes();
+
+}  // namespace platform::user
