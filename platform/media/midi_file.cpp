@@ -224,7 +224,10 @@ uint32_t MidiFile::tempo_at(uint32_t tick) const { return point_at(tick).tempo; 
 
 uint32_t MidiFile::ms_of_tick(uint32_t tick) const
 {
-    return static_cast<uint32_t>(scaled_us_of_tick(tick) / (static_cast<uint64_t>(division_) * 1000));
+    // Milliseconds are 32-bit: a song of more than 49 days (a tiny division with
+    // a slow tempo) ends there.
+    uint64_t ms = scaled_us_of_tick(tick) / (static_cast<uint64_t>(division_) * 1000);
+    return static_cast<uint32_t>(std::min<uint64_t>(ms, UINT32_MAX));
 }
 
 uint32_t MidiFile::tick_of_ms(uint32_t ms) const

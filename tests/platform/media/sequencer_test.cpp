@@ -44,6 +44,12 @@ TEST(MidiFileLength, FollowsTheTempoMapExactly)
         EXPECT_EQ(song.ms_of_tick(tick), ms) << tick;
         EXPECT_EQ(song.tick_of_ms(ms), tick) << ms;
     }
+    // One tick a beat at the slowest tempo, and the longest delta: the length
+    // saturates instead of wrapping round to something short.
+    const uint8_t endless[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1, 'M', 'T', 'r', 'k', 0, 0, 0, 11,
+                               0, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    ASSERT_EQ(MidiFile::parse(endless, sizeof endless, song), 0u);
+    EXPECT_EQ(song.length_ms(), UINT32_MAX);
 }
 
 class Sequencer : public MediaTest {
