@@ -17,8 +17,8 @@ namespace platform::user {
 class NonClientHandler {
 public:
     virtual ~NonClientHandler() = default;
-    // Draws the bands. hdc is a window DC: origin at the window's top-left corner,
-    // clipped to the bands' visible pixels.
+    // Draws the bands. hdc is a window DC: origin at the window's top-left corner
+    // (inside a child's WS_BORDER line), clipped to the bands' visible pixels.
     virtual void paint(HWND hwnd, HDC hdc) = 0;
     // A mouse message (WM_LBUTTONDOWN, WM_MOUSEMOVE, ...) whose point, in window
     // coordinates, lies in a band; or any mouse message while the handler's window
