@@ -62,9 +62,9 @@ ObjectTable::ObjectTable() : slots_(kSlots), stock_(kStockCount, 0) {}
 
 HANDLE ObjectTable::add(std::unique_ptr<GdiObject> object) {
     // Handles run on before they are reused, so a stale handle rarely names a new object.
-    for (size_t tries = 0; tries < kSlots - 1; ++tries) {
+    for (size_t tries = 0; tries < kSlots - kFirstHandle; ++tries) {
         const HANDLE h = next_;
-        next_ = static_cast<HANDLE>(next_ == 0xFFFF ? 1 : next_ + 1);
+        next_ = static_cast<HANDLE>(next_ == 0xFFFF ? kFirstHandle : next_ + 1);
         if (!slots_[h]) {
             slots_[h] = std::move(object);
             return h;

@@ -32,7 +32,10 @@ private:
     std::vector<std::unique_ptr<GdiObject>> slots_;
     std::vector<HANDLE> stock_;
     HANDLE default_bitmap_ = 0;
-    HANDLE next_ = 1;
+    // Handles below this are never given out: a class background below 22 is a
+    // system colour plus one, so a brush must never have such a value.
+    static constexpr HANDLE kFirstHandle = 0x0100;
+    HANDLE next_ = kFirstHandle;
 };
 
 }  // namespace platform::gdi
