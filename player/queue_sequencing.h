@@ -1,0 +1,13 @@
+// Playing the queue: in order or at random, once or over and over, with the
+// pause between files.
+#pragma once
+
+#include "platform/types.h"
+
+void StartQueuePlayback();
+void PlayNextInQueue();
+void OnPlaybackFinished();
+void EndQueuePlayback();
+void OnMciNotify(WPARAM notifyCode, LPARAM lParam);
+void SkipToNextEntry();
+void DELAYTIMERPROC(HWND hwnd, UINT message, UINT timerId, DWORD systemTime);

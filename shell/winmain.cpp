@@ -1,0 +1,70 @@
+// Start-up and the message loop of the task.
+#include <ctime>
+
+#include "platform/controls.h"
+#include "platform/dos.h"
+#include "platform/gdi.h"
+#include "platform/kernel.h"
+#include "platform/user.h"
+#include "recorder/recorder_window.h"
+#include "shell/main_window.h"
+#include "shell/player_state.h"
+
+namespace {
+
+void RegisterDialogClass(HINSTANCE instance, LPCSTR className, WNDPROCPTR proc, HICON icon) {
+    WNDCLASS wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = proc;
+    wc.cbClsExtra = 0;
+    wc.cbWndExtra = DLGWINDOWEXTRA;
+    wc.hInstance = instance;
+    wc.hIcon = icon;
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszMenuName = nullptr;
+    wc.lpszClassName = className;
+    RegisterClass(&wc);
+}
+
+}  // namespace
+
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
+    HINSTANCE library = LoadLibrary("bwcc.dll");
+    if (library <= 32) {
+        MessageBox(0, "Unable to load Custom Controls", "System Error", MB_OK | MB_ICONHAND);
+    }
+
+    if (hPrevInstance == 0) {
+        RegisterDialogClass(hInstance, "bordlgMultiPlayer", WNDPROC, LoadIcon(hInstance, "Sonatine"));
+        RegisterDialogClass(hInstance, "bordlgWaveRecorder", RECORDERWNDPROC, 0);
+    }
+
+    dos_srand(static_cast<unsigned>(dos_time() & 0xFFFF));
+    hInst = hInstance;
+
+    for (int k = 0; k < 5; ++k) driveBitmaps[k] = LoadBitmap(hInstance, MAKEINTRESOURCE(k + 2));
+    for (int k = 0; k < 3; ++k) folderBitmaps[k] = LoadBitmap(hInstance, MAKEINTRESOURCE(k + 10));
+
+    hwndMain = CtlCreateDialog(hInstance, "MultiPlayer", 0, nullptr);
+    if (hwndMain == 0) {
+        // Without its window the loop would wait for ever: stop in order instead.
+        MessageBox(0, "Unable to create the main window", "System Error", MB_OK | MB_ICONHAND);
+        for (HBITMAP b : driveBitmaps) DeleteObject(b);
+        for (HBITMAP b : folderBitmaps) DeleteObject(b);
+        if (library > 32) FreeLibrary(library);
+        return 1;
+    }
+    PostMessage(hwndMain, WM_USER + 1, 0, 0);
+
+    MSG msg;
+    while (GetMessage(&msg, 0, 0, 0)) {
+        if (!IsDialogMessage(hwndMain, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+
+    if (library > 32) FreeLibrary(library);
+    return static_cast<int>(msg.wParam);
+}
