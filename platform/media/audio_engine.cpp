@@ -68,8 +68,17 @@ void AudioEngine::detach(Stream& stream)
         streams_.erase(it);
         empty = streams_.empty();
     }
-    if (empty && output_->is_open())
+    if (empty && output_ && output_->is_open())
         output_->close();
+}
+
+void AudioEngine::abandon()
+{
+    std::lock_guard lock(streams_mutex_);
+    streams_.clear();
+    output_ = nullptr;
+    input_ = nullptr;
+    capture_.store(nullptr);
 }
 
 bool AudioEngine::attached(const Stream& stream) const

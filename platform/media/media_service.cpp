@@ -43,6 +43,10 @@ MediaControl& media_service()
     std::unique_ptr<Service>& service = current_service();
     host::Host& host = host::current();
     if (!service || service->output != host.audio_out || service->input != host.audio_in) {
+        // The old host and its sound devices are gone: the old devices close
+        // without touching them.
+        if (service)
+            service->engine.abandon();
         service.reset();
         service = std::make_unique<Service>(host.audio_out, host.audio_in);
         static int hook = user::add_wake_handler([] {

@@ -46,8 +46,8 @@ TEST(MidiFileLength, FollowsTheTempoMapExactly)
     }
     // One tick a beat at the slowest tempo, and the longest delta: the length
     // saturates instead of wrapping round to something short.
-    const uint8_t endless[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1, 'M', 'T', 'r', 'k', 0, 0, 0, 11,
-                               0, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F};
+    const uint8_t endless[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1, 'M', 'T', 'r', 'k', 0, 0, 0, 14,
+                               0, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0};
     ASSERT_EQ(MidiFile::parse(endless, sizeof endless, song), 0u);
     EXPECT_EQ(song.length_ms(), UINT32_MAX);
 }

@@ -1,0 +1,83 @@
+// The media services as the program reaches them: mciSendCommand with DOS paths,
+// and the notice as a posted MM_MCINOTIFY that the real loop delivers.
+#include <cstdlib>
+
+#include "media_fixture.h"
+#include "platform/dos/drives.h"
+#include "platform/harness/harness.h"
+
+namespace media_test {
+namespace {
+
+struct Delivered {
+    WPARAM code;
+    LPARAM lparam;
+};
+std::vector<Delivered> g_delivered;
+
+LRESULT notice_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == MM_MCINOTIFY) {
+        g_delivered.push_back({wParam, lParam});
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+class ProgramPath : public MediaTest {
+protected:
+    void SetUp() override
+    {
+        std::string root = std::filesystem::path(temp("tune.wav")).parent_path().string();
+        setenv("SONATINE_DRIVES", ("M=" + root).c_str(), 1);
+        platform::dos::reload_drives();
+        harness_ = std::make_unique<platform::harness::Harness>();
+        g_delivered.clear();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = notice_proc;
+        wc.lpszClassName = "MediaNoticeProbe";
+        RegisterClass(&wc);
+        window_ = CreateWindow("MediaNoticeProbe", "Player", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 0, nullptr);
+        harness_->run_until_idle();
+    }
+    void TearDown() override
+    {
+        DestroyWindow(window_);
+        UnregisterClass("MediaNoticeProbe", 0);
+        harness_.reset();
+        unsetenv("SONATINE_DRIVES");
+        platform::dos::reload_drives();
+    }
+
+    std::unique_ptr<platform::harness::Harness> harness_;
+    HWND window_ = 0;
+};
+
+TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop)
+{
+    write_sound(temp("tune.wav"), sine(22050, 44100, 2), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    MCI_OPEN_PARMS open{};
+    open.lpstrElementName = "M:\\TUNE.WAV";
+    ASSERT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), 0u);
+    MCIDEVICEID id = open.wDeviceID;
+    MCI_SET_PARMS set{0, MCI_FORMAT_MILLISECONDS, 0};
+    ASSERT_EQ(mciSendCommand(id, MCI_SET, MCI_SET_TIME_FORMAT, &set), 0u);
+    MCI_PLAY_PARMS play{window_, 0, 0};
+    ASSERT_EQ(mciSendCommand(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
+    harness_->advance(499);
+    EXPECT_TRUE(g_delivered.empty());
+    harness_->advance(1);
+    ASSERT_EQ(g_delivered.size(), 1u);
+    EXPECT_EQ(g_delivered[0].code, MCI_NOTIFY_SUCCESSFUL);
+    EXPECT_EQ(g_delivered[0].lparam, MAKELONG(id, 0));
+    EXPECT_EQ(harness_->audio_output().size(), 2u * 22050);
+    EXPECT_FALSE(harness_->host().audio_out().is_open());
+    MCI_GENERIC_PARMS generic{0};
+    EXPECT_EQ(mciSendCommand(id, MCI_CLOSE, MCI_WAIT, &generic), 0u);
+    EXPECT_EQ(mciSendCommand(id, MCI_CLOSE, MCI_WAIT, &generic), MCIERR_INVALID_DEVICE_ID);
+    open.lpstrElementName = "M:\\MISSING.WAV";
+    EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), MCIERR_FILE_NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace media_test
