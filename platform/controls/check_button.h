@@ -1,0 +1,43 @@
+// "BorRadio" and "BorCheck": the library's radio buttons and check boxes, a 3-D
+// diamond or square with its mark and the text to its right. The automatic
+// styles mark themselves (BS_AUTOCHECKBOX toggles; BS_AUTORADIOBUTTON checks
+// itself and unchecks the other radio buttons of its group); every click is
+// BN_CLICKED to the parent: on release of the mouse button inside, or of the
+// Space bar. BM_GETCHECK / BM_SETCHECK, BM_GETSTATE / BM_SETSTATE; a focus
+// rectangle round the text. Drawing is CheckLook's.
+#pragma once
+
+#include "platform/user.h"
+#include "platform/user/window.h"
+
+namespace platform::controls {
+
+class CheckButton : public user::WindowData {
+public:
+    enum class Kind { Radio, Check };
+
+    static WNDCLASS window_class(Kind kind);
+
+private:
+    static LRESULT radio_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT check_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static CheckButton& of(user::Window& w);
+
+    LRESULT handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint(Kind kind, user::Window& w, HDC hdc) const;
+    void mouse_up(Kind kind, user::Window& w, LPARAM lParam);
+    void set_pressed(user::Window& w, bool pressed);
+    void set_check(user::Window& w, UINT check);
+    void click(Kind kind, user::Window& w);
+    void uncheck_group(HWND hwnd) const;
+
+    HFONT font_ = 0;
+    UINT check_ = 0;
+    bool pressed_ = false;
+    bool focused_ = false;
+    bool tracking_ = false;  // the mouse button went down on it
+    bool space_ = false;     // the Space bar went down on it
+};
+
+}  // namespace platform::controls

@@ -1,0 +1,115 @@
+#include "platform/controls/shade_panel.h"
+
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/controls/chisel.h"
+#include "platform/controls/control_library.h"
+#include "platform/user/window_manager.h"
+
+namespace platform::controls {
+
+WNDCLASS ShadePanel::window_class() {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = proc;
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.lpszClassName = kShadeClass;
+    return wc;
+}
+
+bool ShadePanel::is_panel(HWND hwnd) {
+    user::Window* w = user::find_window(hwnd);
+    return w && w->window_class && w->window_class->proc == proc;
+}
+
+// True when no panel lies above a control that is not a panel.
+bool ShadePanel::behind_already(HWND parent) {
+    bool control_seen = false;
+    for (HWND h : user::window_manager().windows().children_of(parent)) {
+        if (!is_panel(h)) control_seen = true;
+        else if (!control_seen) return false;
+    }
+    return true;
+}
+
+void ShadePanel::put_behind(HWND parent) {
+    user::WindowTable& table = user::window_manager().windows();
+    if (behind_already(parent)) return;
+    std::vector<HWND> panels;
+    for (HWND h : table.children_of(parent))
+        if (is_panel(h)) panels.push_back(h);
+    // Relinking puts a window at the bottom: the last panel first, so that the
+    // first one ends at the very bottom.
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+        user::Window* w = table.find(*it);
+        table.unlink(*w);
+        table.link(*w);
+    }
+    for (HWND h : panels) InvalidateRect(h, nullptr, TRUE);
+}
+
+// A line panel one pixel thick would lose half of its chiselled pair.
+void ShadePanel::keep_lines_visible(HWND hwnd, DWORD kind) {
+    user::Window* w = user::find_window(hwnd);
+    if (!w) return;
+    int width = w->width(), height = w->height();
+    if ((kind == BSS_HDIP || kind == BSS_HBUMP) && height < 2) height = 2;
+    if (kind == BSS_VDIP && width < 2) width = 2;
+    if (width != w->width() || height != w->height()) MoveWindow(hwnd, w->rect.left, w->rect.top, width, height, FALSE);
+}
+
+void ShadePanel::paint(HWND hwnd, HDC hdc) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    DWORD kind = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & 0x0F;
+    switch (kind) {
+        case BSS_GROUP: Chisel::sunken(hdc, r, 1); break;
+        case BSS_HDIP:
+            Chisel::hline(hdc, r.left, r.right, r.top, Shade::kShadow);
+            Chisel::hline(hdc, r.left, r.right, r.top + 1, Shade::kHighlight);
+            break;
+        case BSS_VDIP:
+            Chisel::vline(hdc, r.left, r.top, r.bottom, Shade::kShadow);
+            Chisel::vline(hdc, r.left + 1, r.top, r.bottom, Shade::kHighlight);
+            break;
+        case BSS_HBUMP:
+            Chisel::hline(hdc, r.left, r.right, r.top, Shade::kHighlight);
+            Chisel::hline(hdc, r.left, r.right, r.top + 1, Shade::kShadow);
+            break;
+        default: break;
+    }
+}
+
+LRESULT ShadePanel::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE: {
+            auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            keep_lines_visible(hwnd, cs->style & 0x0F);
+            EnableWindow(hwnd, FALSE);
+            return 0;
+        }
+        case WM_ENABLE:
+            // Input never reaches a panel, whoever enables it.
+            if (wParam) EnableWindow(hwnd, FALSE);
+            return 0;
+        case WM_PAINT: {
+            // A panel added to a dialog that is already initialised goes behind too.
+            put_behind(GetParent(hwnd));
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            paint(hwnd, hdc);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            RECT r;
+            GetClientRect(hwnd, &r);
+            Chisel::fill(static_cast<HDC>(wParam), r, Shade::kFace);
+            return 1;
+        }
+        case WM_GETDLGCODE: return DLGC_STATIC;
+        default: return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace platform::controls

@@ -1,0 +1,30 @@
+// "BorShade": the library's shaded panels, drawn behind the controls they hold.
+// Style 1 is a sunken group frame, 2 a sunken horizontal line, 3 a vertical
+// dividing line, 4 a raised horizontal line (BSS_* in platform/controls.h). A
+// panel takes no input and is never a tab or group stop (it keeps itself
+// disabled). Because the window manager stacks a dialog's controls in template
+// order with the first on top, and the panels come first in a template, a
+// dialog's panels are moved under all its other controls once they all exist;
+// the window manager then clips them away wherever a control lies on them.
+#pragma once
+
+#include "platform/user.h"
+
+namespace platform::controls {
+
+class ShadePanel {
+public:
+    static WNDCLASS window_class();
+    // Stacks the panels among parent's children below every other child,
+    // each later panel above the earlier ones (a frame inside a frame shows).
+    static void put_behind(HWND parent);
+
+private:
+    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static void paint(HWND hwnd, HDC hdc);
+    static void keep_lines_visible(HWND hwnd, DWORD kind);
+    static bool is_panel(HWND hwnd);
+    static bool behind_already(HWND parent);
+};
+
+}  // namespace platform::controls
