@@ -1,5 +1,7 @@
 #include "platform/user/menu_tracker.h"
 
+#include <algorithm>
+
 #include "platform/user/menu_bar.h"
 #include "platform/user/menu_manager.h"
 #include "platform/user/menu_popup_window.h"
@@ -89,7 +91,7 @@ void MenuTracker::track_popup(HWND owner, HMENU popup, POINT screen) {
 
 void MenuTracker::run() {
     try {
-        while (!done_ && find_window(owner_) && GetActiveWindow() == active_) {
+        while (!done_ && find_window(owner_) && still_active()) {
             MSG msg;
             if (!GetMessage(&msg, 0, 0, 0)) {
                 PostQuitMessage(static_cast<int>(msg.wParam));
@@ -111,6 +113,12 @@ void MenuTracker::run() {
         throw;
     }
     finish();
+}
+
+bool MenuTracker::still_active() const {
+    // A desktop may hand its focus to a popup as it appears; that keeps the menu.
+    HWND active = GetActiveWindow();
+    return active == active_ || std::find(popups_.begin(), popups_.end(), active) != popups_.end();
 }
 
 void MenuTracker::finish() {

@@ -38,6 +38,8 @@ private:
 
     void start(HWND owner, HMENU root, bool system);
     void run();
+    // The task's active window is still the one the loop started with (or a popup).
+    bool still_active() const;
     void finish();
 
     void key(const MSG& msg);
