@@ -9,7 +9,8 @@ namespace {
 constexpr host::AudioFormat kWantedOutput{44100, 2};
 constexpr host::AudioFormat kWantedInput{44100, 1};
 constexpr int kMaxStreams = 16;
-constexpr int kCaptureSeconds = 10;
+// Five seconds of stereo at 96 kHz: the loop drains it every second.
+constexpr size_t kCaptureSamples = 96000 * 2 * 5;
 
 }  // namespace
 
@@ -112,14 +113,16 @@ MCIERROR AudioEngine::start_capture(CaptureRing& ring, host::AudioFormat& obtain
     if (capture_)
         stop_capture();
     signal();
-    std::string error;
-    // Frames that arrive before the ring is sized for the obtained format are
-    // dropped: the ring is handed to the callback only once it is ready.
-    capture_.store(nullptr);
-    if (!input_->open(kWantedInput, capture_format_, [this](const float* in, int frames) { capture(in, frames); }, error))
-        return MCIERR_WAVE_INPUTSUNAVAILABLE;
-    ring.reset(static_cast<size_t>(capture_format_.rate) * capture_format_.channels * kCaptureSeconds);
+    // The ring is ready before the input opens, because a host may deliver the
+    // first frames before open() returns; the host fills the obtained format
+    // (read by the callback) before its first push.
+    ring.reset(kCaptureSamples);
     capture_.store(&ring, std::memory_order_release);
+    std::string error;
+    if (!input_->open(kWantedInput, capture_format_, [this](const float* in, int frames) { capture(in, frames); }, error)) {
+        capture_.store(nullptr);
+        return MCIERR_WAVE_INPUTSUNAVAILABLE;
+    }
     obtained = capture_format_;
     return 0;
 }

@@ -33,6 +33,7 @@ bool SdlAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, Audio
         return false;
     }
     channels_ = have.channels;
+    // Filled before the device starts: the push may come before open returns.
     obtained = AudioFormat{have.freq, have.channels};
     SDL_PauseAudioDevice(device_, 0);
     return true;

@@ -34,6 +34,7 @@ bool SdlAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, Audi
         return false;
     }
     channels_ = have.channels;
+    // Filled before the device starts: the pull may come before open returns.
     obtained = AudioFormat{have.freq, have.channels};
     SDL_PauseAudioDevice(device_, 0);
     return true;
