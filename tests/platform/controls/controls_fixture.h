@@ -14,6 +14,7 @@
 #include "platform/kernel.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"
+#include "platform/user/window_manager.h"
 
 namespace controls_test {
 
