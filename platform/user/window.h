@@ -27,6 +27,9 @@ class NonClientHandler;
 class WindowData {
 public:
     virtual ~WindowData() = default;
+    // A control that the mouse passes through to the window below it (a group
+    // box's frame lies over the buttons it groups).
+    virtual bool mouse_transparent(DWORD /*style*/) const { return false; }
 };
 
 struct WindowClass {
