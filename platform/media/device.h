@@ -30,9 +30,10 @@ public:
     virtual uint32_t position_ms() = 0;
     virtual DWORD mode() = 0;
 
-    // Loop thread, on every wake: takes up what the audio thread did. True once
-    // for each play that reached its end.
-    virtual bool poll() = 0;
+    enum class Outcome { None, Ended, Failed };
+    // Loop thread, on every wake: takes up what the audio thread did. Ended or
+    // Failed once for each play that reached its end or could not go on.
+    virtual Outcome poll() = 0;
 };
 
 }  // namespace platform::media

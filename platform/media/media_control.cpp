@@ -247,9 +247,11 @@ MCIERROR MediaControl::set(DWORD flags, const MCI_SET_PARMS* parms)
 
 void MediaControl::poll()
 {
-    for (auto& [id, entry] : devices_)
-        if (entry.device->poll() && entry.pending)
-            end_pending(id, entry, MCI_NOTIFY_SUCCESSFUL);
+    for (auto& [id, entry] : devices_) {
+        Device::Outcome outcome = entry.device->poll();
+        if (outcome != Device::Outcome::None && entry.pending)
+            end_pending(id, entry, outcome == Device::Outcome::Ended ? MCI_NOTIFY_SUCCESSFUL : MCI_NOTIFY_FAILURE);
+    }
 }
 
 }  // namespace platform::media

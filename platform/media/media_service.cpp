@@ -29,11 +29,21 @@ struct Service {
     }
 };
 
-// The platform's table of media services: one for the installed host.
+// The platform's table of media services: one for the installed host. At exit
+// the host may already be gone, so its sound devices are not touched then.
+struct ServiceSlot {
+    std::unique_ptr<Service> service;
+    ~ServiceSlot()
+    {
+        if (service)
+            service->engine.abandon();
+    }
+};
+
 std::unique_ptr<Service>& current_service()
 {
-    static std::unique_ptr<Service> service;
-    return service;
+    static ServiceSlot slot;
+    return slot.service;
 }
 
 }  // namespace

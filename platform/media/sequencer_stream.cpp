@@ -47,8 +47,9 @@ bool SequencerStream::load(int rate)
 
 void SequencerStream::prepare(const host::AudioFormat& format)
 {
+    // Without a synthesizer mix() ends the play at once, as a failure.
     if (format.rate != rate_)
-        load(format.rate);
+        set_failed(!load(format.rate));
     out_channels_ = format.channels;
     map_ = ChannelMap(2, format.channels);
 }
@@ -163,8 +164,10 @@ void SequencerStream::render_block()
 
 bool SequencerStream::mix(float* out, int frames)
 {
-    if (!synth_)
+    if (!synth_) {
+        set_failed(true);
         return false;
+    }
     for (int i = 0; i < frames && run_frames_ < run_end_frames_; ++i) {
         if (block_used_ == kBlock)
             render_block();

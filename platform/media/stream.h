@@ -31,10 +31,15 @@ public:
     // (and cleared) by the loop thread.
     void mark_ended() { ended_.store(true, std::memory_order_release); }
     bool take_ended() { return ended_.exchange(false, std::memory_order_acq_rel); }
+    // Whether the stream stopped because it could not go on (its device failed),
+    // not because it was done. Set under the mutex.
+    bool failed() const { return failed_; }
+    void set_failed(bool failed) { failed_ = failed; }
 
 private:
     std::mutex mutex_;
     bool running_ = false;
+    bool failed_ = false;
     std::atomic<bool> ended_{false};
 };
 

@@ -90,14 +90,18 @@ DWORD StreamDevice::mode()
     }
 }
 
-bool StreamDevice::poll()
+Device::Outcome StreamDevice::poll()
 {
     if (mode_ != Mode::Playing || !stream().take_ended())
-        return false;
+        return Outcome::None;
+    bool failed = stream().failed();
+    {
+        std::lock_guard lock(stream().mutex());
+        position_ = failed ? stream_position_ms() : end_;
+    }
     engine_.detach(stream());
-    position_ = end_;
     mode_ = Mode::Stopped;
-    return true;
+    return failed ? Outcome::Failed : Outcome::Ended;
 }
 
 }  // namespace platform::media

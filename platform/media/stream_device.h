@@ -22,7 +22,7 @@ public:
     MCIERROR seek(uint32_t ms) override;
     uint32_t position_ms() override;
     DWORD mode() override;
-    bool poll() override;
+    Outcome poll() override;
 
 protected:
     enum class Mode { Stopped, Playing, Paused };

@@ -136,7 +136,7 @@ DWORD WaveDevice::mode()
     return StreamDevice::mode();
 }
 
-bool WaveDevice::poll()
+Device::Outcome WaveDevice::poll()
 {
     if (take_ == Take::Recording)
         ring_.drain(captured_);

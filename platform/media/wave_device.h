@@ -32,7 +32,7 @@ public:
     uint32_t length_ms() override;
     uint32_t position_ms() override;
     DWORD mode() override;
-    bool poll() override;
+    Outcome poll() override;
 
     const WaveData& data() const { return data_; }
 
