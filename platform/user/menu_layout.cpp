@@ -49,8 +49,6 @@ private:
 
 HFONT MenuLayout::font() { return static_cast<HFONT>(GetStockObject(SYSTEM_FONT)); }
 
-int MenuLayout::item_height() { return MeasuringDC().height() + 2; }
-
 MenuLayout::Bar MenuLayout::bar(const Menu& menu, int width) {
     MeasuringDC dc;
     const int row = dc.height() + 2;

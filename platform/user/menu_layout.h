@@ -14,8 +14,6 @@ class MenuLayout {
 public:
     // The font of menus.
     static HFONT font();
-    // The height of one bar row and of one popup item.
-    static int item_height();
 
     struct Bar {
         std::vector<RECT> items;  // window coordinates, the bar starting at (0, 0)

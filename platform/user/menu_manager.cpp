@@ -12,8 +12,16 @@ MenuManager& menus() {
 
 MenuManager::MenuManager() {
     MenuPopupWindow::register_class();
-    set_menu_attacher([this](HWND hwnd, HMENU menu) { set_menu(hwnd, menu, false); });
+    set_menu_attacher([this](HWND hwnd, HMENU menu) { attach(hwnd, menu); });
     table_.set_change_handler([this](HMENU menu) { tracker_.menu_changed(menu); });
+}
+
+void MenuManager::attach(HWND hwnd, HMENU menu) {
+    Window* w = find_window(hwnd);
+    if (menu)
+        set_menu(hwnd, menu, false);
+    else if (w && (w->style & WS_SYSMENU))
+        install_bar(hwnd);  // the system menu, for Alt+Space
 }
 
 MenuBar* MenuManager::bar_of(HWND hwnd) const { return dynamic_cast<MenuBar*>(non_client_handler(hwnd)); }

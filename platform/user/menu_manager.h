@@ -27,6 +27,9 @@ public:
     MenuBar* bar_of(HWND hwnd) const;
     MenuBar* install_bar(HWND hwnd);
 
+    // A new top-level window: with a menu given to CreateWindow it gets its bar,
+    // and with WS_SYSMENU at least the handler that opens its system menu.
+    void attach(HWND hwnd, HMENU menu);
     HMENU get_menu(HWND hwnd) const;
     BOOL set_menu(HWND hwnd, HMENU menu, bool grow);
     // Lays the bar out again (its items may have changed) and draws it.

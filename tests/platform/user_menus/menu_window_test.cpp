@@ -1,6 +1,6 @@
 // A window's menu bar: the room it takes in the window, its life with the
 // window, and how it looks.
-#include "platform/user/menu_layout.h"
+#include "platform/user/menu_manager.h"
 #include "tests/platform/user_menus/menu_fixture.h"
 
 namespace menu_test {
@@ -32,7 +32,8 @@ TEST_F(MenuTest, SetMenuGrowsTheWindowByTheBar) {
     EXPECT_EQ(GetMenu(hwnd), menu);
     Frame after = frame_of(hwnd);
     int bar = after.client_origin.y - after.window.top;
-    EXPECT_GT(bar, platform::user::MenuLayout::item_height());
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(bar, platform::user::menus().bar_of(hwnd)->layout(hwnd).height);
     EXPECT_EQ(after.window.bottom - after.window.top, before.window.bottom - before.window.top + bar);
     EXPECT_EQ(after.client.right, before.client.right);
     EXPECT_EQ(after.client.bottom, before.client.bottom);
