@@ -2,6 +2,8 @@
 
 #include "platform/user/button_control.h"
 #include "platform/user/dialog_manager.h"
+#include "platform/user/edit_control.h"
+#include "platform/user/scroll_bar_control.h"
 #include "platform/user/static_control.h"
 #include "platform/user/window_manager.h"
 
@@ -16,7 +18,8 @@ WNDCLASS dialog_class() {
 }  // namespace
 
 void register_dialog_classes() {
-    for (const WNDCLASS& wc : {dialog_class(), StaticControl::window_class(), ButtonControl::window_class()})
+    for (const WNDCLASS& wc : {dialog_class(), StaticControl::window_class(), ButtonControl::window_class(),
+                             EditControl::window_class(), ScrollBarControl::window_class()})
         register_system_class(wc);
 }
 
