@@ -57,6 +57,9 @@ void MenuTracker::start(HWND owner, HMENU root, bool system) {
     bar_item_ = -1;
     popups_.clear();
     active_ = GetActiveWindow();
+    // Every mouse message comes to the loop, wherever the pointer is: a button
+    // held since the bar was pressed keeps the press's window otherwise.
+    capture_non_client(owner_);
     SendMessage(owner_, WM_INITMENU, root_, 0);
 }
 
@@ -124,6 +127,7 @@ bool MenuTracker::still_active() const {
 void MenuTracker::finish() {
     close_from(0);
     if (MenuBar* b = bar()) b->select(owner_, -1);
+    capture_non_client(0);
     running_ = false;
     if (!find_window(owner_)) return;
     SendMessage(owner_, WM_MENUSELECT, 0, MAKELONG(0xFFFF, 0));
