@@ -5,6 +5,14 @@
 
 namespace platform::user {
 
+// Position and size convert each by itself, so a size in units always gives
+// the same pixels wherever it stands.
+RECT DialogBuilder::units_rect(int x, int y, int cx, int cy) const {
+    const DialogUnits& u = state_.units;
+    int left = u.x_pixels(x), top = u.y_pixels(y);
+    return {left, top, left + u.x_pixels(cx), top + u.y_pixels(cy)};
+}
+
 void DialogBuilder::choose_font() {
     const DLGTEMPLATE& t = *request_.tmpl;
     if ((t.style & DS_SETFONT) && t.fontFace && *t.fontFace) {
@@ -21,7 +29,7 @@ void DialogBuilder::choose_font() {
 // caption and frame around it.
 RECT DialogBuilder::window_rect() const {
     const DLGTEMPLATE& t = *request_.tmpl;
-    RECT r = state_.units.to_pixels({t.x, t.y, t.x + t.cx, t.y + t.cy});
+    RECT r = units_rect(t.x, t.y, t.cx, t.cy);
     Window* owner = find_window(request_.owner);
     if (owner && !(t.style & DS_ABSALIGN)) {
         POINT o = window_manager().geometry().client_origin_on_screen(*owner);
@@ -47,7 +55,7 @@ bool DialogBuilder::make_controls(HWND dialog) {
     const DLGTEMPLATE& t = *request_.tmpl;
     for (int i = 0; i < t.itemCount; ++i) {
         const DLGITEMTEMPLATE& item = t.items[i];
-        RECT r = state_.units.to_pixels({item.x, item.y, item.x + item.cx, item.y + item.cy});
+        RECT r = units_rect(item.x, item.y, item.cx, item.cy);
         HWND control = CreateWindow(item.className, item.text ? item.text : "", item.style | WS_CHILD, r.left, r.top,
                                     r.right - r.left, r.bottom - r.top, dialog,
                                     static_cast<HMENU>(static_cast<WORD>(item.id)), request_.instance, nullptr);

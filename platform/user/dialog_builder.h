@@ -24,6 +24,7 @@ public:
 
 private:
     RECT window_rect() const;
+    RECT units_rect(int x, int y, int cx, int cy) const;
 
     const DialogRequest& request_;
     DialogWindow& state_;

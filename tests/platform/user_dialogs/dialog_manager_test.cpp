@@ -28,11 +28,15 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont) {
         GetWindowRect(GetDlgItem(dialog, t.id), &r);
         POINT origin{0, 0};
         ClientToScreen(dialog, &origin);
-        RECT du{t.x, t.y, t.x + t.cx, t.y + t.cy};
+        // MapDialogRect converts each field by itself: here position and size.
+        RECT du{t.x, t.y, t.cx, t.cy};
         MapDialogRect(dialog, &du);
+        EXPECT_EQ(du.left, (t.x * tm.tmAveCharWidth + 2) / 4);
+        EXPECT_EQ(du.bottom, (t.cy * tm.tmHeight + 4) / 8);
         EXPECT_EQ(r.left - origin.x, du.left);
         EXPECT_EQ(r.top - origin.y, du.top);
-        EXPECT_EQ(r.right - r.left, du.right - du.left);
+        EXPECT_EQ(r.right - r.left, du.right);
+        EXPECT_EQ(r.bottom - r.top, du.bottom);
         if (t.id != kBar) {
             EXPECT_EQ(SendMessage(GetDlgItem(dialog, t.id), WM_GETFONT, 0, 0), font);
         }
