@@ -28,11 +28,10 @@ std::string lower(std::string s) {
 
 bool is_system_face(const std::string& face) { return lower(face) == "system"; }
 
-// Liberation Sans at n pixels per em is wider than the classic bitmap sans-serif
-// of character height n, whose average width the dialog layouts are measured in.
-// Ten elevenths gives back that face at 8 points (cell 13, ascent 10, average
-// width 6, cap height 8) with glyphs that hint cleanly.
-int pixels_per_em_for(int char_height) { return std::max(1, (char_height * 10 + 5) / 11); }
+// A character height of n is rendered at n pixels per em: at 8 points that gives
+// Liberation Sans a cell of 13 and an average width of 7, the base units in which
+// the dialog layouts (and the 63 by 39 button faces at 36 by 24 units) were drawn.
+int pixels_per_em_for(int char_height) { return std::max(1, char_height); }
 
 // Bounds a logical height so that sizes stay renderable and arithmetic cannot overflow.
 constexpr int kMaxHeight = 1000;

@@ -72,13 +72,14 @@ TEST_P(FontFaces, MapsToHostFamilyWithCrispGlyphsAndSaneMetrics) {
     EXPECT_GT(font->glyph(' ').advance, 0);
 }
 
-// 8 points at 96 dpi is a character height of 11 pixels: the dialog font.
+// 8 points at 96 dpi is a character height of 11 pixels: the dialog font, whose
+// cell of 13 and average width of 7 are the base units of every dialog layout.
 INSTANTIATE_TEST_SUITE_P(
     Faces, FontFaces,
-    ::testing::Values(FaceCase{"MS Sans Serif", -11, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 12, 14, 10, 11, 5, 6},
-                      FaceCase{"Helv", -11, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 12, 14, 10, 11, 5, 6},
-                      FaceCase{"", 0, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 12, 14, 10, 11, 5, 6},
-                      FaceCase{"No Such Face", -11, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 12, 14, 10, 11, 5, 6},
+    ::testing::Values(FaceCase{"MS Sans Serif", -11, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 13, 13, 10, 11, 7, 7},
+                      FaceCase{"Helv", -11, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 13, 13, 10, 11, 7, 7},
+                      FaceCase{"", 0, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 13, 13, 10, 11, 7, 7},
+                      FaceCase{"No Such Face", -11, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 13, 13, 10, 11, 7, 7},
                       FaceCase{"Arial", -16, FW_BOLD, DEFAULT_PITCH, "Liberation Sans", 16, 20, 13, 16, 7, 10},
                       FaceCase{"System", 16, FW_NORMAL, DEFAULT_PITCH, "Liberation Sans", 14, 16, 11, 14, 6, 9},
                       FaceCase{"Courier New", -13, FW_NORMAL, DEFAULT_PITCH, "Liberation Mono", 13, 17, 10, 13, 6, 8},
