@@ -1,6 +1,7 @@
 // Menus with the mouse: a click on the bar opens a popup, moving along the bar
 // switches popups, a click on an item chooses it (not a grayed one), a click
 // elsewhere closes; the owner hears of each step in order.
+#include "platform/user/menu_popup_window.h"
 #include "tests/platform/user_menus/menu_fixture.h"
 
 namespace menu_test {
@@ -116,6 +117,33 @@ TEST_F(MenuTest, MovingAlongTheBarSwitchesPopups) {
     EXPECT_EQ(Recorder::get().commands(), std::vector<UINT>{kAbout});
     h.mouse_up(w, file.x, file.y);
     EXPECT_EQ(Recorder::get().commands().size(), 1u);
+}
+
+TEST_F(MenuTest, DraggingFromTheBarChoosesWhereTheButtonIsReleased) {
+    // A short window: the popup hangs below it, and while the button is held the
+    // desktop reports the pointer to the pressed window, in its coordinates.
+    HWND w = CreateWindow("MenuTestWindow", "Menus", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40, 30, 300, 20, 0, 0,
+                          kInstance, nullptr);
+    SetMenu(w, LoadMenu(kInstance, "TestMenu"));
+    h.run_until_idle();
+    POINT control = bar_point(w, 1);
+    h.respond([&](Harness& h) {
+        HWND popup = open_popup();
+        ASSERT_NE(popup, 0);
+        RECT item = platform::user::MenuPopupWindow::item_on_screen(popup, 4);
+        POINT loop{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ScreenToClient(w, &loop);
+        RECT client;
+        GetClientRect(w, &client);
+        ASSERT_GT(loop.y, client.bottom);
+        h.mouse_move(w, loop.x, loop.y - 20);
+        h.mouse_move(w, loop.x, loop.y);
+        h.mouse_up(w, loop.x, loop.y);
+    });
+    h.mouse_move(w, control.x, control.y);
+    h.mouse_down(w, control.x, control.y);
+    EXPECT_EQ(h.responders_left(), 0u);
+    EXPECT_EQ(Recorder::get().commands(), std::vector<UINT>{kLoop});
 }
 
 TEST_F(MenuTest, ClickOutsideClosesWithoutCommand) {
