@@ -93,7 +93,7 @@ LRESULT CheckButton::handle(Kind kind, user::Window& w, UINT message, WPARAM wPa
             set_pressed(w, PtInRect(&r, {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))}));
             return 0;
         }
-        case WM_LBUTTONUP: mouse_up(kind, w, lParam); return 0;
+        case WM_LBUTTONUP: mouse_up(kind, w); return 0;
         case WM_KEYDOWN:
             if (wParam == VK_SPACE && !tracking_) {
                 space_ = true;
@@ -124,7 +124,7 @@ void CheckButton::paint(Kind kind, user::Window& w, HDC hdc) const {
                               IsWindowEnabled(w.handle) != FALSE});
 }
 
-void CheckButton::mouse_up(Kind kind, user::Window& w, LPARAM) {
+void CheckButton::mouse_up(Kind kind, user::Window& w) {
     if (!tracking_) return;
     tracking_ = false;
     ReleaseCapture();

@@ -26,7 +26,7 @@ private:
 
     LRESULT handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void paint(Kind kind, user::Window& w, HDC hdc) const;
-    void mouse_up(Kind kind, user::Window& w, LPARAM lParam);
+    void mouse_up(Kind kind, user::Window& w);
     void set_pressed(user::Window& w, bool pressed);
     void set_check(user::Window& w, UINT check);
     void click(Kind kind, user::Window& w);
