@@ -1,5 +1,6 @@
 #include "platform/user/menu_manager.h"
 
+#include "platform/user/menu_layout.h"
 #include "platform/user/menu_popup_window.h"
 #include "platform/user/window_manager.h"
 
@@ -21,18 +22,23 @@ void MenuManager::attach(HWND hwnd, HMENU menu) {
     if (menu)
         set_menu(hwnd, menu, false);
     else if (w && (w->style & WS_SYSMENU))
-        install_bar(hwnd);  // the system menu, for Alt+Space
+        install_bar(hwnd, -1);  // the system menu, for Alt+Space
 }
 
 MenuBar* MenuManager::bar_of(HWND hwnd) const { return dynamic_cast<MenuBar*>(non_client_handler(hwnd)); }
 
-MenuBar* MenuManager::install_bar(HWND hwnd) {
+MenuBar* MenuManager::install_bar(HWND hwnd, int band_top) {
     Window* w = find_window(hwnd);
     if (!w || w->is_child()) return nullptr;
-    if (MenuBar* b = bar_of(hwnd)) return b;
+    if (MenuBar* b = bar_of(hwnd)) {
+        if (band_top >= 0 && band_top != w->band.top) set_non_client_top(hwnd, band_top);
+        return b;
+    }
     auto bar = std::make_shared<MenuBar>();
     MenuBar* raw = bar.get();
-    set_non_client(hwnd, w->band, std::move(bar));
+    RECT band = w->band;
+    if (band_top >= 0) band.top = band_top;
+    set_non_client(hwnd, band, std::move(bar));
     return raw;
 }
 
@@ -43,14 +49,14 @@ HMENU MenuManager::get_menu(HWND hwnd) const {
 
 BOOL MenuManager::set_menu(HWND hwnd, HMENU menu, bool grow) {
     Window* w = find_window(hwnd);
-    if (!w || w->is_child() || (menu && !table_.find(menu))) return FALSE;
-    MenuBar* bar = install_bar(hwnd);
+    const Menu* m = table_.find(menu);
+    if (!w || w->is_child() || (menu && !m)) return FALSE;
+    int before = w->band.top;
+    int after = m ? MenuLayout::bar(*m, w->width()).height : 0;
+    MenuBar* bar = install_bar(hwnd, after);
     if (!bar) return FALSE;
     w->menu = menu;
     bar->set_menu(menu);
-    int before = w->band.top;
-    int after = menu ? bar->layout(hwnd).height : 0;
-    if (after != before) set_non_client_top(hwnd, after);
     if (grow && after != before)
         MoveWindow(hwnd, w->rect.left, w->rect.top, w->width(), w->height() + after - before, TRUE);
     redraw_non_client(hwnd);
@@ -69,7 +75,7 @@ void MenuManager::draw_menu_bar(HWND hwnd) {
 HMENU MenuManager::system_menu(HWND hwnd, bool revert) {
     Window* w = find_window(hwnd);
     if (!w || !(w->style & WS_SYSMENU)) return 0;
-    MenuBar* bar = install_bar(hwnd);
+    MenuBar* bar = install_bar(hwnd, -1);
     if (!bar) return 0;
     if (revert) {
         bar->revert_system_menu();

@@ -23,9 +23,10 @@ public:
     MenuTable& table() { return table_; }
     MenuTracker& tracker() { return tracker_; }
 
-    // The window's bar handler, 0 when it has none; install_bar makes one.
+    // The window's bar handler, 0 when it has none; install_bar makes one if
+    // needed and sets the top band to band_top (-1 keeps it).
     MenuBar* bar_of(HWND hwnd) const;
-    MenuBar* install_bar(HWND hwnd);
+    MenuBar* install_bar(HWND hwnd, int band_top);
 
     // A new top-level window: with a menu given to CreateWindow it gets its bar,
     // and with WS_SYSMENU at least the handler that opens its system menu.

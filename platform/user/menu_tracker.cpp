@@ -110,7 +110,7 @@ void MenuTracker::run() {
             }
         }
     } catch (...) {
-        // The loop was torn down (a test's hang): leave no menu open behind it.
+        // The loop was torn down by an exception: leave no menu open behind it.
         chosen_ = false;
         finish();
         throw;
