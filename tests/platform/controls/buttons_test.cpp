@@ -12,7 +12,7 @@ class Buttons : public LibraryTest {};
 
 TEST_F(Buttons, AButtonWithFacesTakesTheFaceSizeAtItsCorner) {
     HWND d = open_controls();
-    RECT units{84, 8, 84 + 32, 8 + 20};
+    RECT units{84, 8, 0, 0};
     MapDialogRect(d, &units);
     RECT r;
     GetWindowRect(GetDlgItem(d, kFaced), &r);
@@ -23,11 +23,11 @@ TEST_F(Buttons, AButtonWithFacesTakesTheFaceSizeAtItsCorner) {
     EXPECT_EQ(r.right - r.left, kFaceWidth);
     EXPECT_EQ(r.bottom - r.top, kFaceHeight);
     // Without faces, the template's size stays.
-    RECT plain{4, 44, 4 + 40, 44 + 14};
+    RECT plain{0, 0, 40, 14};
     MapDialogRect(d, &plain);
     GetClientRect(GetDlgItem(d, kPlain), &r);
-    EXPECT_EQ(r.right, plain.right - plain.left);
-    EXPECT_EQ(r.bottom, plain.bottom - plain.top);
+    EXPECT_EQ(r.right, plain.right);
+    EXPECT_EQ(r.bottom, plain.bottom);
 }
 
 TEST_F(Buttons, TheFaceFollowsPressAndFocus) {
