@@ -1,5 +1,7 @@
 #include "platform/host/sdl/sdl_audio_input.h"
 
+#include "platform/host/sdl/audio_device_choice.h"
+
 namespace platform::host::sdl {
 
 namespace {
@@ -25,7 +27,14 @@ bool SdlAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, Audio
     want.samples = kPeriodFrames;
     want.callback = &SdlAudioInput::callback;
     want.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have,
+    const AudioDeviceChoice choice = choose_audio_device(true);
+    if (!choice.error.empty()) {
+        error = choice.error;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    const char* device_name = choice.use_default ? nullptr : choice.name.c_str();
+    device_ = SDL_OpenAudioDevice(device_name, 1, &want, &have,
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
         error = SDL_GetError();

@@ -1,5 +1,7 @@
 #include "platform/host/sdl/sdl_audio_output.h"
 
+#include "platform/host/sdl/audio_device_choice.h"
+
 namespace platform::host::sdl {
 
 namespace {
@@ -26,7 +28,14 @@ bool SdlAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, Audi
     want.samples = kPeriodFrames;
     want.callback = &SdlAudioOutput::callback;
     want.userdata = this;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+    const AudioDeviceChoice choice = choose_audio_device(false);
+    if (!choice.error.empty()) {
+        error = choice.error;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    const char* device_name = choice.use_default ? nullptr : choice.name.c_str();
+    device_ = SDL_OpenAudioDevice(device_name, 0, &want, &have,
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     if (device_ == 0) {
         error = SDL_GetError();
