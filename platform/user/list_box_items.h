@@ -1,0 +1,56 @@
+// The items of a list box: texts and 32-bit item data in list order, with the
+// sorted insertion and the searches of the list-box messages. Texts compare
+// with lstrcmpi, the platform's order with case ignored. A list that keeps no
+// strings (owner-drawn without LBS_HASSTRINGS) keeps only the item data, and its
+// searches compare that data. It does not draw and knows no windows.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform::user {
+
+struct ListBoxItem {
+    std::string text;
+    DWORD data = 0;
+};
+
+class ListBoxItems {
+public:
+    ListBoxItems(bool sorted, bool has_strings) : sorted_(sorted), has_strings_(has_strings) {}
+
+    int count() const { return static_cast<int>(items_.size()); }
+    bool valid(int index) const { return index >= 0 && index < count(); }
+    bool has_strings() const { return has_strings_; }
+    const ListBoxItem& at(int index) const { return items_[static_cast<size_t>(index)]; }
+    ListBoxItem& at(int index) { return items_[static_cast<size_t>(index)]; }
+
+    // Adds where the list's order puts it (after equal texts in a sorted list, at
+    // the end otherwise); returns the index.
+    int add(ListBoxItem item);
+    // At `index`, or at the end for -1, whatever the order; -1 when index is past
+    // the end.
+    int insert(int index, ListBoxItem item);
+    bool remove(int index);
+    void clear() { items_.clear(); }
+
+    // The first item after `start` (from the top for -1 or an index past the
+    // end), wrapping round to `start` itself, whose text begins with `prefix`,
+    // case ignored; -1 when none.
+    int find_prefix(int start, std::string_view prefix) const;
+    // The same search by item data, for a list without strings.
+    int find_data(int start, DWORD data) const;
+
+private:
+    template <typename Match>
+    int find_from(int start, Match match) const;
+
+    bool sorted_;
+    bool has_strings_;
+    std::vector<ListBoxItem> items_;
+};
+
+}  // namespace platform::user
