@@ -1,6 +1,5 @@
 # What the desktop needs to offer Sonatine in its menus: the entry, the icon theme's
 # pictures and the MIME package that claims .rmi files.
-include(GNUInstallDirs)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/sonatine.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/sonatine-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME sonatine.xml)
