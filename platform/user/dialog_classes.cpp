@@ -1,8 +1,10 @@
 #include "platform/user/dialog_classes.h"
 
 #include "platform/user/button_control.h"
+#include "platform/user/combo_box.h"
 #include "platform/user/dialog_manager.h"
 #include "platform/user/edit_control.h"
+#include "platform/user/list_box.h"
 #include "platform/user/scroll_bar_control.h"
 #include "platform/user/static_control.h"
 #include "platform/user/window_manager.h"
@@ -19,7 +21,8 @@ WNDCLASS dialog_class() {
 
 void register_dialog_classes() {
     for (const WNDCLASS& wc : {dialog_class(), StaticControl::window_class(), ButtonControl::window_class(),
-                             EditControl::window_class(), ScrollBarControl::window_class()})
+                             EditControl::window_class(), ScrollBarControl::window_class(), ListBox::window_class(),
+                             ListBox::combo_list_class(), ComboBox::window_class(), ComboBox::drop_class()})
         register_system_class(wc);
 }
 
