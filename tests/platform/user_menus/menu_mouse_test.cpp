@@ -93,6 +93,28 @@ TEST_F(MenuTest, AnswerToInitMenuPopupDecidesWhatCanBeChosen) {
     }
 }
 
+TEST_F(MenuTest, PopupIsLaidOutAfterTheAnswer) {
+    HWND w = make_window();
+    POINT control = bar_point(w, 1);
+    auto width_of_open_popup = [&] {
+        int width = 0;
+        h.respond([&](Harness& h) {
+            RECT r;
+            GetWindowRect(open_popup(), &r);
+            width = r.right - r.left;
+            h.key(VK_ESCAPE);
+            h.key(VK_ESCAPE);
+        });
+        h.click(w, control.x, control.y);
+        return width;
+    };
+    int plain = width_of_open_popup();
+    Recorder::get().on_init_popup = [](HMENU popup, LPARAM) {
+        ModifyMenu(popup, kPlay, MF_BYCOMMAND | MF_STRING, kPlay, "&Play everything in the queue");
+    };
+    EXPECT_GT(width_of_open_popup(), plain);
+}
+
 TEST_F(MenuTest, MovingAlongTheBarSwitchesPopups) {
     HWND w = make_window();
     HMENU bar = GetMenu(w);

@@ -49,6 +49,19 @@ TEST_F(MenuTest, SetMenuGrowsTheWindowByTheBar) {
     EXPECT_EQ(removed.client_origin.y, removed.window.top);
 }
 
+TEST_F(MenuTest, NarrowWindowWrapsTheBar) {
+    auto bar_height = [&](int width) {
+        HWND hwnd = CreateWindow("MenuTestWindow", "Menus", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40, 30, width, 80, 0,
+                                 0, kInstance, nullptr);
+        SetMenu(hwnd, LoadMenu(kInstance, "TestMenu"));
+        Frame f = frame_of(hwnd);
+        DestroyWindow(hwnd);
+        return f.client_origin.y - f.window.top;
+    };
+    int wide = bar_height(300), narrow = bar_height(90);
+    EXPECT_GT(narrow, wide);
+}
+
 TEST_F(MenuTest, MenuGivenToCreateWindowTakesRoomFromTheClient) {
     HMENU menu = LoadMenu(kInstance, "TestMenu");
     HWND hwnd = CreateWindow("MenuTestWindow", "Menus", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40, 30, 300, 120, 0,
