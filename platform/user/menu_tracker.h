@@ -7,6 +7,7 @@
 // WM_INITMENUPOPUP before each popup opens (and the popup is laid out after the
 // answer), WM_MENUSELECT as the selection moves, and the chosen command, posted
 // after the menu has closed: WM_COMMAND, or WM_SYSCOMMAND from the system menu.
+// It draws nothing itself: the bar and the popup windows show what it selects.
 #pragma once
 
 #include <cstddef>
