@@ -1,7 +1,8 @@
 // A top-level window's menus in its frame: the bar in the window's top band (its
 // drawing, and the click or key that starts the menu loop) and the window's
 // system menu. The window holds it as its non-client handler, so both menus are
-// destroyed with the window.
+// destroyed with the window. What happens once the menu is open is the menu
+// loop's work, not this.
 #pragma once
 
 #include "platform/user.h"
