@@ -1,11 +1,22 @@
 // Driving the one media device that plays the current queue entry: open and
 // play with notice, pause and resume, stop and close; and the one way every
 // media failure is reported.
+//
+// It does not choose the entry or act on the end of a play: queue sequencing
+// does.
 #pragma once
 
 #include "platform/types.h"
+
+// Notified plays of the main window whose notice has not arrived yet: every
+// notified command gets exactly one notice, so this tells whether one can
+// still come.
+extern INT16 pendingPlayNotices;
 
 void ShowMciError(HWND owner, LPCSTR caption, DWORD errorCode);
 int OpenAndPlayFile(LPCSTR path);
 void TogglePause();
 void StopAndCloseDevice();
+// Plays the open device from its current position to the end with notice to
+// the main window, counting the notice; the media services' result.
+DWORD PlayWithNotice();

@@ -1,10 +1,145 @@
 #include "player/queue_sequencing.h"
 
-// Queue playback is not built yet: these entries do nothing.
-void StartQueuePlayback() {}
-void PlayNextInQueue() {}
-void OnPlaybackFinished() {}
-void EndQueuePlayback() {}
-void OnMciNotify(WPARAM, LPARAM) {}
-void SkipToNextEntry() {}
-void DELAYTIMERPROC(HWND, UINT, UINT, DWORD) {}
+#include <cstring>
+
+#include "platform/controls.h"
+#include "platform/dos.h"
+#include "platform/media.h"
+#include "platform/user.h"
+#include "player/device_control.h"
+#include "shell/main_window.h"
+#include "shell/player_state.h"
+
+namespace {
+
+constexpr UINT kDelayTimerMs = 1000;
+constexpr int kCaptionSize = 50;
+constexpr int kCaptionNameSize = 9;       // eight characters of the name
+constexpr int kCaptionExtensionSize = 5;  // the dot and three characters
+
+char caption[kCaptionSize];
+
+LONG QueueCount() { return static_cast<INT16>(SendMessage(hwndQueue, LB_GETCOUNT, 0, 0)); }
+
+void SetPlayItem(LPCSTR text) {
+    ModifyMenu(GetMenu(hwndMain), IDM_PLAY, MF_BYCOMMAND | MF_STRING | MF_ENABLED, IDM_PLAY, text);
+}
+
+// The menu while the queue plays: Play reads Stop, and Pause can be chosen.
+void ShowQueuePlayingMenu() {
+    SetPlayItem("&Stop");
+    EnableMenuItem(GetMenu(hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_ENABLED);
+}
+
+// "Sonatine - " and the entry's file name and extension, in capitals.
+void ShowEntryCaption(LPCSTR path) {
+    char name[DOS_MAX_FNAME];
+    char extension[DOS_MAX_EXT];
+    dos_splitpath(path, nullptr, nullptr, name, extension);
+    name[kCaptionNameSize - 1] = '\0';
+    extension[kCaptionExtensionSize - 1] = '\0';
+    std::strcpy(caption, "Sonatine - ");
+    std::strcat(caption, name);
+    std::strcat(caption, extension);
+    AnsiUpper(caption + std::strlen("Sonatine - "));
+    SetWindowText(hwndMain, caption);
+}
+
+void ShowNoQueueError() {
+    MessageBeep(MB_ICONEXCLAMATION);
+    CtlMessageBox(hwndMain,
+                  "No files have been queued.  Choose a file from the list of audio files and press the "
+                  "\"Queue\" button.",
+                  "Play Error", MB_ICONEXCLAMATION | MB_OK);
+}
+
+}  // namespace
+
+void StartQueuePlayback() {
+    // Play during the pause between files starts afresh, so that the pause
+    // cannot open a second device when it ends.
+    if (delayTimerActive) StopAndCloseDevice();
+    if (QueueCount() <= 0) {
+        ShowNoQueueError();
+        return;
+    }
+    const LONG selection = static_cast<LONG>(SendMessage(hwndQueue, LB_GETCURSEL, 0, 0));
+    queueIndex = selection == LB_ERR ? -1 : selection - 1;
+    SetDlgItemText(hwndMain, IDC_STATUS, "Playing");
+    ShowQueuePlayingMenu();
+    PlayNextInQueue();
+}
+
+void PlayNextInQueue() {
+    const LONG count = QueueCount();
+    if (count <= 0) {
+        EndQueuePlayback();
+        return;
+    }
+    if (queueIndex >= count - 1) {
+        if (!continuousPlay && !randomPlay) {
+            EndQueuePlayback();
+            return;
+        }
+        queueIndex = -1;
+    }
+    ++queueIndex;
+    SetDlgItemText(hwndMain, IDC_STATUS, "Playing");
+    if (randomPlay) queueIndex = dos_rand() % count;
+
+    char path[kPathSize];
+    SendMessage(hwndQueue, LB_SETCURSEL, static_cast<WPARAM>(queueIndex), 0);
+    SendMessage(hwndQueue, LB_GETTEXT, static_cast<WPARAM>(queueIndex), reinterpret_cast<LPARAM>(path));
+    ShowEntryCaption(path);
+    if (OpenAndPlayFile(path)) return;
+
+    SetDlgItemText(hwndMain, IDC_STATUS, "Stopped");
+    SetWindowText(hwndMain, "Sonatine");
+    queueIndex = -1;
+    StopAndCloseDevice();
+}
+
+void OnPlaybackFinished() {
+    if (deviceId == 0) return;
+    StopAndCloseDevice();
+    if (delaySeconds != 0) {
+        delayElapsed = 0;
+        delayTimerActive = static_cast<INT16>(
+            SetTimer(hwndMain, kDelayTimer, kDelayTimerMs, reinterpret_cast<TIMERPROC>(delayTimerProcInstance)));
+    } else {
+        PlayNextInQueue();
+    }
+}
+
+void EndQueuePlayback() {
+    StopAndCloseDevice();
+    SendMessage(hwndQueue, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetWindowText(hwndMain, "Sonatine");
+    SetPlayItem("&Play");
+    ModifyMenu(GetMenu(hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_STRING | MF_GRAYED, IDM_PAUSE, "P&ause");
+    SetDlgItemText(hwndMain, IDC_LENGTH, "0.00 sec.");
+    SetDlgItemText(hwndMain, IDC_POSITION, "0.00 sec.");
+    playing = 0;
+    paused = 0;
+}
+
+void OnMciNotify(WPARAM notifyCode, LPARAM) {
+    if (pendingPlayNotices > 0) --pendingPlayNotices;
+    if (seekPending == 0 && notifyCode == MCI_NOTIFY_SUCCESSFUL) OnPlaybackFinished();
+    seekPending = 0;
+}
+
+void SkipToNextEntry() {
+    SendMessage(hwndMain, WM_COMMAND, IDC_STOP, 0);
+    ShowQueuePlayingMenu();
+    PlayNextInQueue();
+}
+
+void DELAYTIMERPROC(HWND hwnd, UINT, UINT, DWORD) {
+    ++delayElapsed;
+    if (delayElapsed >= static_cast<DWORD>(delaySeconds)) {
+        KillTimer(hwnd, kDelayTimer);
+        delayTimerActive = 0;
+        PlayNextInQueue();
+    }
+}
