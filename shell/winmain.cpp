@@ -1,5 +1,5 @@
 // Start-up and the message loop of the task.
-#include <ctime>
+#include "shell/start_up.h"
 
 #include "platform/controls.h"
 #include "platform/dos.h"
@@ -27,13 +27,16 @@ void RegisterDialogClass(HINSTANCE instance, LPCSTR className, WNDPROCPTR proc, 
     RegisterClass(&wc);
 }
 
+void DeleteSmallBitmaps() {
+    for (HBITMAP& b : driveBitmaps) DeleteObject(b);
+    for (HBITMAP& b : folderBitmaps) DeleteObject(b);
+}
+
 }  // namespace
 
-int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
+HINSTANCE StartSonatine(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
     HINSTANCE library = LoadLibrary("bwcc.dll");
-    if (library <= 32) {
-        MessageBox(0, "Unable to load Custom Controls", "System Error", MB_OK | MB_ICONHAND);
-    }
+    if (library <= 32) MessageBox(0, "Unable to load Custom Controls", "System Error", MB_OK | MB_ICONHAND);
 
     if (hPrevInstance == 0) {
         RegisterDialogClass(hInstance, "bordlgMultiPlayer", WNDPROC, LoadIcon(hInstance, "Sonatine"));
@@ -50,13 +53,14 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
     if (hwndMain == 0) {
         // Without its window the loop would wait for ever: stop in order instead.
         MessageBox(0, "Unable to create the main window", "System Error", MB_OK | MB_ICONHAND);
-        for (HBITMAP b : driveBitmaps) DeleteObject(b);
-        for (HBITMAP b : folderBitmaps) DeleteObject(b);
-        if (library > 32) FreeLibrary(library);
-        return 1;
+        DeleteSmallBitmaps();
+        return library;
     }
-    PostMessage(hwndMain, WM_USER + 1, 0, 0);
+    PostMessage(hwndMain, WM_INITMAINWINDOW, 0, 0);
+    return library;
+}
 
+int RunMessageLoop() {
     MSG msg;
     while (GetMessage(&msg, 0, 0, 0)) {
         if (!IsDialogMessage(hwndMain, &msg)) {
@@ -64,7 +68,20 @@ int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
             DispatchMessage(&msg);
         }
     }
-
-    if (library > 32) FreeLibrary(library);
     return static_cast<int>(msg.wParam);
+}
+
+void EndSonatine(HINSTANCE library) {
+    if (library > 32) FreeLibrary(library);
+}
+
+int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
+    HINSTANCE library = StartSonatine(hInstance, hPrevInstance);
+    if (hwndMain == 0) {
+        EndSonatine(library);
+        return 1;
+    }
+    const int exitCode = RunMessageLoop();
+    EndSonatine(library);
+    return exitCode;
 }
