@@ -183,7 +183,7 @@ void ButtonControl::paint(Window& w, HDC hdc) {
         ButtonLook::push_button(hdc, r, face);
         return;
     }
-    FillRect(hdc, &r, brush);
+    FillRect(hdc, &r, brush);  // a group box too: the buttons it holds are drawn over it
     if (t == BS_GROUPBOX) ButtonLook::group_box(hdc, r, face);
     else if (is_radio(t)) ButtonLook::radio_button(hdc, r, face);
     else ButtonLook::check_box(hdc, r, face);

@@ -15,7 +15,7 @@ class ButtonControl : public WindowData {
 public:
     static WNDCLASS window_class();
     static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    bool mouse_transparent(DWORD style) const override { return (style & 0x0F) == BS_GROUPBOX; }
+    bool transparent(DWORD style) const override { return (style & 0x0F) == BS_GROUPBOX; }
 
 private:
     static ButtonControl& of(Window& w);

@@ -95,7 +95,7 @@ HWND Geometry::deepest_at(const Window& top, POINT screen) const {
         const Window* hit = nullptr;
         for (HWND h : w->children) {
             const Window* child = windows_.find(h);
-            if (child && child->visible_flag() && !(child->data && child->data->mouse_transparent(child->style)) &&
+            if (child && child->visible_flag() && !(child->data && child->data->transparent(child->style)) &&
                 contains(window_rect_on_screen(*child), screen)) {
                 hit = child;
                 break;

@@ -20,6 +20,8 @@ bool painting_allowed(const Window& w) {
     return w.redraw && !w.destroying && window_manager().geometry().is_shown(w);
 }
 
+bool beneath(const Window& w) { return w.data && w.data->transparent(w.style); }
+
 }  // namespace
 
 void Painter::invalidate(Window& w, const RECT* rect, bool erase) {
@@ -97,9 +99,19 @@ gdi::Region Painter::visible_region(const Window& w, bool client) const {
         const Window* p = wm.windows().find(x->parent);
         if (!p) break;
         r.intersect(g.client_rect_in_frame(*p));
+        // Earlier siblings lie above, but a transparent one lies beneath every
+        // sibling that is not.
+        bool x_under = beneath(*x), earlier = true;
         for (HWND s : p->children) {
-            if (s == x->handle) break;
-            if (const Window* sib = wm.windows().find(s); sib && sib->visible_flag()) r.subtract(g.window_rect_in_frame(*sib));
+            if (s == x->handle) {
+                earlier = false;
+                if (!x_under) break;
+                continue;
+            }
+            const Window* sib = wm.windows().find(s);
+            if (!sib || !sib->visible_flag()) continue;
+            bool above = earlier ? (x_under || !beneath(*sib)) : !beneath(*sib);
+            if (above) r.subtract(g.window_rect_in_frame(*sib));
         }
         x = p;
     }

@@ -16,7 +16,7 @@ public:
     static WNDCLASS window_class();
     static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Clicks on a label go to what lies below it.
-    bool mouse_transparent(DWORD) const override { return true; }
+    bool transparent(DWORD) const override { return true; }
 
 private:
     static StaticControl& of(Window& w);

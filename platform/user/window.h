@@ -27,9 +27,10 @@ class NonClientHandler;
 class WindowData {
 public:
     virtual ~WindowData() = default;
-    // A control that the mouse passes through to the window below it (a group
-    // box's frame lies over the buttons it groups).
-    virtual bool mouse_transparent(DWORD /*style*/) const { return false; }
+    // A control that lies beneath its siblings whatever their order: the mouse
+    // passes through it and they are drawn over it (a group box's frame around
+    // the buttons it groups).
+    virtual bool transparent(DWORD /*style*/) const { return false; }
 };
 
 struct WindowClass {
