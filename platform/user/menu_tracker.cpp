@@ -357,38 +357,41 @@ MenuTracker::Hit MenuTracker::hit(POINT screen) const {
 void MenuTracker::mouse(const MSG& msg) {
     UINT m = msg.message;
     Hit h = hit(msg.pt);
-    if (!h.inside) {
-        if (is_button_down(m)) {
-            end();
-        } else if (is_move(m) && !popups_.empty()) {
-            // Off the menus the top popup shows nothing selected.
-            select(popups_.size() - 1, -1);
-        }
-        return;
+    if (h.inside && h.level < 0) {
+        bar_mouse(m, h.item);
+    } else if (h.inside) {
+        popup_mouse(m, static_cast<size_t>(h.level), h.item);
+    } else if (is_button_down(m)) {
+        end();
+    } else if (is_move(m) && !popups_.empty()) {
+        // Off the menus the top popup shows nothing selected.
+        select(popups_.size() - 1, -1);
     }
-    if (h.level < 0) {
-        const MenuItem* item = item_of(bar_menu(), h.item);
-        if (is_button_up(m) && item && !item->is_popup())
-            choose(kBarLevel, h.item);
-        else if (is_button_down(m) && h.item == bar_item_ && !popups_.empty())
-            end();
-        else if (is_button_down(m) || (is_move(m) && !popups_.empty()))
-            switch_bar(h.item);
-        else if (is_move(m))
-            select_bar(h.item);
-        return;
-    }
-    size_t level = static_cast<size_t>(h.level);
-    if (h.item < 0) return;
+}
+
+void MenuTracker::bar_mouse(UINT m, int item) {
+    const MenuItem* it = item_of(bar_menu(), item);
+    if (is_button_up(m) && it && !it->is_popup())
+        choose(kBarLevel, item);
+    else if (is_button_down(m) && item == bar_item_ && !popups_.empty())
+        end();  // a second click on the open item closes it
+    else if (is_button_down(m) || (is_move(m) && !popups_.empty()))
+        switch_bar(item);
+    else if (is_move(m))
+        select_bar(item);
+}
+
+void MenuTracker::popup_mouse(UINT m, size_t level, int item) {
+    if (item < 0) return;
     if (is_button_up(m)) {
-        choose(level, h.item);
+        choose(level, item);
         return;
     }
     if (!is_move(m) && !is_button_down(m)) return;
-    if (popups_.size() > level + 1 && MenuPopupWindow::selected(popups_[level]) != h.item) close_from(level + 1);
-    select(level, h.item);
-    const MenuItem* item = item_of(MenuPopupWindow::menu(popups_[level]), h.item);
-    if (item && item->is_popup() && !item->inactive() && popups_.size() == level + 1) open_submenu(h.item, false);
+    if (popups_.size() > level + 1 && MenuPopupWindow::selected(popups_[level]) != item) close_from(level + 1);
+    select(level, item);
+    const MenuItem* it = item_of(MenuPopupWindow::menu(popups_[level]), item);
+    if (it && it->is_popup() && !it->inactive() && popups_.size() == level + 1) open_submenu(item, false);
 }
 
 }  // namespace platform::user

@@ -48,6 +48,8 @@ private:
     void popup_key(WPARAM vk, const MSG& msg);
     void character(unsigned char c);
     void mouse(const MSG& msg);
+    void bar_mouse(UINT message, int item);
+    void popup_mouse(UINT message, std::size_t level, int item);
     Hit hit(POINT screen) const;
 
     MenuBar* bar() const;
