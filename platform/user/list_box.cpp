@@ -8,6 +8,7 @@
 #include "platform/user/dialog_manager.h"
 #include "platform/user/list_box_painter.h"
 #include "platform/user/list_box_scroll_bar.h"
+#include "platform/user/scroll_bar_window.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -80,6 +81,7 @@ WORD ListBox::control_id() const { return static_cast<WORD>(GetDlgCtrlID(identit
 // Owner-drawn items are measured here, once: the control is being created, so
 // inside a dialog this comes before WM_INITDIALOG.
 void ListBox::create() {
+    if (GetWindowLong(hwnd_, GWL_STYLE) & WS_VSCROLL) WindowScrollBars::attach(hwnd_);
     item_height_ = font_height();
     if (!owner_draw_) return;
     RECT c;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/user/list_box.h"
+#include "platform/user/non_client.h"
 
 namespace platform::user {
 
@@ -73,11 +74,21 @@ void ListBoxInput::button_up(POINT at) {
     }
 }
 
+// The combo box keeps the dropped list captured, so its own scroll bar's
+// presses arrive here and are handed on to the bar.
 void ListBoxInput::combo_down(POINT at) {
     if (!inside(at)) {
+        HWND hwnd = list_.hwnd();
         POINT screen = at;
-        ClientToScreen(list_.hwnd(), &screen);
-        if (ComboListOwner* owner = list_.combo_owner()) owner->list_pressed_outside(screen);
+        ClientToScreen(hwnd, &screen);
+        RECT window;
+        GetWindowRect(hwnd, &window);
+        bool on_frame = screen.x >= window.left && screen.x < window.right && screen.y >= window.top &&
+                        screen.y < window.bottom;
+        if (NonClientHandler* bar = non_client_handler(hwnd); bar && on_frame)
+            bar->mouse(hwnd, WM_LBUTTONDOWN, {screen.x - window.left, screen.y - window.top});
+        else if (ComboListOwner* owner = list_.combo_owner())
+            owner->list_pressed_outside(screen);
         return;
     }
     tracking_ = true;
