@@ -1,6 +1,7 @@
 #include "platform/user/dialog_builder.h"
 
 #include "platform/gdi.h"
+#include "platform/user/non_client.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -42,10 +43,19 @@ HWND DialogBuilder::make_window(std::unique_ptr<DialogWindow>& pending) {
     const DLGTEMPLATE& t = *request_.tmpl;
     LPCSTR cls = t.className ? t.className : request_.default_class ? request_.default_class : kDialogClassName;
     RECT r = window_rect();
+    // A template's menu becomes the dialog's menu bar.
+    HMENU menu = t.menuName && !(t.style & WS_CHILD) ? LoadMenu(request_.instance, t.menuName) : 0;
     HWND hwnd = CreateWindow(cls, t.caption ? t.caption : "", t.style & ~WS_VISIBLE, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, request_.owner, 0, request_.instance,
+                             r.right - r.left, r.bottom - r.top, request_.owner, menu, request_.instance,
                              reinterpret_cast<LPVOID>(request_.init));
-    if (!hwnd) return 0;
+    if (!hwnd) {
+        if (menu) DestroyMenu(menu);
+        return 0;
+    }
+    // The menu bar takes its band from the window: the client area keeps the
+    // template's size.
+    if (RECT band = non_client_band(hwnd); menu && band.top > 0)
+        MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top + band.top, FALSE);
     // A class procedure that never passed a message on has not taken the state yet.
     if (Window* w = find_window(hwnd); w && pending && !w->data) w->data = std::move(pending);
     return hwnd;

@@ -2,6 +2,7 @@
 // dispatching every window's timers, EndDialog's result comes back, and a dialog
 // that cannot be made gives -1.
 #include "platform/kernel/resources.h"
+#include "platform/user/non_client.h"
 #include "tests/platform/user_dialogs/dialog_fixture.h"
 
 using namespace dialog_test;
@@ -126,6 +127,30 @@ TEST_F(ModalTest, TimersTickInsideNestedModalDialogs) {
     EXPECT_GE(inner_ticks, 4);
     EXPECT_EQ(Record::get().commands.back(), (Command{1000 + IDOK, 0}));
     EXPECT_EQ(h.responders_left(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogMenu, ATemplatesMenuBecomesTheMenuBarAndTheClientKeepsItsSize) {
+    Harness h;
+    static const MENUITEMTEMPLATE items[] = {{MF_STRING, 301, "&Go", nullptr, 0}};
+    static const MENUTEMPLATE menu = {"TestMenu", items, 1};
+    static const platform::kernel::Resource table[] = {{platform::kernel::ResourceType::Menu, "TestMenu", 0, &menu, 0}};
+    platform::kernel::add_resources(kInstance, table, 1);
+    DLGTEMPLATE t = kTemplate;
+    t.menuName = "TestMenu";
+    HWND with = CreateDialogIndirect(kInstance, &t, 0, recording_proc);
+    HWND without = CreateDialogIndirect(kInstance, &kTemplate, 0, recording_proc);
+    ASSERT_NE(GetMenu(with), 0);
+    EXPECT_EQ(GetMenuItemID(GetMenu(with), 0), 301u);
+    EXPECT_GT(platform::user::non_client_band(with).top, 0) << "the bar takes a band";
+    RECT a, b;
+    GetClientRect(with, &a);
+    GetClientRect(without, &b);
+    EXPECT_EQ(a.bottom, b.bottom);
+    EXPECT_EQ(a.right, b.right);
 }
 
 }  // namespace
