@@ -1,4 +1,10 @@
-// The play queue (list box 190): adding, removing and clearing entries.
+// The play queue, list box 190 of the main window: adding one path, adding
+// every file of the Audio Files list, removing the selected entry, removing
+// all, and the queue caption that goes back to untitled with every change.
+//
+// The list box is the only store of the queue. None of this looks at or
+// changes playback (player/queue_sequencing.h), nor reads or writes playlist
+// files (playlist/playlist_file.h).
 #pragma once
 
 #include "platform/types.h"

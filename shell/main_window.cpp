@@ -217,6 +217,7 @@ void InitMainWindow(HWND hwnd) {
     delaySeconds = 0;
     RefreshFileList();
     SetDlgItemText(hwnd, IDC_FILENAME, fileSpec);
+    SendDlgItemMessage(hwnd, IDC_FILENAME, EM_LIMITTEXT, kPathSize - 1, 0);
     continuousPlay = 0;
     randomPlay = 0;
     hwndQueue = GetDlgItem(hwnd, IDC_QUEUELIST);
@@ -236,7 +237,7 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         InitMainWindow(hwnd);
         return 1;
     case WM_MEASUREITEM:
-        MeasureBrowserItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        MeasureBrowserItem(hwnd, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
         break;
     case WM_DRAWITEM:
         DrawBrowserItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), wParam == IDC_DRIVES);
