@@ -251,10 +251,19 @@ void ComboBox::drop() {
     int y = r.top + height <= screen.bottom ? r.top : r.top - field_height() - height;
     MoveWindow(frame_, r.left, y, width, height, FALSE);
     if (ListBox* list = ListBox::of(list_)) list->ensure_visible(drop_selection_);
+    raise_frame();
     ShowWindow(frame_, SW_SHOWNA);
     SetCapture(list_);
     dropped_ = true;
     redraw_field();
+}
+
+// The popup was made with the combo box, before its dialog was activated and
+// went on top: it goes above the dialog again each time it drops.
+void ComboBox::raise_frame() {
+    window_manager().windows().raise(frame_);
+    host::Display* display = host::current().display;
+    if (host::NativeWindow native = native_window(frame_); display && native) display->raise(native);
 }
 
 void ComboBox::close(bool keep) {

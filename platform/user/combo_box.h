@@ -57,6 +57,7 @@ private:
     void button_down();
     void drop();
     void close(bool keep);
+    void raise_frame();
     void toggle();
     RECT drop_rect() const;
     void set_focus(bool focused);
