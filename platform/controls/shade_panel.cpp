@@ -1,5 +1,6 @@
 #include "platform/controls/shade_panel.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/controls.h"
@@ -8,6 +9,17 @@
 #include "platform/user/window_manager.h"
 
 namespace platform::controls {
+
+namespace {
+
+// Panels lie beneath every control that is not itself transparent: the static
+// texts and group boxes they frame are drawn over them, not hidden by them.
+class PanelData : public user::WindowData {
+public:
+    bool transparent(DWORD) const override { return true; }
+};
+
+}  // namespace
 
 WNDCLASS ShadePanel::window_class() {
     WNDCLASS wc{};
@@ -84,6 +96,7 @@ LRESULT ShadePanel::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     switch (message) {
         case WM_CREATE: {
             auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
+            if (user::Window* w = user::find_window(hwnd)) w->data = std::make_unique<PanelData>();
             keep_lines_visible(hwnd, cs->style & 0x0F);
             EnableWindow(hwnd, FALSE);
             return 0;
