@@ -185,6 +185,20 @@ TEST_F(ComboBoxTest, KeysDropChooseAndCancel) {
     EXPECT_EQ(changes(kPlain), (std::vector<WORD>{CBN_SELCHANGE}));
 }
 
+TEST_F(ComboBoxTest, TheDroppedListScrollsWithItsBarAndStaysDown) {
+    h.click_center(item(kPlain));
+    HWND list = dropped_list(kPlain);
+    RECT window, client;
+    GetWindowRect(list, &window);
+    GetClientRect(list, &client);
+    ASSERT_LT(client.right, window.right - window.left - 2);  // 7 items overflow: a bar
+    // The bar's lower arrow, right of the client area.
+    h.click(list, client.right + 5, client.bottom - 5);
+    EXPECT_TRUE(dropped(kPlain));
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX, 0, 0), 1);
+    EXPECT_EQ(changes(kPlain), (std::vector<WORD>{CBN_DROPDOWN}));
+}
+
 TEST_F(ComboBoxTest, LosingTheFocusClosesTheListAndTellsTheParent) {
     h.click_center(item(kPlain));
     ASSERT_TRUE(dropped(kPlain));

@@ -191,6 +191,34 @@ TEST_F(ListBoxMessages, NothingIsDrawnWhileRedrawIsOff) {
     EXPECT_EQ(drawn, (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(ListBoxMessages, TheParentsBrushFillsAndItsTextColourWrites) {
+    recorder().ctl_brush = CreateSolidBrush(RGB(255, 0, 0));
+    recorder().ctl_text = RGB(0, 128, 0);
+    make(kPlain);
+    add_all(kList, LB_ADDSTRING, {"MMMM", "WWWW"});
+    send(kList, LB_SETCURSEL, 1);
+    h.run_until_idle();
+    platform::host::Image shot = h.screenshot(item(kList));
+    ASSERT_FALSE(shot.pixels.empty());
+    int height = static_cast<int>(send(kList, LB_GETITEMHEIGHT));
+    auto count = [&](int top, int bottom, uint32_t colour) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 1; x < shot.width - 1; ++x) n += shot.at(x, y) == colour;
+        return n;
+    };
+    uint32_t red = 0xFF0000, green = 0x008000;
+    COLORREF hl = GetSysColor(COLOR_HIGHLIGHT);
+    uint32_t highlight = (GetRValue(hl) << 16) | (GetGValue(hl) << 8) | GetBValue(hl);
+    // Item 0 (border at row 0): red paper with green text; item 1 selected;
+    // below the items, red paper only.
+    EXPECT_GT(count(1, 1 + height, green), 10);
+    EXPECT_GT(count(1, 1 + height, red), count(1, 1 + height, green));
+    EXPECT_EQ(count(1 + height, 1 + 2 * height, red), 0);
+    EXPECT_GT(count(1 + height, 1 + 2 * height, highlight), 0);
+    EXPECT_EQ(count(1 + 2 * height, shot.height - 1, red), (shot.height - 2 - 2 * height) * (shot.width - 2));
+}
+
 class ListBoxDirectory : public DosFixture {
 protected:
     platform::harness::Harness h;
