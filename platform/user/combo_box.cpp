@@ -62,11 +62,6 @@ WNDCLASS ComboBox::drop_class() {
     return WNDCLASS{0, &DefWindowProc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kComboDropClassName};
 }
 
-ComboBox* ComboBox::of(HWND hwnd) {
-    Window* w = find_window(hwnd);
-    return w ? dynamic_cast<ComboBox*>(w->data.get()) : nullptr;
-}
-
 LRESULT ComboBox::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find_window(hwnd);
     if (!w) return 0;

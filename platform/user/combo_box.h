@@ -27,7 +27,6 @@ public:
     static WNDCLASS window_class();
     // The popup window that holds the dropped list.
     static WNDCLASS drop_class();
-    static ComboBox* of(HWND hwnd);
 
     HWND hwnd() const { return hwnd_; }
     HWND list() const { return list_; }
