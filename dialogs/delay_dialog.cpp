@@ -1,5 +1,47 @@
 #include "dialogs/delay_dialog.h"
 
-// The delay dialog is not built yet: these entries do nothing.
-void ShowDelayDialog(HWND) {}
-BOOL DelayDlgProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+#include "platform/controls.h"
+#include "platform/kernel.h"
+#include "platform/user.h"
+#include "shell/player_state.h"
+
+namespace {
+
+constexpr int IDC_DELAYFIELD = 380;
+
+}  // namespace
+
+void ShowDelayDialog(HWND owner) {
+    FARPROC procInstance = MakeProcInstance(reinterpret_cast<FARPROC>(DelayDlgProc), hInst);
+    if (CtlDialogBox(hInst, "PauseDlg", owner, reinterpret_cast<DLGPROC>(procInstance)) == -1)
+        MessageBox(0, "Unable to display dialog", "System Error", MB_SYSTEMMODAL | MB_ICONHAND);
+    FreeProcInstance(procInstance);
+}
+
+BOOL DelayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDlgItemInt(dialog, IDC_DELAYFIELD, delaySeconds, FALSE);
+        return TRUE;
+    case WM_COMMAND:
+        switch (wParam) {
+        case IDOK:
+            delaySeconds = static_cast<WORD>(GetDlgItemInt(dialog, IDC_DELAYFIELD, nullptr, FALSE));
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, 0);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE) {
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}

@@ -1,6 +1,21 @@
 #include "dialogs/help_file.h"
 
-// The help file path is not built yet: the path stays empty.
+#include "platform/kernel.h"
+#include "platform/user.h"
+#include "shell/player_state.h"
+
 void BuildHelpFilePath(LPSTR buffer, int size) {
-    if (size > 0) buffer[0] = '\0';
+    int n = GetModuleFileName(hInst, buffer, size);
+    BOOL separatorFound = FALSE;
+    for (int i = n; i >= 1 && !separatorFound; --i) {
+        if (buffer[i] == '\\' || buffer[i] == ':') {
+            buffer[i + 1] = '\0';
+            n = i;
+            separatorFound = TRUE;
+        }
+    }
+    // A program outside every drive has no DOS name to find its help beside;
+    // "?" then names no file, and the help engine says so when asked.
+    if (!separatorFound) buffer[0] = '\0';
+    lstrcat(buffer, separatorFound && n + 13 < size ? "sonatine.hlp" : "?");
 }

@@ -93,6 +93,10 @@ std::size_t dos_fread(void* buffer, std::size_t size, std::size_t count, DOSFILE
 std::size_t dos_fwrite(const void* buffer, std::size_t size, std::size_t count, DOSFILE* file);
 int dos_feof(DOSFILE* file);
 int dos_ferror(DOSFILE* file);
+// Renames a file within its drive, replacing a file that has the new name in
+// one step; removes a file. 0 on success, -1 on failure.
+int dos_rename(const char* from, const char* to);
+int dos_remove(const char* path);
 
 // ---- The rest of the C runtime ---------------------------------------------------------
 constexpr int DOS_RAND_MAX = 32767;

@@ -1,8 +1,171 @@
 #include "playlist/playlist_file.h"
 
-// Playlist files are not built yet: these entries do nothing.
-void InitPlaylistFileDialog(HWND) {}
-BOOL ChoosePlaylistToOpen(HWND, LPSTR) { return FALSE; }
-BOOL ChoosePlaylistToSave(HWND, LPSTR) { return FALSE; }
-int LoadPlaylistFile(HWND) { return 0; }
-int SavePlaylistFile(HWND) { return 0; }
+#include "platform/commdlg.h"
+#include "platform/dos.h"
+#include "platform/user.h"
+#include "shell/main_window.h"
+#include "shell/player_state.h"
+
+namespace {
+
+// One record serves both playlist dialogs for the whole run, so the filter the
+// user chose last is where the next dialog starts.
+OPENFILENAME playlistDialog;
+
+const char playlistFilter[] = "Sonatine Playlist (*.pla)\0*.pla\0All Files (*.*)\0*.*\0";
+
+// A line as read from the file: the entry's text up to the record's zero byte,
+// or the whole line when it has none.
+struct PlaylistLine {
+    char text[kPathSize];
+    int length;        // characters kept in text
+    BOOL tooLong;      // the text would not fit into an entry
+    BOOL endOfFile;    // the file ended before any character of this line
+};
+
+void SetPlaylistCaption() {
+    char caption[kPathSize + 20];
+    AnsiLower(playlistPath);
+    lstrcpy(caption, "Playlist Queue - ");
+    lstrcat(caption, playlistPath);
+    SetDlgItemText(hwndMain, IDC_QUEUECAPTION, caption);
+}
+
+BOOL RunPlaylistDialog(HWND owner, LPSTR fileBuffer, LPCSTR title, DWORD flags, BOOL save) {
+    playlistDialog.hwndOwner = owner;
+    playlistDialog.lpstrFile = fileBuffer;
+    playlistDialog.lpstrTitle = title;
+    playlistDialog.Flags = flags;
+    return save ? GetSaveFileName(&playlistDialog) : GetOpenFileName(&playlistDialog);
+}
+
+// Reads one line, the line end taken but not kept. Characters after the zero
+// byte are passed over; so is the rest of a line longer than an entry, which is
+// marked too long rather than cut, since a cut path would name another file.
+// False on a read error.
+BOOL ReadPlaylistLine(DOSFILE* file, PlaylistLine* line) {
+    BOOL zeroSeen = FALSE;
+    int c = 0;
+    line->length = 0;
+    line->tooLong = FALSE;
+    line->endOfFile = FALSE;
+    int taken = 0;
+    while ((c = dos_fgetc(file)) != DOS_EOF && c != '\n') {
+        ++taken;
+        if (zeroSeen) continue;
+        if (c == 0) {
+            zeroSeen = TRUE;
+        } else if (line->length < kPathSize - 1) {
+            line->text[line->length++] = static_cast<char>(c);
+        } else {
+            line->tooLong = TRUE;
+        }
+    }
+    line->text[line->length] = '\0';
+    if (c == DOS_EOF && dos_ferror(file)) return FALSE;
+    line->endOfFile = c == DOS_EOF && taken == 0;
+    return TRUE;
+}
+
+// The name the new file is written under before it takes the old one's place:
+// the same path with its last character changed, so that it lies in the same
+// directory and is never longer.
+void BuildScratchPath(LPSTR scratch) {
+    lstrcpy(scratch, playlistPath);
+    const int last = lstrlen(scratch) - 1;
+    if (last >= 0) scratch[last] = scratch[last] == '$' ? '~' : '$';
+}
+
+// An existing file that cannot be written is refused, as opening it for
+// writing would refuse it; a missing file is fine.
+BOOL PlaylistTargetWritable() {
+    DOSFILE* file = dos_fopen(playlistPath, "r+b");
+    if (file != nullptr) {
+        dos_fclose(file);
+        return TRUE;
+    }
+    file = dos_fopen(playlistPath, "rb");
+    if (file == nullptr) return TRUE;
+    dos_fclose(file);
+    return FALSE;
+}
+
+BOOL WriteQueue(DOSFILE* file) {
+    const LRESULT count = SendMessage(hwndQueue, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        // No entry is longer than a path; one that were would overrun the buffer.
+        if (SendMessage(hwndQueue, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) > kPathSize - 1) continue;
+        char entry[kPathSize];
+        SendMessage(hwndQueue, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry));
+        if (dos_fputs(entry, file) == DOS_EOF || dos_fputc(0, file) == DOS_EOF || dos_fputc('\n', file) == DOS_EOF)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void InitPlaylistFileDialog(HWND mainWindow) {
+    playlistDialog.lStructSize = sizeof(OPENFILENAME);
+    playlistDialog.hwndOwner = mainWindow;
+    playlistDialog.hInstance = 0;
+    playlistDialog.lpstrFilter = playlistFilter;
+    playlistDialog.lpstrCustomFilter = nullptr;
+    playlistDialog.nMaxCustFilter = 0;
+    playlistDialog.lpstrFile = playlistPath;
+    playlistDialog.nMaxFile = kPathSize;
+    playlistDialog.lpstrFileTitle = nullptr;
+    playlistDialog.nMaxFileTitle = 0;
+    playlistDialog.lpstrInitialDir = nullptr;
+    playlistDialog.nFileOffset = 0;
+    playlistDialog.nFileExtension = 0;
+    playlistDialog.lpstrDefExt = "pla";
+    playlistDialog.lCustData = 0;
+    playlistDialog.lpfnHook = nullptr;
+    playlistDialog.lpTemplateName = nullptr;
+}
+
+BOOL ChoosePlaylistToOpen(HWND owner, LPSTR fileBuffer) {
+    return RunPlaylistDialog(owner, fileBuffer, "Open Playlist File", OFN_CREATEPROMPT, FALSE);
+}
+
+BOOL ChoosePlaylistToSave(HWND owner, LPSTR fileBuffer) {
+    return RunPlaylistDialog(owner, fileBuffer, "Save Playlist File", OFN_OVERWRITEPROMPT, TRUE);
+}
+
+int LoadPlaylistFile(HWND) {
+    DOSFILE* file = dos_fopen(playlistPath, "r");
+    if (file == nullptr) return 0;
+
+    PlaylistLine line;
+    BOOL readOk = TRUE;
+    while ((readOk = ReadPlaylistLine(file, &line)) && !line.endOfFile) {
+        if (line.length > 0 && !line.tooLong)
+            SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text));
+    }
+    dos_fclose(file);
+    // After a read error the entries read so far stay, but the queue is not
+    // titled with a file it does not hold completely.
+    if (!readOk) return 0;
+    SetPlaylistCaption();
+    return 1;
+}
+
+int SavePlaylistFile(HWND) {
+    // The queue goes to a file beside the old one, which it replaces only once it
+    // is written whole: a full disk leaves the old file as it was.
+    char scratch[kPathSize];
+    BuildScratchPath(scratch);
+    if (!PlaylistTargetWritable()) return 0;
+    DOSFILE* file = dos_fopen(scratch, "w");
+    if (file == nullptr) return 0;
+
+    const BOOL written = WriteQueue(file);
+    const BOOL closed = dos_fclose(file) == 0;
+    if (!written || !closed || dos_rename(scratch, playlistPath) != 0) {
+        dos_remove(scratch);
+        return 0;
+    }
+    SetPlaylistCaption();
+    return 1;
+}
