@@ -94,10 +94,10 @@ HWND WindowLifecycle::create(const CreateArgs& a) {
     wm.windows().link(*w);
     if (!parent) {
         make_host_window(*w);
-        if (a.menu_or_id) {
-            w->menu = a.menu_or_id;
-            if (attach_menu_) attach_menu_(hwnd, a.menu_or_id);
-        }
+        // Every top-level window goes to the menu module: one without a bar
+        // still has a system menu for Alt+Space.
+        if (a.menu_or_id) w->menu = a.menu_or_id;
+        if (attach_menu_) attach_menu_(hwnd, a.menu_or_id);
     }
     CREATESTRUCT cs{a.param,   a.instance, a.menu_or_id, a.parent,     w->height(), w->width(),
                     w->rect.top, w->rect.left, a.style,   a.window_name, a.class_name};

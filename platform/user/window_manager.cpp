@@ -1,17 +1,20 @@
 #include "platform/user/window_manager.h"
 
 #include "platform/user/dialog_classes.h"
+#include "platform/user/menu_manager.h"
 
 namespace platform::user {
 
 WindowManager& window_manager() {
     static WindowManager manager;
-    // The system classes register once the manager exists; registering reaches
-    // the manager again, which the flag lets through.
+    // The system classes and the menu module (which gives every top-level window
+    // its system menu) start once the manager exists; they reach the manager
+    // again, which the flag lets through.
     static bool registered = false;
     if (!registered) {
         registered = true;
         register_dialog_classes();
+        menus();
     }
     return manager;
 }

@@ -101,3 +101,26 @@ TEST_F(MenuTest, AltF4ClosesTheActiveWindow) {
 }
 
 }  // namespace menu_test
+
+namespace menu_test {
+
+// A window without a menu bar, as a dialog box is, still has its system menu.
+TEST_F(MenuTest, AltSpaceOpensTheSystemMenuOfAWindowWithoutABar) {
+    HWND w = CreateWindow("MenuTestWindow", "No bar", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30,
+                          300, 120, 0, 0, kInstance, nullptr);
+    h.run_until_idle();
+    HWND popup = 0;
+    h.respond([&](Harness& h) {
+        popup = open_popup();
+        h.key(VK_ESCAPE);
+    });
+    alt_space(h);
+    EXPECT_NE(popup, 0);
+    auto inits = Recorder::get().of(WM_INITMENUPOPUP);
+    ASSERT_EQ(inits.size(), 1u);
+    EXPECT_EQ(inits[0].wParam, GetSystemMenu(w, FALSE));
+    EXPECT_EQ(HIWORD(inits[0].lParam), 1);
+    DestroyWindow(w);
+}
+
+}  // namespace menu_test
