@@ -80,7 +80,11 @@ void InputRouter::handle(const host::Event& e) {
             break;
         case host::EventType::FocusGained:
             focus_lost_ = false;
-            if (Window* top = top_for(e.window); top && !top->disabled_flag()) wm.focus().app_gained(top->handle);
+            // A popup (a menu, a dropped list) that the desktop focuses as it appears
+            // never becomes the active window: its owner stays active.
+            if (Window* top = top_for(e.window);
+                top && !top->disabled_flag() && !(top->top && top->top->kind == host::WindowKind::Popup))
+                wm.focus().app_gained(top->handle);
             break;
         case host::EventType::FocusLost: focus_lost_ = true; break;
         case host::EventType::Minimized:

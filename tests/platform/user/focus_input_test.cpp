@@ -77,6 +77,22 @@ TEST_F(FocusInputTest, TheDesktopsFocusActivatesTheTask) {
     EXPECT_EQ(MessageLog::get().entries[1].wParam, TRUE);
 }
 
+TEST_F(FocusInputTest, APopupTheDesktopFocusesLeavesItsOwnerActive) {
+    SetFocus(a);
+    HWND popup = CreateWindow("FocusTest", "", WS_POPUP | WS_VISIBLE, 20, 20, 60, 60, main, 0, 0, nullptr);
+    h.run_until_idle();
+    platform::host::Event e;
+    e.window = platform::user::native_window(popup);
+    e.type = platform::host::EventType::FocusGained;
+    h.host().events().inject(e);
+    h.run_until_idle();
+    EXPECT_EQ(GetActiveWindow(), main);
+    DestroyWindow(popup);
+    h.run_until_idle();
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), a);
+}
+
 TEST_F(FocusInputTest, ClicksGoToTheChildUnderThePointInItsCoordinates) {
     MessageLog::get().watch({WM_LBUTTONDOWN, WM_LBUTTONUP});
     h.click(main, 75, 20);
