@@ -1,0 +1,94 @@
+#!/bin/sh
+# Plays a queue of two wave files and a MIDI file in the real window under Xvfb,
+# with SDL's disk audio driver, and checks that the caption follows each file and
+# that what the driver wrote is the three files' sound, one after the other.
+#
+#     tests/player/e2e/queue_under_xvfb.sh build/sonatine
+#
+# The disk driver truncates its file each time the sound device opens, and the
+# device closes between files, so it writes into a pipe that a reader drains
+# into one file. KEEP=path keeps a copy of what it wrote.
+set -eu
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+work=$(mktemp -d /tmp/sonatine-e2e-XXXXXX)
+display=:$((50 + $$ % 40))
+mkdir "$work/music"
+
+/usr/bin/python3 - "$work/music" <<'PY'
+import math, struct, sys, wave
+folder = sys.argv[1]
+def tone(name, hz):
+    w = wave.open(f"{folder}/{name}", "wb")
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
+    w.writeframes(b"".join(struct.pack("<h", int(12000 * math.sin(2 * math.pi * hz * i / 22050)))
+                           for i in range(22050)))
+    w.close()
+tone("a.wav", 440)
+tone("b.wav", 880)
+# One second of A3 (220 Hz) on a flute, nearly a pure tone: 480 ticks a beat at 120 beats a minute.
+track = bytes([0x00, 0xC0, 73, 0x00, 0x90, 57, 127, 0x87, 0x40, 0x80, 57, 0, 0x00, 0xFF, 0x2F, 0x00])
+with open(f"{folder}/c.mid", "wb") as f:
+    f.write(b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" + struct.pack(">I", len(track)) + track)
+PY
+
+mkfifo "$work/sound.pipe"
+/usr/bin/python3 -c '
+import sys
+with open(sys.argv[2], "wb") as out:
+    while True:
+        with open(sys.argv[1], "rb") as pipe:
+            out.write(pipe.read())
+            out.flush()
+' "$work/sound.pipe" "$work/out.raw" &
+reader=$!
+
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+cleanup() { kill "$reader" "$xvfb" 2>/dev/null || true; }
+trap cleanup EXIT
+sleep 1
+
+DISPLAY=$display SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.pipe" SONATINE_DRIVES="C=$work/music" \
+    "$program" >"$work/program.log" 2>&1 &
+app=$!
+export DISPLAY=$display
+window=""
+for i in $(seq 50); do
+    window=$(xdotool search --name '^Sonatine$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no main window"; exit 1; }
+
+# Queue All, then Play: the buttons' places in the window's content at scale 1.
+xdotool mousemove --window "$window" 417 305 click 1
+sleep 0.3
+xdotool mousemove --window "$window" 40 305 click 1
+
+# The captions as they change, until the queue has ended.
+last=""
+captions=""
+for i in $(seq 150); do
+    name=$(xdotool getwindowname "$window")
+    if [ "$name" != "$last" ]; then
+        echo "caption: $name"
+        captions="$captions|$name"
+        last=$name
+    fi
+    case "$captions" in *"C.MID|Sonatine") break ;; esac
+    sleep 0.1
+done
+# Exit, as a person closes it; the program should end by itself.
+xdotool mousemove --window "$window" 570 305 click 1 || true
+for i in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; kill "$app"; fi
+sleep 0.3
+kill "$reader" 2>/dev/null || true
+
+status=0
+[ "$captions" = "|Sonatine - A.WAV|Sonatine - B.WAV|Sonatine - C.MID|Sonatine" ] ||
+    { echo "unexpected captions: $captions"; status=1; }
+/usr/bin/python3 "$here/analyse_output.py" "$work/out.raw" 44100 2 440 880 220 || status=1
+[ -n "${KEEP:-}" ] && cp "$work/out.raw" "$KEEP"
+rm -rf "$work"
+exit $status
