@@ -87,9 +87,13 @@ void PlayNextInQueue() {
     SetDlgItemText(hwndMain, IDC_STATUS, "Playing");
     if (randomPlay) queueIndex = dos_rand() % count;
 
-    char path[kPathSize];
+    char path[kPathSize] = "";
     SendMessage(hwndQueue, LB_SETCURSEL, static_cast<WPARAM>(queueIndex), 0);
-    SendMessage(hwndQueue, LB_GETTEXT, static_cast<WPARAM>(queueIndex), reinterpret_cast<LPARAM>(path));
+    // An entry longer than any path stays unread, and fails to open like one
+    // that names no file.
+    const LONG length = static_cast<LONG>(SendMessage(hwndQueue, LB_GETTEXTLEN, static_cast<WPARAM>(queueIndex), 0));
+    if (length < kPathSize)
+        SendMessage(hwndQueue, LB_GETTEXT, static_cast<WPARAM>(queueIndex), reinterpret_cast<LPARAM>(path));
     ShowEntryCaption(path);
     if (OpenAndPlayFile(path)) return;
 

@@ -24,6 +24,7 @@ TEST_F(DeviceControl, AnEntryThatCannotBeOpenedHaltsTheQueueWithOneBox) {
         {"unknown extension", File("notes.txt", "just text"), MCIERR_EXTENSION_NOT_FOUND},
         {"corrupt wave", File("broken.wav", "RIFF\x10\0\0\0WAVEjunkjunkjunk"), MCIERR_INVALID_FILE},
         {"corrupt midi", File("broken.mid", "MThd garbage"), MCIERR_INVALID_FILE},
+        {"longer than any path", "C:\\" + std::string(90, 'X') + ".WAV", MCIERR_MISSING_PARAMETER},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
