@@ -1,11 +1,11 @@
-// The sdl host's sound input: SDL's default capture device, float samples at
-// whatever rate and channel count it gives, pushed from SDL's audio thread. The
-// audio subsystem is started on open and stopped on close.
+// The sdl host's sound input: SDL's default capture device (or the one that
+// SONATINE_AUDIO_INPUT names), float samples at whatever rate and channel count
+// it gives, pushed from SDL's audio thread. Opening and closing are
+// SdlAudioDevice's.
 #pragma once
 
-#include <SDL.h>
-
 #include "platform/host/host.h"
+#include "platform/host/sdl/sdl_audio_device.h"
 
 namespace platform::host::sdl {
 
@@ -15,14 +15,13 @@ public:
 
     bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string& error) override;
     void close() override;
-    bool is_open() const override { return device_ != 0; }
+    bool is_open() const override { return device_.is_open(); }
 
 private:
     static void callback(void* self, Uint8* stream, int bytes);
 
     AudioPush push_;
-    SDL_AudioDeviceID device_ = 0;
-    int channels_ = 1;
+    SdlAudioDevice device_;
 };
 
 }  // namespace platform::host::sdl
