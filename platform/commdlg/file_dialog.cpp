@@ -155,10 +155,12 @@ void FileDialog::apply(const Decision& decision) {
             pattern_ = decision.pattern;
             relist();
             set_edit(pattern_);
+            user::set_dialog_focus(hwnd_, GetDlgItem(hwnd_, kNameEdit));
             break;
         case Decision::Action::change_directory:
             go_to(decision.path);
             set_edit(pattern_);
+            user::set_dialog_focus(hwnd_, GetDlgItem(hwnd_, kNameEdit));
             break;
         case Decision::Action::confirm: confirm(decision.path); break;
     }

@@ -52,7 +52,10 @@ Decision FileNameCheck::check(std::string_view typed_text) const {
 }
 
 Decision FileNameCheck::file(const std::string& typed) const {
-    const std::string named = with_default_extension(typed, rules_.default_extension);
+    std::string named = with_default_extension(typed, rules_.default_extension);
+    // A name ending in a dot asks for no extension at all.
+    if (named.size() > 1 && named.back() == '.' && named[named.size() - 2] != '.' && named[named.size() - 2] != '\\')
+        named.pop_back();
     dos::ResolvedPath r;
     if (!dos::resolve_dos_path(named, dos::LastName::may_be_new, r)) {
         tells(named + "\nThis is not a valid file name.\nA name has up to eight letters, a dot and up to three more.");
