@@ -167,6 +167,7 @@ TEST(RecorderStates, OpensIdleAndUntitledWithStopAndPauseGrayed) {
         MapDialogRect(rec, &units);
         EXPECT_EQ(r.left - origin.x, units.left);
         EXPECT_EQ(r.top - origin.y, units.top);
+        s.h.expect_matches_golden(s.h.screenshot(rec), "tests/recorder/golden/recorder_open.png");
     });
     // Escape gives the identifier 2, and the dialog's OK would give 1: neither
     // is a command here.
@@ -238,6 +239,53 @@ TEST(RecorderStates, TestPlaybackEndsByItself) {
     const std::vector<float>& out = s.h.audio_output();
     ASSERT_GE(out.size(), 2 * input.size());
     for (size_t i = 0; i < input.size(); ++i) ASSERT_EQ(out[2 * i], input[i]) << i;
+}
+
+}  // namespace
+}  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+// A Recorder whose device cannot be opened says so and never shows.
+TEST(RecorderStates, NoDeviceNoRecorder) {
+    RecorderSession s;
+    // Another recording holds the alias that the Recorder's device needs.
+    MCI_OPEN_PARMS other{};
+    other.lpstrDeviceType = "waveaudio";
+    other.lpstrElementName = "";
+    other.lpstrAlias = "WaveRecorder";
+    ASSERT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ALIAS | MCI_OPEN_ELEMENT, &other), 0u);
+    s.then([&] {
+        EXPECT_EQ(s.h.window_text(s.box()), "Record Open Error!");
+        EXPECT_FALSE(IsWindowVisible(s.recorder()));
+        s.answer(IDOK);
+    });
+    s.run();
+    EXPECT_EQ(s.h.responders_left(), 0u);
+    EXPECT_EQ(s.h.top_window(), hwndMain) << "the Recorder never showed";
+    EXPECT_TRUE(IsWindowEnabled(hwndMain));
+    EXPECT_EQ(deviceId, 0u);
+}
+
+// Start with no sound input: the failure is shown and nothing changes.
+TEST(RecorderStates, StartWithoutSoundInput) {
+    RecorderSession s;
+    s.h.host().audio_in().set_unavailable(true);
+    s.then([&] { s.press(IDC_RECSTART); });
+    s.then([&] {
+        EXPECT_EQ(s.h.window_text(s.box()), "Record Error!");
+        s.answer(IDOK);
+    });
+    s.then([&] {
+        EXPECT_EQ(s.status(), "Ready");
+        EXPECT_EQ(recorder_flags(), (Flags{0, 0, 0}));
+        EXPECT_FALSE(recorder_modified());
+        s.press(IDC_EXIT);  // nothing to ask
+    });
+    s.run();
+    EXPECT_EQ(s.h.responders_left(), 0u);
+    EXPECT_EQ(deviceId, 0u);
 }
 
 }  // namespace
