@@ -18,6 +18,10 @@ constexpr DWORD kMaxScrollRange = kScrollUnitsPerScale - 1;
 constexpr LONG kLineStep = 100;
 constexpr LONG kPageStep = 1000;
 
+// Whether the last SeekAndResume had the device accept its seek or its play,
+// either of which ends a notified play still running.
+bool seekAccepted = false;
+
 // A tick's error box runs a nested loop in which the next ticks arrive; they
 // wait until the box is closed rather than open one box each.
 bool tickBoxOpen = false;
@@ -71,12 +75,15 @@ void TrackThumb(WORD thumb) {
     SetScrollPos(hwndScroll, SB_CTL, thumb, TRUE);
 }
 
-// A thumb seek waits for the notice that the seek ends; when no notified play
-// was left for it to end, none will come, and the display follows at once.
+// A thumb seek waits for the notice of the play that the seek ends. When no
+// notified play was running (it ended while the thumb was held, or a paused
+// seek already ended it), or the device took neither command, no such notice
+// comes: the display follows at once, and the next end is acted on.
 void ReleaseThumb(WORD thumb) {
+    const bool playRunning = pendingPlayNotices > 0;
     seekPending = 1;
     SeekAndResume(thumb);
-    if (pendingPlayNotices == 0) seekPending = 0;
+    if (!playRunning || !seekAccepted) seekPending = 0;
 }
 
 }  // namespace
@@ -89,15 +96,18 @@ void OnPositionTimer() {
 }
 
 void SeekAndResume(LONG scrollPosition) {
+    seekAccepted = false;
     if (deviceId == 0) return;
     const DWORD units = static_cast<DWORD>(std::max<LONG>(scrollPosition, 0));
     // Formed wide: a thumb past the range times a large scale passes 32 bits.
     const unsigned long long target = std::min<unsigned long long>(
         static_cast<unsigned long long>(units) * msPerScrollUnit, lengthMs);
     lastMciError = MciSeekTo(deviceId, static_cast<DWORD>(target));
+    seekAccepted = lastMciError == 0;
     if (lastMciError != 0) ShowMciError(hwndMain, "Seek Error!", lastMciError);
     if (paused) return;
     lastMciError = PlayWithNotice();
+    seekAccepted = seekAccepted || lastMciError == 0;
     if (lastMciError != 0) ShowMciError(hwndMain, "Play Error!", lastMciError);
 }
 

@@ -235,6 +235,19 @@ TEST_F(Position, AThumbSeekWithNoNoticeOutstandingDoesNotFreeze) {
     ASSERT_TRUE(AdvanceUntil([&] { return Caption() == "Sonatine - NEXT.WAV"; }, 5000));
 }
 
+// The entry ends while the thumb is held: its notice is not acted on, and the
+// release plays on from the thumb; that play's end moves the queue on.
+TEST_F(Position, AnEntryThatEndsWhileTheThumbIsHeldPlaysOnFromTheRelease) {
+    PlayPastTheFirstTick({Wave("short.wav", 1000), Wave("next.wav", 1000)});
+    const POINT held = GrabThumbAndMove(PixelsTo(300));
+    h.advance(1500);
+    EXPECT_EQ(Caption(), "Sonatine - SHORT.WAV");
+    h.mouse_up(hwndScroll, held.x, held.y);
+    EXPECT_NE(deviceId, 0u);
+    ASSERT_TRUE(AdvanceUntil([&] { return Caption() == "Sonatine - NEXT.WAV"; }, 2000))
+        << "the queue stalled after the seek";
+}
+
 TEST_F(Position, ScrollingDoesNothingWhenNothingPlays) {
     Queue({Wave("one.wav", 300), Wave("two.wav", 300)});
     ClickPart(ScrollPart::LineDown);
