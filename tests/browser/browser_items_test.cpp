@@ -128,13 +128,15 @@ TEST_F(BrowserItemsTest, DirectoryItemsAreIndentedByLevelWithTransparentPictures
     const uint32_t highlightText = ScreenRgb(GetSysColor(COLOR_HIGHLIGHTTEXT));
     ASSERT_EQ(SendMessage(dirs(), LB_GETCURSEL, 0, 0), 3);
 
-    // Unselected: the root (level 0) and a subdirectory (level 4), on white, in blue text.
+    // Unselected: directories above (levels 1 and 2) and a subdirectory (level 4),
+    // on white, in blue text.
     struct Case {
         int index;
         int indent;
         HBITMAP picture;
     };
-    for (const Case& c : {Case{0, 4, folderBitmaps[1]}, Case{1, 8, folderBitmaps[1]}, Case{4, 20, folderBitmaps[0]}}) {
+    ASSERT_EQ(SendMessage(dirs(), LB_GETTOPINDEX, 0, 0), 1);  // scrolled as far as it goes
+    for (const Case& c : {Case{1, 8, folderBitmaps[1]}, Case{2, 12, folderBitmaps[1]}, Case{4, 20, folderBitmaps[0]}}) {
         SCOPED_TRACE(c.index);
         const RECT r = item_rect(c.index);
         expect_picture(shot, r, c.indent, c.picture, white);
@@ -190,8 +192,10 @@ TEST_F(BrowserItemsTest, TheFocusRectangleComesAndGoesWithTheFocus) {
     EXPECT_GT(changedTop, (r.right - r.left) / 3);
 
     s.h.key(VK_TAB);
+    ASSERT_NE(GetFocus(), dirs());
     EXPECT_EQ(rows(), unfocused);
-    s.h.key(VK_TAB, platform::host::kModShift);
+    s.h.click_center(s.item(IDC_FILES));
+    s.h.key(VK_TAB);
     ASSERT_EQ(GetFocus(), dirs());
     EXPECT_EQ(rows(), focused);
 }

@@ -196,8 +196,10 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     // c:\ and seven directories of eight letters: 65 characters.
     std::string deep = "c:";
     for (char c = 'a'; c < 'h'; ++c) deep += "\\" + std::string(8, c);
-    TypeAndQueue(s, deep.substr(3));
+    std::filesystem::create_directories(s.drives.host(deep.substr(3)));
+    for (char c = 'a'; c < 'h'; ++c) TypeAndQueue(s, std::string(8, c));
     ASSERT_EQ(CurrentDirectory().size(), 65u);
+    ASSERT_TRUE(queue().empty());
     TypeAndQueue(s, "12345678.wav");  // 65 + 1 + 12 = 78: fits
     TypeAndQueue(s, "1234567890123.wav");  // 83: refused
     EXPECT_EQ(queue(), (Names{deep + "\\12345678.wav"}));
