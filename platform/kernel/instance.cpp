@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/kernel/shared_classes.h"
+
 namespace platform::kernel {
 
 namespace {
@@ -24,12 +26,31 @@ std::string runtime_directory() {
     return dir;
 }
 
+std::string instance_file(const std::string& suffix) {
+    std::string name = std::filesystem::path(module_host_path()).filename().string();
+    if (name.empty()) name = "sonatine";
+    return runtime_directory() + "/" + name + suffix;
+}
+
+// Never destroyed: its wake handler lives in the window manager, which may go
+// first when the process ends.
+SharedClasses& shared_classes() {
+    static SharedClasses& shared = *new SharedClasses(instance_file(".instance.classes"));
+    return shared;
+}
+
+HINSTANCE decide_previous_instance() {
+    if (is_first_instance()) {
+        shared_classes().start_publishing();
+        return 0;
+    }
+    return shared_classes().adopt() ? kOtherInstance : 0;
+}
+
 // Holds the lock for the life of the process: the descriptor is never closed,
 // so the lock goes only when the process ends.
 bool take_instance_lock() {
-    std::string name = std::filesystem::path(module_host_path()).filename().string();
-    if (name.empty()) name = "sonatine";
-    std::string path = runtime_directory() + "/" + name + ".instance.lock";
+    std::string path = instance_file(".instance.lock");
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return true;  // no place for a lock: behave as the only instance
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
@@ -52,6 +73,11 @@ bool is_first_instance() {
     return first;
 }
 
-HINSTANCE previous_instance() { return is_first_instance() ? 0 : kOtherInstance; }
+HINSTANCE previous_instance() {
+    static const HINSTANCE previous = decide_previous_instance();
+    return previous;
+}
+
+void class_registered(const WNDCLASS& wc) { shared_classes().registered(wc); }
 
 }  // namespace platform::kernel

@@ -2,12 +2,20 @@
 // program's file, and whether another instance of the program runs for this
 // user. The first-instance decision is a lock held for the life of the process
 // on a file in the user's runtime directory ($XDG_RUNTIME_DIR, else
-// /tmp/sonatine-<uid>).
+// /tmp/sonatine-<uid>), named after the executable.
+//
+// Classes belong to the module, so a later instance uses the classes that the
+// first one registered: beside the lock the first instance publishes them, and a
+// later instance of the same build re-creates them before WinMain runs
+// (shared_classes.h). A later instance that cannot use them is told it is the
+// first (previous instance 0) and registers its own.
 #pragma once
 
 #include <string>
 
 #include "platform/types.h"
+
+struct WNDCLASS;
 
 namespace platform::kernel {
 
@@ -15,10 +23,14 @@ namespace platform::kernel {
 HINSTANCE task_instance();
 // The program's own file on the host (from /proc/self/exe).
 std::string module_host_path();
-// True when this process is the first running instance; decided once.
+// True when this process holds the instance lock; decided once.
 bool is_first_instance();
-// The handle WinMain receives as its previous instance: 0 for the first
-// instance, else a handle standing for the other one.
+// The handle WinMain receives as its previous instance, decided once: 0 for the
+// first instance (which from then on publishes its classes) and for a later one
+// that could not take the first one's classes; else a handle standing for the
+// other instance, whose classes are now registered here.
 HINSTANCE previous_instance();
+// RegisterClass tells the kernel of every class registered, for publishing.
+void class_registered(const WNDCLASS& wc);
 
 }  // namespace platform::kernel

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/kernel/instance.h"
 #include "platform/user.h"
 #include "platform/user/window_manager.h"
 
@@ -18,7 +19,11 @@ const Geometry& geometry() { return window_manager().geometry(); }
 
 }  // namespace
 
-BOOL RegisterClass(const WNDCLASS* wc) { return wc && window_manager().classes().add(*wc, false); }
+BOOL RegisterClass(const WNDCLASS* wc) {
+    if (!wc || !window_manager().classes().add(*wc, false)) return FALSE;
+    platform::kernel::class_registered(*wc);
+    return TRUE;
+}
 
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
     return window_manager().classes().remove(className, instance);

@@ -100,6 +100,7 @@ HICON CursorTable::load_icon(HINSTANCE instance, LPCSTR name) {
     if (!r || !r->data) return 0;
     auto icon = std::make_shared<Icon>();
     if (!gdi::decode_ico(static_cast<const uint8_t*>(r->data), r->size, icon->image, kIconSize)) return 0;
+    icon->resource = IS_INTRESOURCE(name) ? "#" + std::to_string(resource_number(name)) : name;
     return icons_.add(icon);
 }
 
@@ -108,6 +109,11 @@ BOOL CursorTable::destroy_icon(HICON icon) {
     if (!i || i->system) return FALSE;
     icons_.remove(icon);
     return TRUE;
+}
+
+std::string CursorTable::icon_resource(HICON icon) const {
+    Icon* i = icons_.find(icon);
+    return i ? i->resource : std::string();
 }
 
 const host::Image* CursorTable::icon_image(HICON icon) const {

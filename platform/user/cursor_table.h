@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "platform/host/host.h"
 #include "platform/user.h"
@@ -21,6 +22,9 @@ public:
 
     HICON load_icon(HINSTANCE instance, LPCSTR name);
     BOOL destroy_icon(HICON icon);
+    // The name of the resource that an instance's icon was loaded from ("#n" for a
+    // numbered one); empty for a system icon or no such icon.
+    std::string icon_resource(HICON icon) const;
     // The icon's pixels, alpha in the top byte; null for no such icon.
     const host::Image* icon_image(HICON icon) const;
 
@@ -28,6 +32,7 @@ private:
     struct Icon {
         host::Image image;
         bool system = false;
+        std::string resource;
     };
     void make_system_icons();
 

@@ -1,0 +1,152 @@
+#include "platform/kernel/shared_classes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/kernel/instance.h"
+#include "platform/user.h"
+#include "platform/user/loop_hooks.h"
+#include "platform/user/window_manager.h"
+
+namespace platform::kernel {
+
+namespace {
+
+// The brushes that are the same in every process: the system colours' values.
+constexpr HBRUSH kLastSystemColourBrush = COLOR_BTNHIGHLIGHT + 1;
+
+bool system_cursor(HCURSOR cursor) {
+    return cursor == 0 || cursor == LoadCursor(0, IDC_ARROW) || cursor == LoadCursor(0, IDC_IBEAM) ||
+           cursor == LoadCursor(0, IDC_WAIT);
+}
+
+// A resource name as published: the text, or "#n" for MAKEINTRESOURCE(n).
+std::string resource_text(LPCSTR name) {
+    if (!name) return {};
+    if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+    return name;
+}
+
+// The reverse of resource_text, for a buffer that outlives the call using it.
+LPCSTR resource_name(const std::string& text) {
+    if (text.empty()) return nullptr;
+    unsigned n = 0;
+    const char* end = text.data() + text.size();
+    if (text[0] == '#' && text.size() > 1 && std::from_chars(text.data() + 1, end, n).ptr == end && n <= 0xFFFF)
+        return MAKEINTRESOURCE(n);
+    return text.c_str();
+}
+
+bool publishable(const WNDCLASS& wc, PublishedClass& c) {
+    c.name = wc.lpszClassName;
+    c.style = wc.style;
+    c.class_extra = wc.cbClsExtra;
+    c.window_extra = wc.cbWndExtra;
+    c.cursor = wc.hCursor;
+    c.background = wc.hbrBackground;
+    c.icon = wc.hIcon ? user::window_manager().cursors().icon_resource(wc.hIcon) : "";
+    c.menu_name = resource_text(wc.lpszMenuName);
+    return ExecutableImage::self().to_offset(reinterpret_cast<const void*>(wc.lpfnWndProc), c.proc_offset) &&
+           (wc.hIcon == 0 || !c.icon.empty()) && system_cursor(c.cursor) && c.background <= kLastSystemColourBrush &&
+           c.name.size() <= kMaxPublishedName && c.menu_name.size() <= kMaxPublishedName;
+}
+
+// The class that a published record stands for in this process; false when any
+// field does not hold here.
+bool usable(const PublishedClass& c, WNDCLASS& wc) {
+    const void* proc = ExecutableImage::self().from_offset(c.proc_offset);
+    WNDCLASS existing;
+    if (!proc || !system_cursor(c.cursor) || c.background > kLastSystemColourBrush ||
+        GetClassInfo(task_instance(), c.name.c_str(), &existing))
+        return false;
+    wc = WNDCLASS{c.style,  reinterpret_cast<WNDPROCPTR>(const_cast<void*>(proc)), c.class_extra, c.window_extra,
+                  task_instance(), 0, c.cursor, c.background, resource_name(c.menu_name), c.name.c_str()};
+    if (!c.icon.empty() && (wc.hIcon = LoadIcon(task_instance(), resource_name(c.icon))) == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+SharedClasses::~SharedClasses() {
+    if (wake_handler_ >= 0) user::remove_wake_handler(wake_handler_);
+}
+
+void SharedClasses::start_publishing() {
+    if (publishing_) return;
+    publishing_ = true;
+    unlink(path_.c_str());
+    wake_handler_ = user::add_wake_handler([this] { write_if_changed(); });
+}
+
+void SharedClasses::registered(const WNDCLASS& wc) {
+    if (!publishing_ || wc.hInstance != task_instance()) return;
+    PublishedClass c;
+    if (!publishable(wc, c)) unpublishable_ = true;
+    std::erase_if(classes_, [&](const PublishedClass& p) { return user::ClassTable::same_name(p.name.c_str(), c.name.c_str()); });
+    classes_.push_back(std::move(c));
+    changed_ = true;
+}
+
+void SharedClasses::write_if_changed() {
+    if (!changed_) return;
+    changed_ = false;
+    if (unpublishable_ || !ExecutableImage::self().known()) {
+        unlink(path_.c_str());
+        return;
+    }
+    write(encode_publication({ExecutableImage::self().identity(), classes_}));
+}
+
+// Written beside and renamed into place, so that a reader sees the old set or
+// the new one, never a part.
+void SharedClasses::write(const std::string& text) const {
+    const std::string temporary = path_ + "." + std::to_string(getpid());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    if (!whole || rename(temporary.c_str(), path_.c_str()) != 0) unlink(temporary.c_str());
+}
+
+// Only a regular file of this user that no one else may write is believed.
+bool SharedClasses::read(std::string& text) const {
+    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 022) == 0 &&
+              st.st_size > 0 && static_cast<size_t>(st.st_size) <= kMaxPublicationSize;
+    if (ok) {
+        text.resize(static_cast<size_t>(st.st_size));
+        ok = ::read(fd, text.data(), text.size()) == st.st_size;
+    }
+    close(fd);
+    return ok;
+}
+
+bool SharedClasses::adopt() const {
+    std::string text;
+    if (!ExecutableImage::self().known() || !read(text)) return false;
+    const auto publication = decode_publication(text);
+    if (!publication || publication->executable != ExecutableImage::self().identity() || publication->classes.empty())
+        return false;
+    const auto& classes = publication->classes;
+    std::vector<WNDCLASS> made(classes.size());
+    for (size_t i = 0; i < classes.size(); ++i) {
+        const bool repeated = std::any_of(classes.begin(), classes.begin() + i, [&](const PublishedClass& p) {
+            return user::ClassTable::same_name(p.name.c_str(), classes[i].name.c_str());
+        });
+        if (repeated || !usable(classes[i], made[i])) {
+            for (size_t k = 0; k < i; ++k)
+                if (made[k].hIcon) user::window_manager().cursors().destroy_icon(made[k].hIcon);
+            return false;
+        }
+    }
+    for (const WNDCLASS& wc : made) RegisterClass(&wc);
+    return true;
+}
+
+}  // namespace platform::kernel
