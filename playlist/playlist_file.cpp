@@ -112,11 +112,14 @@ void InitPlaylistFileDialog(HWND mainWindow) {
     playlistDialog.lpstrFilter = playlistFilter;
     playlistDialog.lpstrCustomFilter = nullptr;
     playlistDialog.nMaxCustFilter = 0;
+    playlistDialog.nFilterIndex = 0;
     playlistDialog.lpstrFile = playlistPath;
     playlistDialog.nMaxFile = kPathSize;
     playlistDialog.lpstrFileTitle = nullptr;
     playlistDialog.nMaxFileTitle = 0;
     playlistDialog.lpstrInitialDir = nullptr;
+    playlistDialog.lpstrTitle = nullptr;
+    playlistDialog.Flags = 0;
     playlistDialog.nFileOffset = 0;
     playlistDialog.nFileExtension = 0;
     playlistDialog.lpstrDefExt = "pla";
