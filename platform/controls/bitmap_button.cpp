@@ -29,13 +29,9 @@ WNDCLASS BitmapButton::window_class() {
 
 LRESULT BitmapButton::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     user::Window* w = user::find_window(hwnd);
-    return w ? of(*w).handle(*w, message, wParam, lParam) : 0;
+    return w ? user::control_data<BitmapButton>(*w).handle(*w, message, wParam, lParam) : 0;
 }
 
-BitmapButton& BitmapButton::of(user::Window& w) {
-    if (!dynamic_cast<BitmapButton*>(w.data.get())) w.data = std::make_unique<BitmapButton>();
-    return static_cast<BitmapButton&>(*w.data);
-}
 
 void BitmapButton::create(user::Window& w, const CREATESTRUCT& cs) {
     picture_ = (cs.style & BBS_BITMAP) != 0;

@@ -23,7 +23,6 @@ public:
 
 private:
     static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static BitmapButton& of(user::Window& w);
 
     LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT input(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);

@@ -35,13 +35,9 @@ LRESULT CheckButton::check_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 
 LRESULT CheckButton::proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     user::Window* w = user::find_window(hwnd);
-    return w ? of(*w).handle(kind, *w, message, wParam, lParam) : 0;
+    return w ? user::control_data<CheckButton>(*w).handle(kind, *w, message, wParam, lParam) : 0;
 }
 
-CheckButton& CheckButton::of(user::Window& w) {
-    if (!dynamic_cast<CheckButton*>(w.data.get())) w.data = std::make_unique<CheckButton>();
-    return static_cast<CheckButton&>(*w.data);
-}
 
 LRESULT CheckButton::handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;

@@ -22,7 +22,6 @@ private:
     static LRESULT radio_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT check_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static CheckButton& of(user::Window& w);
 
     LRESULT handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void paint(Kind kind, user::Window& w, HDC hdc) const;

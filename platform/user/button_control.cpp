@@ -24,14 +24,10 @@ WNDCLASS ButtonControl::window_class() {
     return WNDCLASS{CS_DBLCLKS, &ButtonControl::proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "BUTTON"};
 }
 
-ButtonControl& ButtonControl::of(Window& w) {
-    if (!dynamic_cast<ButtonControl*>(w.data.get())) w.data = std::make_unique<ButtonControl>();
-    return static_cast<ButtonControl&>(*w.data);
-}
 
 LRESULT ButtonControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find_window(hwnd);
-    return w ? of(*w).handle(*w, message, wParam, lParam) : 0;
+    return w ? control_data<ButtonControl>(*w).handle(*w, message, wParam, lParam) : 0;
 }
 
 LRESULT ButtonControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {

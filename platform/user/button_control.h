@@ -18,7 +18,6 @@ public:
     bool transparent(DWORD style) const override { return (style & 0x0F) == BS_GROUPBOX; }
 
 private:
-    static ButtonControl& of(Window& w);
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void paint(Window& w, HDC hdc);
     void owner_draw(Window& w, HDC hdc);

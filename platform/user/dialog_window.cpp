@@ -10,8 +10,7 @@ DialogWindow::~DialogWindow() {
 }
 
 DialogWindow* DialogWindow::of(HWND hwnd) {
-    Window* w = find_window(hwnd);
-    return w ? dynamic_cast<DialogWindow*>(w->data.get()) : nullptr;
+    return find_data<DialogWindow>(hwnd);
 }
 
 }  // namespace platform::user

@@ -33,8 +33,7 @@ WNDCLASS ListBox::combo_list_class() {
 }
 
 ListBox* ListBox::of(HWND hwnd) {
-    Window* w = find_window(hwnd);
-    return w ? dynamic_cast<ListBox*>(w->data.get()) : nullptr;
+    return find_data<ListBox>(hwnd);
 }
 
 LRESULT ListBox::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -70,8 +69,7 @@ ListBox::ListBox(HWND hwnd, const CREATESTRUCT& cs, HWND combo)
       integral_(!(cs.style & LBS_NOINTEGRALHEIGHT)) {}
 
 ComboListOwner* ListBox::combo_owner() const {
-    Window* w = find_window(combo_);
-    return w ? dynamic_cast<ComboListOwner*>(w->data.get()) : nullptr;
+    return find_data<ComboListOwner>(combo_);
 }
 
 HWND ListBox::draw_target() const { return GetParent(identity()); }

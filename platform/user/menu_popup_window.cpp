@@ -19,10 +19,7 @@ struct PopupData : WindowData {
     int selected = -1;
 };
 
-PopupData* data_of(HWND popup) {
-    Window* w = find_window(popup);
-    return w ? dynamic_cast<PopupData*>(w->data.get()) : nullptr;
-}
+PopupData* data_of(HWND popup) { return find_data<PopupData>(popup); }
 
 const Menu* menu_of(const PopupData& d) { return menus().table().find(d.menu); }
 

@@ -19,8 +19,7 @@ WNDCLASS ScrollBarControl::window_class() {
 }
 
 ScrollBarControl* ScrollBarControl::find(HWND hwnd) {
-    Window* w = find_window(hwnd);
-    return w ? dynamic_cast<ScrollBarControl*>(w->data.get()) : nullptr;
+    return find_data<ScrollBarControl>(hwnd);
 }
 
 ScrollBarState* ScrollBarControl::state_of(HWND hwnd) {
@@ -28,14 +27,10 @@ ScrollBarState* ScrollBarControl::state_of(HWND hwnd) {
     return c ? &c->state_ : nullptr;
 }
 
-ScrollBarControl& ScrollBarControl::of(Window& w) {
-    if (!dynamic_cast<ScrollBarControl*>(w.data.get())) w.data = std::make_unique<ScrollBarControl>();
-    return static_cast<ScrollBarControl&>(*w.data);
-}
 
 LRESULT ScrollBarControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find_window(hwnd);
-    return w ? of(*w).handle(*w, message, wParam, lParam) : 0;
+    return w ? control_data<ScrollBarControl>(*w).handle(*w, message, wParam, lParam) : 0;
 }
 
 void ScrollBarControl::repeat(HWND hwnd, UINT, UINT, DWORD) {

@@ -22,7 +22,6 @@ public:
 
 private:
     static ScrollBarControl* find(HWND hwnd);
-    static ScrollBarControl& of(Window& w);
     static void repeat(HWND hwnd, UINT, UINT, DWORD);
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     ScrollBarLayout layout(const Window& w) const;

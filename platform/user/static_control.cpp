@@ -20,15 +20,11 @@ StaticControl::~StaticControl() {
     if (icon_) DestroyIcon(icon_);
 }
 
-StaticControl& StaticControl::of(Window& w) {
-    if (!dynamic_cast<StaticControl*>(w.data.get())) w.data = std::make_unique<StaticControl>();
-    return static_cast<StaticControl&>(*w.data);
-}
 
 LRESULT StaticControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find_window(hwnd);
     if (!w) return 0;
-    StaticControl& s = of(*w);
+    StaticControl& s = control_data<StaticControl>(*w);
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT ps;

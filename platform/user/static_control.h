@@ -19,7 +19,6 @@ public:
     bool transparent(DWORD) const override { return true; }
 
 private:
-    static StaticControl& of(Window& w);
     void paint(Window& w, HDC hdc) const;
     void paint_text(Window& w, HDC hdc, const RECT& r) const;
     void paint_icon(Window& w, HDC hdc) const;

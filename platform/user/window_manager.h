@@ -86,6 +86,18 @@ WindowManager& window_manager();
 
 // ---- For the rest of the platform ----
 Window* find_window(HWND hwnd);
+// The C++ state of hwnd if it is a T; nullptr for no window or state of another kind.
+template <class T>
+T* find_data(HWND hwnd) {
+    Window* w = find_window(hwnd);
+    return w ? dynamic_cast<T*>(w->data.get()) : nullptr;
+}
+// A control's state of type T, made on the first message its procedure sees.
+template <class T>
+T& control_data(Window& w) {
+    if (!dynamic_cast<T*>(w.data.get())) w.data = std::make_unique<T>();
+    return static_cast<T&>(*w.data);
+}
 // A class of the platform itself (a standard control, the custom-control
 // library's classes): it stays registered across reset_window_manager().
 BOOL register_system_class(const WNDCLASS& wc);
