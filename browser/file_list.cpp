@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "browser/directory_list.h"
-#include "platform/dos.h"
 #include "platform/user.h"
 #include "playlist/queue_list.h"
 #include "shell/main_window.h"
