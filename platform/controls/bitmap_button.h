@@ -13,6 +13,7 @@
 
 #include "platform/controls/button_faces.h"
 #include "platform/user.h"
+#include "platform/user/button_state.h"
 #include "platform/user/window.h"
 
 namespace platform::controls {
@@ -25,21 +26,14 @@ private:
     static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT input(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void create(user::Window& w, const CREATESTRUCT& cs);
     void paint(user::Window& w, HDC hdc) const;
     LRESULT dialog_code(const user::Window& w) const;
-    void set_pressed(user::Window& w, bool pressed);
-    void lose_focus(user::Window& w);
     void click(user::Window& w);
 
     ButtonFaces faces_;
     bool picture_ = false;
-    HFONT font_ = 0;
-    bool pressed_ = false;
-    bool focused_ = false;
-    bool tracking_ = false;  // the mouse button went down on it
-    bool space_ = false;     // the Space bar went down on it
+    user::ButtonState state_;
 };
 
 }  // namespace platform::controls

@@ -4,7 +4,6 @@
 #include "platform/controls/control_library.h"
 #include "platform/gdi.h"
 #include "platform/user/control_colors.h"
-#include "platform/user/dialog_manager.h"
 #include "platform/user/dialog_navigation.h"
 #include "platform/user/window_manager.h"
 
@@ -38,7 +37,6 @@ LRESULT CheckButton::proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPA
     return w ? user::control_data<CheckButton>(*w).handle(kind, *w, message, wParam, lParam) : 0;
 }
 
-
 LRESULT CheckButton::handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
@@ -50,65 +48,15 @@ LRESULT CheckButton::handle(Kind kind, user::Window& w, UINT message, WPARAM wPa
             return 0;
         }
         case WM_ERASEBKGND: return 1;
-        case WM_SETTEXT: {
-            LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-            redraw(w);
-            return r;
-        }
-        case WM_SETFONT:
-            font_ = static_cast<HFONT>(wParam);
-            if (LOWORD(lParam)) redraw(w);
-            return 0;
-        case WM_GETFONT: return font_;
-        case WM_ENABLE: redraw(w); return 0;
         case WM_GETDLGCODE: return kind == Kind::Radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
-        case WM_SETFOCUS:
-            focused_ = true;
-            redraw(w);
-            user::note_dialog_focus(hwnd);
-            return 0;
-        case WM_KILLFOCUS:
-            focused_ = space_ = false;
-            if (tracking_) {
-                tracking_ = false;
-                ReleaseCapture();
-            }
-            set_pressed(w, false);
-            redraw(w);
-            return 0;
-        case WM_LBUTTONDOWN:
-            if (GetFocus() != hwnd) SetFocus(hwnd);
-            tracking_ = true;
-            SetCapture(hwnd);
-            set_pressed(w, true);
-            return 0;
-        case WM_MOUSEMOVE: {
-            if (!tracking_) return 0;
-            RECT r;
-            GetClientRect(hwnd, &r);
-            set_pressed(w, PtInRect(&r, {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))}));
-            return 0;
-        }
-        case WM_LBUTTONUP: mouse_up(kind, w); return 0;
-        case WM_KEYDOWN:
-            if (wParam == VK_SPACE && !tracking_) {
-                space_ = true;
-                set_pressed(w, true);
-            }
-            return 0;
-        case WM_KEYUP:
-            if (wParam == VK_SPACE && space_) {
-                space_ = false;
-                set_pressed(w, false);
-                click(kind, w);
-            }
-            return 0;
         case BM_GETCHECK: return check_;
         case BM_SETCHECK: set_check(w, wParam); return 0;
-        case BM_GETSTATE: return check_ | (pressed_ ? 0x0004 : 0) | (focused_ ? 0x0008 : 0);
-        case BM_SETSTATE: set_pressed(w, wParam != 0); return 0;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        case BM_GETSTATE: return check_ | state_.state_bits();
+        default: break;
     }
+    user::ButtonReply reply = state_.handle(w, message, wParam, lParam);
+    if (reply.clicked) click(kind, w);
+    return reply.handled ? reply.result : DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 void CheckButton::paint(Kind kind, user::Window& w, HDC hdc) const {
@@ -116,23 +64,8 @@ void CheckButton::paint(Kind kind, user::Window& w, HDC hdc) const {
     GetClientRect(w.handle, &r);
     FillRect(hdc, &r, user::control_colors(w.handle, hdc, CTLCOLOR_BTN));
     CheckLook::draw(hdc, r,
-                    CheckFace{w.text, font_, kind == Kind::Radio, check_ != 0, pressed_, focused_,
+                    CheckFace{w.text, state_.font(), kind == Kind::Radio, check_ != 0, state_.pressed(), state_.focused(),
                               IsWindowEnabled(w.handle) != FALSE});
-}
-
-void CheckButton::mouse_up(Kind kind, user::Window& w) {
-    if (!tracking_) return;
-    tracking_ = false;
-    ReleaseCapture();
-    bool inside = pressed_;
-    set_pressed(w, false);
-    if (inside) click(kind, w);
-}
-
-void CheckButton::set_pressed(user::Window& w, bool pressed) {
-    if (pressed_ == pressed) return;
-    pressed_ = pressed;
-    redraw(w);
 }
 
 void CheckButton::set_check(user::Window& w, UINT check) {

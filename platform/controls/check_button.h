@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/user.h"
+#include "platform/user/button_state.h"
 #include "platform/user/window.h"
 
 namespace platform::controls {
@@ -25,18 +26,12 @@ private:
 
     LRESULT handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void paint(Kind kind, user::Window& w, HDC hdc) const;
-    void mouse_up(Kind kind, user::Window& w);
-    void set_pressed(user::Window& w, bool pressed);
     void set_check(user::Window& w, UINT check);
     void click(Kind kind, user::Window& w);
     void uncheck_group(HWND hwnd) const;
 
-    HFONT font_ = 0;
+    user::ButtonState state_;
     UINT check_ = 0;
-    bool pressed_ = false;
-    bool focused_ = false;
-    bool tracking_ = false;  // the mouse button went down on it
-    bool space_ = false;     // the Space bar went down on it
 };
 
 }  // namespace platform::controls

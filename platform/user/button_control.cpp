@@ -3,7 +3,6 @@
 #include "platform/gdi.h"
 #include "platform/user/button_control_look.h"
 #include "platform/user/control_colors.h"
-#include "platform/user/dialog_manager.h"
 #include "platform/user/dialog_navigation.h"
 #include "platform/user/window_manager.h"
 
@@ -24,7 +23,6 @@ WNDCLASS ButtonControl::window_class() {
     return WNDCLASS{CS_DBLCLKS, &ButtonControl::proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "BUTTON"};
 }
 
-
 LRESULT ButtonControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find_window(hwnd);
     return w ? control_data<ButtonControl>(*w).handle(*w, message, wParam, lParam) : 0;
@@ -41,51 +39,24 @@ LRESULT ButtonControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPa
             return 0;
         }
         case WM_ERASEBKGND: return 1;
-        case WM_SETTEXT: {
-            LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-            redraw(w);
-            return r;
-        }
-        case WM_SETFONT:
-            font_ = static_cast<HFONT>(wParam);
-            if (LOWORD(lParam)) redraw(w);
-            return 0;
-        case WM_GETFONT: return font_;
-        case WM_ENABLE: redraw(w); return 0;
         case WM_GETDLGCODE: return dialog_code(w);
-        case WM_SETFOCUS:
-            focused_ = true;
-            redraw(w);
-            note_dialog_focus(hwnd);
-            return 0;
-        case WM_KILLFOCUS: lose_focus(w); return 0;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: mouse_down(w); return 0;
-        case WM_MOUSEMOVE: mouse_move(w, lParam); return 0;
-        case WM_LBUTTONUP: mouse_up(w); return 0;
+        case WM_LBUTTONDBLCLK:
         case WM_KEYDOWN:
-            if (wParam == VK_SPACE && !tracking_ && type_of(w) != BS_GROUPBOX) {
-                space_ = true;
-                set_pressed(w, true);
-            }
-            return 0;
-        case WM_KEYUP:
-            if (wParam == VK_SPACE && space_) {
-                space_ = false;
-                set_pressed(w, false);
-                click(w);
-            }
-            return 0;
+            if (type_of(w) == BS_GROUPBOX) return 0;  // a frame takes no presses
+            break;
         case BM_GETCHECK: return check_;
         case BM_SETCHECK: set_check(w, wParam); return 0;
-        case BM_GETSTATE: return check_ | (pressed_ ? 0x0004 : 0) | (focused_ ? 0x0008 : 0);
-        case BM_SETSTATE: set_pressed(w, wParam != 0); return 0;
+        case BM_GETSTATE: return check_ | state_.state_bits();
         case BM_SETSTYLE:
             SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>((w.style & ~0x0Fu) | (wParam & 0x0F)));
             if (LOWORD(lParam)) redraw(w);
             return 0;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        default: break;
     }
+    ButtonReply reply = state_.handle(w, message, wParam, lParam);
+    if (reply.clicked) click(w);
+    return reply.handled ? reply.result : DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT ButtonControl::dialog_code(const Window& w) const {
@@ -97,12 +68,6 @@ LRESULT ButtonControl::dialog_code(const Window& w) const {
     return DLGC_BUTTON;
 }
 
-void ButtonControl::set_pressed(Window& w, bool pressed) {
-    if (pressed_ == pressed) return;
-    pressed_ = pressed;
-    redraw(w);
-}
-
 void ButtonControl::set_check(Window& w, UINT check) {
     DWORD t = type_of(w);
     if (!is_check(t) && !is_radio(t)) return;
@@ -111,42 +76,6 @@ void ButtonControl::set_check(Window& w, UINT check) {
     if (check_ == check) return;
     check_ = check;
     redraw(w);
-}
-
-void ButtonControl::lose_focus(Window& w) {
-    focused_ = false;
-    space_ = false;
-    if (tracking_) {
-        tracking_ = false;
-        ReleaseCapture();
-    }
-    pressed_ = false;
-    redraw(w);
-}
-
-void ButtonControl::mouse_down(Window& w) {
-    if (type_of(w) == BS_GROUPBOX) return;
-    if (GetFocus() != w.handle) SetFocus(w.handle);
-    tracking_ = true;
-    SetCapture(w.handle);
-    set_pressed(w, true);
-}
-
-void ButtonControl::mouse_move(Window& w, LPARAM lParam) {
-    if (!tracking_) return;
-    RECT r;
-    GetClientRect(w.handle, &r);
-    POINT p{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
-    set_pressed(w, PtInRect(&r, p) != FALSE);
-}
-
-void ButtonControl::mouse_up(Window& w) {
-    if (!tracking_) return;
-    tracking_ = false;
-    ReleaseCapture();
-    bool inside = pressed_;
-    set_pressed(w, false);
-    if (inside) click(w);
 }
 
 // Marks itself if automatic, then tells the parent. The window may be gone once
@@ -173,7 +102,7 @@ void ButtonControl::paint(Window& w, HDC hdc) {
     RECT r;
     GetClientRect(w.handle, &r);
     HBRUSH brush = control_colors(w.handle, hdc, CTLCOLOR_BTN);
-    ButtonFace face{w.text, font_, pressed_, focused_, IsWindowEnabled(w.handle) != FALSE, t == BS_DEFPUSHBUTTON,
+    ButtonFace face{w.text, state_.font(), state_.pressed(), state_.focused(), IsWindowEnabled(w.handle) != FALSE, t == BS_DEFPUSHBUTTON,
                     check_, (w.style & BS_LEFTTEXT) != 0};
     if (is_push(t)) {
         ButtonLook::push_button(hdc, r, face);
@@ -191,7 +120,7 @@ void ButtonControl::owner_draw(Window& w, HDC hdc) {
     dis.CtlID = w.id;
     dis.itemID = 0;
     dis.itemAction = ODA_DRAWENTIRE;
-    dis.itemState = (pressed_ ? ODS_SELECTED : 0) | (focused_ ? ODS_FOCUS : 0) |
+    dis.itemState = (state_.pressed() ? ODS_SELECTED : 0) | (state_.focused() ? ODS_FOCUS : 0) |
                     (IsWindowEnabled(w.handle) ? 0 : ODS_DISABLED);
     dis.hwndItem = w.handle;
     dis.hDC = hdc;

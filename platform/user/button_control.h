@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/user.h"
+#include "platform/user/button_state.h"
 #include "platform/user/window.h"
 
 namespace platform::user {
@@ -21,21 +22,12 @@ private:
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void paint(Window& w, HDC hdc);
     void owner_draw(Window& w, HDC hdc);
-    void mouse_down(Window& w);
-    void mouse_move(Window& w, LPARAM lParam);
-    void mouse_up(Window& w);
-    void set_pressed(Window& w, bool pressed);
     void set_check(Window& w, UINT check);
-    void lose_focus(Window& w);
     void click(Window& w);
     LRESULT dialog_code(const Window& w) const;
 
-    HFONT font_ = 0;
+    ButtonState state_;
     UINT check_ = 0;
-    bool pressed_ = false;
-    bool focused_ = false;
-    bool tracking_ = false;  // the mouse button went down on it
-    bool space_ = false;     // the Space bar went down on it
 };
 
 }  // namespace platform::user

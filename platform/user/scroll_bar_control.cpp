@@ -27,7 +27,6 @@ ScrollBarState* ScrollBarControl::state_of(HWND hwnd) {
     return c ? &c->state_ : nullptr;
 }
 
-
 LRESULT ScrollBarControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find_window(hwnd);
     return w ? control_data<ScrollBarControl>(*w).handle(*w, message, wParam, lParam) : 0;

@@ -20,7 +20,6 @@ StaticControl::~StaticControl() {
     if (icon_) DestroyIcon(icon_);
 }
 
-
 LRESULT StaticControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* w = find_window(hwnd);
     if (!w) return 0;
