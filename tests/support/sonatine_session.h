@@ -105,16 +105,21 @@ public:
     // WinMain's steps before its loop, then the loop until idle (the posted
     // initialisation included).
     void start(HINSTANCE previous = 0) {
-        const HINSTANCE instance = platform::kernel::task_instance();
-        static bool resourcesGiven = false;
-        if (!resourcesGiven) {
-            platform::kernel::add_program_resources(instance);
-            resourcesGiven = true;
-        }
-        library_ = StartSonatine(instance, previous);
+        give_program_resources();
+        library_ = StartSonatine(platform::kernel::task_instance(), previous);
         started_ = true;
         ASSERT_NE(hwndMain, 0) << "the main window was not created";
         h.run_until_idle();
+    }
+
+    // As the platform's start-up of the task does it: the program's resources,
+    // then the previous-instance decision (which takes a running first instance's
+    // classes), then start(). Returns the previous instance WinMain was given.
+    HINSTANCE start_as_task() {
+        give_program_resources();
+        const HINSTANCE previous = platform::kernel::previous_instance();
+        start(previous);
+        return previous;
     }
 
     HWND item(int id) const { return GetDlgItem(hwndMain, id); }
@@ -171,7 +176,15 @@ public:
     TempDrives drives;
     platform::harness::Harness h;
 
+    // Gives the task's instance the program's resources, once per process.
+    static void give_program_resources() {
+        static bool given = false;
+        if (!given) platform::kernel::add_program_resources(platform::kernel::task_instance());
+        given = true;
+    }
+
 private:
+
     HINSTANCE library_ = 0;
     bool started_ = false;
 };
