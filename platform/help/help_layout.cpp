@@ -35,7 +35,13 @@ void HelpLayout::word(const std::string& text, int link, bool heading, const Hel
     const int w = m.width(text, heading);
     if (!line_empty_ && x_ + w > width - m.margin) new_line(m, heading);
     const int h = heading ? m.heading_height : m.body_height;
-    pieces_.push_back({{x_, y_, x_ + w, y_ + h}, text, heading, link});
+    // The words of one link on one line are one piece: one underline, one focus rectangle.
+    if (!line_empty_ && link >= 0 && !pieces_.empty() && pieces_.back().link == link && pieces_.back().rect.top == y_) {
+        pieces_.back().text += " " + text;
+        pieces_.back().rect.right = x_ + w;
+    } else {
+        pieces_.push_back({{x_, y_, x_ + w, y_ + h}, text, heading, link});
+    }
     x_ += w;
     line_empty_ = false;
 }
