@@ -4,6 +4,7 @@
 
 #include "platform/controls/chisel.h"
 #include "platform/gdi.h"
+#include "platform/user/message_box_icon.h"
 
 namespace platform::controls {
 
@@ -32,18 +33,6 @@ void sign(HDC hdc, POINT at, int kind, COLORREF fill, COLORREF edge) {
     SelectObject(hdc, old_brush);
     DeleteObject(pen);
     DeleteObject(brush);
-}
-
-void glyph(HDC hdc, RECT r, const char* text, COLORREF colour) {
-    HFONT font = CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
-    HGDIOBJ old = SelectObject(hdc, font);
-    int mode = SetBkMode(hdc, TRANSPARENT);
-    COLORREF before = SetTextColor(hdc, colour);
-    DrawText(hdc, text, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-    SetTextColor(hdc, before);
-    SetBkMode(hdc, mode);
-    SelectObject(hdc, old);
-    DeleteObject(font);
 }
 
 struct Sign {
@@ -81,22 +70,14 @@ void LibraryIcons::draw(HDC hdc, const RECT& r, int kind) {
     sign(hdc, {r.left, r.top}, kind, s.fill, Shade::kHighlight);
     sign(hdc, {r.left + 1, r.top + 1}, kind, s.fill, s.fill);
     RECT face{r.left, r.top + s.text_drop, r.left + 30, r.top + 30};
-    if (s.text) glyph(hdc, face, s.text, s.ink);
+    if (s.text) user::MessageBoxIcon::draw_mark(hdc, face, s.text, s.ink, 20);
     else Chisel::fill(hdc, {r.left + 6, r.top + 12, r.left + 24, r.top + 18}, s.ink);
 }
 
 LRESULT LibraryIcons::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND: return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            RECT r;
-            GetClientRect(hwnd, &r);
-            draw(hdc, r, static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F));
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: return user::MessageBoxIcon::paint(hwnd, &LibraryIcons::draw);
         default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

@@ -31,18 +31,6 @@ void triangle(HDC hdc, const RECT& r, COLORREF fill) {
     DeleteObject(brush);
 }
 
-void glyph(HDC hdc, RECT r, const char* text, COLORREF colour, int height) {
-    HFONT font = CreateFont(-height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
-    HGDIOBJ old = SelectObject(hdc, font);
-    int mode = SetBkMode(hdc, TRANSPARENT);
-    COLORREF before = SetTextColor(hdc, colour);
-    DrawText(hdc, text, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-    SetTextColor(hdc, before);
-    SetBkMode(hdc, mode);
-    SelectObject(hdc, old);
-    DeleteObject(font);
-}
-
 void cross(HDC hdc, const RECT& r) {
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
     HGDIOBJ old = SelectObject(hdc, pen);
@@ -67,22 +55,33 @@ void MessageBoxIcon::draw(HDC hdc, const RECT& r, int kind) {
             break;
         case 2:
             shape(hdc, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 5}, RGB(255, 255, 255), true);
-            glyph(hdc, {box.left, box.top, box.right, box.bottom - 5}, "?", RGB(0, 0, 255), 20);
+            draw_mark(hdc, {box.left, box.top, box.right, box.bottom - 5}, "?", RGB(0, 0, 255), 20);
             break;
         case 3:
             triangle(hdc, box, RGB(255, 255, 0));
-            glyph(hdc, {box.left, box.top + 8, box.right, box.bottom}, "!", RGB(0, 0, 0), 20);
+            draw_mark(hdc, {box.left, box.top + 8, box.right, box.bottom}, "!", RGB(0, 0, 0), 20);
             break;
         case 4:
             shape(hdc, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 5}, RGB(255, 255, 255), true);
-            glyph(hdc, {box.left, box.top, box.right, box.bottom - 5}, "i", RGB(0, 0, 255), 20);
+            draw_mark(hdc, {box.left, box.top, box.right, box.bottom - 5}, "i", RGB(0, 0, 255), 20);
             break;
         default: break;
     }
 }
 
-LRESULT MessageBoxIcon::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+void MessageBoxIcon::draw_mark(HDC hdc, RECT r, const char* text, COLORREF colour, int height) {
+    HFONT font = CreateFont(-height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
+    HGDIOBJ old = SelectObject(hdc, font);
+    int mode = SetBkMode(hdc, TRANSPARENT);
+    COLORREF before = SetTextColor(hdc, colour);
+    DrawText(hdc, text, -1, &r, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    SetTextColor(hdc, before);
+    SetBkMode(hdc, mode);
+    SelectObject(hdc, old);
+    DeleteObject(font);
+}
+
+LRESULT MessageBoxIcon::paint(HWND hwnd, DrawIcon draw) {
     PAINTSTRUCT ps;
     HDC hdc = BeginPaint(hwnd, &ps);
     RECT r;
@@ -90,6 +89,11 @@ LRESULT MessageBoxIcon::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     draw(hdc, r, static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F));
     EndPaint(hwnd, &ps);
     return 0;
+}
+
+LRESULT MessageBoxIcon::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
+    return paint(hwnd, &MessageBoxIcon::draw);
 }
 
 const MessageBoxLook& MessageBoxIcon::plain_look() {
