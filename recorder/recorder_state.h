@@ -2,6 +2,8 @@
 // run (there is never more than one Recorder window). The window procedure and
 // the saving and display routines share them; the player's deviceId,
 // lastMciError and savedCursor are in PlayerState.
+//
+// It holds no behaviour beyond the one test that several commands share.
 #pragma once
 
 #include "platform/commdlg.h"
