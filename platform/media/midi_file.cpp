@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/media/whole_file.h"
 
 namespace platform::media {
 
@@ -65,13 +64,9 @@ int data_bytes(uint8_t status)
 
 MCIERROR MidiFile::read(const std::string& host_path, MidiFile& file)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(host_path, ec))
-        return MCIERR_FILE_NOT_FOUND;
-    std::ifstream in(host_path, std::ios::binary);
-    if (!in)
-        return MCIERR_FILE_NOT_FOUND;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes;
+    if (MCIERROR error = read_whole_file(host_path, bytes))
+        return error;
     return parse(bytes.data(), bytes.size(), file);
 }
 

@@ -7,13 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/media/resampler.h"
+#include "platform/media/whole_file.h"
 
 namespace platform::media {
 
@@ -161,14 +160,9 @@ MCIERROR write_all(const std::string& path, const std::vector<unsigned char>& by
 
 MCIERROR WaveFile::read(const std::string& host_path, WaveData& data)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(host_path, ec))
-        return MCIERR_FILE_NOT_FOUND;
-    std::ifstream in(host_path, std::ios::binary);
-    if (!in)
-        return MCIERR_FILE_NOT_FOUND;
     MemoryFile file;
-    file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (MCIERROR error = read_whole_file(host_path, file.bytes))
+        return error;
     return decode(file, data);
 }
 
