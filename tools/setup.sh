@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2 timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev
   xvfb xdotool imagemagick python3-mido
-  desktop-file-utils shared-mime-info xdg-utils
+  desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
 )
 
 missing=()

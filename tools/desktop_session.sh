@@ -1,0 +1,124 @@
+# Shell functions for driving Sonatine on a private X server: start Xvfb on a free
+# display, start the program, wait for its windows, click and type, and take
+# screenshots of what it shows. Sourced by install_check.sh and scale_shots.sh;
+# it runs nothing by itself. Everything it starts is stopped by session_stop.
+
+session_pids=()
+program_pid=""
+
+session_stop() {
+  local pid
+  for pid in "${session_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  session_pids=()
+  program_pid=""
+}
+
+# start_xvfb WIDTHxHEIGHT [DPI]: starts a server on a display that it picks itself
+# and exports DISPLAY for everything after it.
+start_xvfb() {
+  local fifo number
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi "${2:-96}" -nolisten tcp 3>"$fifo" 2>/dev/null &
+  session_pids+=($!)
+  if ! read -r -t 20 number <"$fifo"; then
+    rm -f "$fifo"
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  rm -f "$fifo"
+  export DISPLAY=":$number"
+}
+
+# start_program DIRECTORY LOG COMMAND...: runs COMMAND in DIRECTORY, its output in LOG.
+start_program() {
+  local dir=$1 log=$2
+  shift 2
+  (cd "$dir" && exec "$@") >"$log" 2>&1 &
+  program_pid=$!
+  session_pids+=("$program_pid")
+}
+
+program_running() {
+  [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null
+}
+
+# stop_program: ends the program started last, leaving the server up.
+stop_program() {
+  [ -n "$program_pid" ] || return 0
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  local kept=() pid
+  for pid in "${session_pids[@]}"; do [ "$pid" = "$program_pid" ] || kept+=("$pid"); done
+  session_pids=("${kept[@]}")
+  program_pid=""
+}
+
+# wait_window TITLE [SECONDS]: prints the id of the program's visible window whose
+# whole title is TITLE (a regular expression), once it is there.
+wait_window() {
+  local id
+  id=$(timeout "${2:-20}" xdotool search --all --sync --onlyvisible --pid "$program_pid" --name "^($1)\$" 2>/dev/null |
+    head -n 1)
+  [ -n "$id" ] && echo "$id"
+}
+
+# window_gone TITLE [SECONDS]: succeeds once no visible window of the program has TITLE.
+window_gone() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while [ $SECONDS -lt $deadline ]; do
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "^($1)\$" >/dev/null 2>&1 || return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# window_origin ID: prints "X Y", the window's top-left corner on the screen.
+window_origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4} END {print x, y}'
+}
+
+# click_at X Y: a left click at a screen position.
+click_at() {
+  xdotool mousemove --sync "$1" "$2" click 1
+}
+
+# settle: waits until the program has drawn what the last input asked for. The
+# program repaints from its own loop; a short pause covers a frame or two.
+settle() {
+  sleep "${1:-0.5}"
+}
+
+# shoot FILE: a PNG of every visible window of the program together, cropped to
+# the rectangle that holds them all (popup menus and dropped lists included).
+shoot() {
+  local box
+  box=$(program_box) || return 1
+  import -display "$DISPLAY" -window root -crop "$box" +repage "png:$1"
+}
+
+# program_box: the WIDTHxHEIGHT+X+Y rectangle around the program's visible windows.
+program_box() {
+  local ids id
+  ids=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null) || return 1
+  for id in $ids; do
+    xwininfo -id "$id"
+  done | awk '
+    /Absolute upper-left X/ {x = $4}
+    /Absolute upper-left Y/ {y = $4}
+    /Width:/ {w = $2}
+    /Height:/ {
+      h = $2
+      if (n++ == 0 || x < left) left = x
+      if (n == 1 || y < top) top = y
+      if (n == 1 || x + w > right) right = x + w
+      if (n == 1 || y + h > bottom) bottom = y + h
+    }
+    END {
+      if (n == 0) exit 1
+      printf "%dx%d+%d+%d\n", right - left, bottom - top, left, top
+    }'
+}
