@@ -23,32 +23,44 @@ void save_as_named(RecorderSession& s, const char* name) {
     s.then([&s, name] { s.h.type(std::string(name) + "\r"); });
 }
 
+// However the Recorder is closed: the Exit button, File Exit, or the desktop's
+// close button.
 TEST(RecorderClosing, ExitWhileRecordingStopsThenAsks) {
-    RecorderSession s;
-    s.supply(tone(2 * kRate));
-    s.then([&] { s.press(IDC_RECSTART); });
-    s.then([&] { s.wait(1000); });
-    s.then([&] { s.choose(IDM_RECEXIT); });
-    s.then([&] {
-        EXPECT_EQ(prompt_text(s), kUntitledPrompt);
-        EXPECT_EQ(s.status(), "Stopped") << "stopped before the prompt";
-        EXPECT_EQ(recorder_flags().recording, 0);
-        s.answer(IDCANCEL);
-    });
-    s.then([&] {
-        EXPECT_NE(s.recorder(), 0) << "Cancel keeps the Recorder";
-        EXPECT_EQ(s.box(), 0);
-        EXPECT_TRUE(recorder_modified());
-        EXPECT_FALSE(recorder_busy());
-        EXPECT_NE(deviceId, 0u);
-    });
-    s.then_popup('R', {IDM_RECSTART, IDM_RECSTOP}, [](const std::vector<bool>& grayed) {
-        EXPECT_EQ(grayed, (std::vector<bool>{false, true})) << "idle";
-    });
-    s.then_exit_discarding();
-    s.run();
-    EXPECT_EQ(s.h.responders_left(), 0u);
-    EXPECT_EQ(deviceId, 0u);
+    enum class Way { Button, Menu, CloseButton };
+    for (Way way : {Way::Button, Way::Menu, Way::CloseButton}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        RecorderSession s;
+        s.supply(tone(2 * kRate));
+        s.then([&] { s.press(IDC_RECSTART); });
+        s.then([&] { s.wait(1000); });
+        s.then([&] {
+            switch (way) {
+            case Way::Button: s.press(IDC_EXIT); break;
+            case Way::Menu: s.choose(IDM_RECEXIT); break;
+            case Way::CloseButton: s.h.close_window(s.recorder()); break;
+            }
+        });
+        s.then([&] {
+            EXPECT_EQ(prompt_text(s), kUntitledPrompt);
+            EXPECT_EQ(s.status(), "Stopped") << "stopped before the prompt";
+            EXPECT_EQ(recorder_flags().recording, 0);
+            s.answer(IDCANCEL);
+        });
+        s.then([&] {
+            EXPECT_NE(s.recorder(), 0) << "Cancel keeps the Recorder";
+            EXPECT_EQ(s.box(), 0);
+            EXPECT_TRUE(recorder_modified());
+            EXPECT_FALSE(recorder_busy());
+            EXPECT_NE(deviceId, 0u);
+        });
+        s.then_popup('R', {IDM_RECSTART, IDM_RECSTOP}, [](const std::vector<bool>& grayed) {
+            EXPECT_EQ(grayed, (std::vector<bool>{false, true})) << "idle";
+        });
+        s.then_exit_discarding();
+        s.run();
+        EXPECT_EQ(s.h.responders_left(), 0u);
+        EXPECT_EQ(deviceId, 0u);
+    }
 }
 
 // A Test playback is not stopped by Exit: closing the device ends it.

@@ -290,3 +290,49 @@ TEST(RecorderStates, StartWithoutSoundInput) {
 
 }  // namespace
 }  // namespace recorder_test
+
+namespace recorder_test {
+namespace {
+
+// A Test whose playback cannot start stays a test, with the display timer
+// running, until the next Test ends it.
+TEST(RecorderStates, TestThatCannotPlay) {
+    RecorderSession s;
+    s.supply(tone(kRate));
+    s.then([&] { s.press(IDC_RECSTART); });
+    s.then([&] { s.wait(1000); });
+    s.then([&] { s.press(IDC_RECSTOP); });
+    s.then([&] {
+        s.h.host().audio_out().set_unavailable(true);
+        s.press(IDC_RECTEST);
+    });
+    s.then([&] {
+        EXPECT_EQ(s.h.window_text(s.box()), "Play Error!");
+        s.answer(IDOK);
+    });
+    s.then([&] {
+        EXPECT_EQ(s.status(), "Stopped") << "not Playing";
+        EXPECT_EQ(recorder_flags(), (Flags{0, 1, 0}));
+        SetDlgItemText(s.recorder(), IDC_RECLENGTH, "x");
+        s.wait(450);
+    });
+    s.then([&] {
+        EXPECT_EQ(s.field(IDC_RECLENGTH), "1.00") << "the timer runs";
+        s.press(IDC_RECTEST);
+    });
+    s.then([&] {
+        EXPECT_EQ(s.status(), "Stopped");
+        EXPECT_EQ(recorder_flags(), (Flags{0, 0, 0}));
+        SetDlgItemText(s.recorder(), IDC_RECLENGTH, "x");
+        s.wait(900);
+    });
+    s.then([&] {
+        EXPECT_EQ(s.field(IDC_RECLENGTH), "x") << "the timer is gone";
+    });
+    s.then_exit_discarding();
+    s.run();
+    EXPECT_EQ(s.h.responders_left(), 0u);
+}
+
+}  // namespace
+}  // namespace recorder_test
