@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/user/combo_box_field.h"
 #include "platform/user/dialog_manager.h"
+#include "platform/user/dialog_units.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -42,15 +43,7 @@ DWORD list_style(DWORD combo) {
     return style;
 }
 
-int text_height(HFONT font) {
-    HDC hdc = GetDC(0);
-    HGDIOBJ old = SelectObject(hdc, font ? font : GetStockObject(SYSTEM_FONT));
-    TEXTMETRIC tm{};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(0, hdc);
-    return std::max(1, tm.tmHeight);
-}
+int text_height(HFONT font) { return DialogUnits::of_font(font).char_height; }
 
 }  // namespace
 

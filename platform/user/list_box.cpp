@@ -6,6 +6,7 @@
 #include "platform/dos/listing.h"
 #include "platform/gdi.h"
 #include "platform/user/dialog_manager.h"
+#include "platform/user/dialog_units.h"
 #include "platform/user/list_box_painter.h"
 #include "platform/user/list_box_scroll_bar.h"
 #include "platform/user/scroll_bar_window.h"
@@ -90,15 +91,7 @@ void ListBox::create() {
     item_height_ = std::clamp<int>(mis.itemHeight, 1, 255);
 }
 
-int ListBox::font_height() const {
-    HDC hdc = GetDC(hwnd_);
-    HGDIOBJ old = SelectObject(hdc, font_ ? font_ : GetStockObject(SYSTEM_FONT));
-    TEXTMETRIC tm{};
-    GetTextMetrics(hdc, &tm);
-    SelectObject(hdc, old);
-    ReleaseDC(hwnd_, hdc);
-    return std::max(1, tm.tmHeight);
-}
+int ListBox::font_height() const { return DialogUnits::of_font(font_).char_height; }
 
 LRESULT ListBox::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     bool handled = true;
