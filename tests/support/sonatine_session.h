@@ -72,6 +72,8 @@ public:
 
     // The host directory of drive C:.
     std::filesystem::path c() const { return base_ / "c"; }
+    // The host directory made for {tmp} in entry n of `extra`, counting from 0.
+    std::filesystem::path extra(int n) const { return base_ / ("d" + std::to_string(n)); }
     // The host path of a path under C: written the DOS way ("music\\a.wav").
     std::filesystem::path host(const std::string& dosRelative) const {
         std::string p = dosRelative;
