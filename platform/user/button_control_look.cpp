@@ -110,16 +110,13 @@ void ButtonLook::mark(HDC hdc, const RECT& r, const ButtonFace& face, bool round
         }
 }
 
-void ButtonLook::check_box(HDC hdc, const RECT& r, const ButtonFace& face) {
-    mark(hdc, r, face, false);
-    RECT text = r;
-    if (face.text_left) text.right -= kBoxSize + 4;
-    else text.left += kBoxSize + 4;
-    label(hdc, text, face, DT_LEFT | DT_SINGLELINE, true);
-}
+void ButtonLook::check_box(HDC hdc, const RECT& r, const ButtonFace& face) { marked(hdc, r, face, false); }
 
-void ButtonLook::radio_button(HDC hdc, const RECT& r, const ButtonFace& face) {
-    mark(hdc, r, face, true);
+void ButtonLook::radio_button(HDC hdc, const RECT& r, const ButtonFace& face) { marked(hdc, r, face, true); }
+
+// The mark, and beside it the text (on the left with BS_LEFTTEXT).
+void ButtonLook::marked(HDC hdc, const RECT& r, const ButtonFace& face, bool round) {
+    mark(hdc, r, face, round);
     RECT text = r;
     if (face.text_left) text.right -= kBoxSize + 4;
     else text.left += kBoxSize + 4;

@@ -32,6 +32,7 @@ public:
     static void group_box(HDC hdc, const RECT& r, const ButtonFace& face);
 
 private:
+    static void marked(HDC hdc, const RECT& r, const ButtonFace& face, bool round);
     static void mark(HDC hdc, const RECT& r, const ButtonFace& face, bool round);
     static void label(HDC hdc, RECT r, const ButtonFace& face, UINT format, bool focus_frame);
     static void line(HDC hdc, int x0, int y0, int x1, int y1, int colour_index);
