@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
+#include "platform/kernel.h"
+#include "platform/kernel/libraries.h"
 #include "platform/kernel/proc_instances.h"
 #include "tests/support/sonatine_session.h"
 
@@ -144,6 +146,33 @@ TEST(MainWindow, CloseReleasesEverythingAndQuitsWithZero) {
     EXPECT_EQ(platform::kernel::live_proc_instances(), 0u);
     EXPECT_EQ(GetObject(drive, sizeof bm, &bm), 0);  // deleted
     EXPECT_EQ(GetObject(whiteBrush, sizeof(LOGBRUSH), &bm), 0);
+}
+
+// The program as the platform starts it: WinMain's own loop runs until Exit is
+// pressed, offering the keyboard to the dialog first (Tab moves the focus), and
+// WinMain returns 0 with the library freed.
+TEST(MainWindow, WinMainRunsItsLoopUntilExitAndReturnsZero) {
+    SonatineSession s;
+    SonatineSession::give_program_resources();
+    HWND shown = 0;
+    s.h.respond([&](platform::harness::Harness& h) {
+        shown = h.top_window();
+        EXPECT_EQ(h.window_text(GetDlgItem(shown, IDC_STATUS)), "Ready");
+        EXPECT_EQ(h.window_text(GetDlgItem(shown, IDC_FILENAME)), "*.wav, *.mid, *.rmi") << "initialised by the loop";
+        EXPECT_EQ(GetFocus(), GetDlgItem(shown, IDC_PLAY));
+        h.key(VK_TAB);
+    });
+    s.h.respond([&](platform::harness::Harness& h) {
+        EXPECT_EQ(GetFocus(), GetDlgItem(shown, IDC_PAUSE));
+        h.press_button(shown, IDC_EXIT);
+    });
+    char commandLine[] = "";
+    EXPECT_EQ(WinMain(platform::kernel::task_instance(), 0, commandLine, SW_SHOWNORMAL), 0);
+    EXPECT_EQ(s.h.responders_left(), 0u);
+    EXPECT_NE(shown, 0);
+    EXPECT_FALSE(IsWindow(shown));
+    EXPECT_FALSE(platform::kernel::is_library_loaded("bwcc.dll"));
+    EXPECT_EQ(platform::kernel::live_proc_instances(), 0u);
 }
 
 TEST(MainWindow, WithoutTheControlLibraryTheUserIsToldTwiceAndStartUpStopsInOrder) {
