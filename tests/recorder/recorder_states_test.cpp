@@ -266,6 +266,8 @@ TEST(RecorderStates, NoDeviceNoRecorder) {
     EXPECT_EQ(s.h.top_window(), hwndMain) << "the Recorder never showed";
     EXPECT_TRUE(IsWindowEnabled(hwndMain));
     EXPECT_EQ(deviceId, 0u);
+    MCI_GENERIC_PARMS close{0};
+    EXPECT_EQ(mciSendCommand(other.wDeviceID, MCI_CLOSE, MCI_WAIT, &close), 0u);
 }
 
 // Start with no sound input: the failure is shown and nothing changes.
