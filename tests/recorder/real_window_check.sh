@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The Recorder in the real window under Xvfb, with SDL's disk driver as the sound
+# input: opens it from the main window, records about two seconds of a known tone,
+# plays the recording back, saves it through the Save As dialog as c:\take.wav and
+# checks that the file holds the tone, sample for sample. Screenshots of the
+# Recorder go into the output directory.
+#
+#   tests/recorder/real_window_check.sh [SONATINE [OUTPUT_DIR]]
+#
+# SONATINE defaults to build/sonatine; OUTPUT_DIR to a new temporary directory.
+# The clicks are at the controls' places at scale 1 (SONATINE_SCALE=1).
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$(dirname "$here")")
+program=$(realpath -m "${1:-$root/build/sonatine}")
+out=$(realpath -m "${2:-$(mktemp -d /tmp/sonatine-recorder.XXXXXX)}")
+mkdir -p "$out/c"
+source "$root/tools/desktop_session.sh"
+trap session_stop EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Eight seconds of a 330 Hz tone at 16-bit levels, as the disk driver reads it:
+# 32-bit floats, mono, 44,100 Hz.
+/usr/bin/python3 - "$out/in.raw" <<'EOF'
+import math, struct, sys
+rate = 44100
+with open(sys.argv[1], 'wb') as f:
+    for i in range(8 * rate):
+        f.write(struct.pack('<f', round(0.4 * math.sin(2 * math.pi * 330 * i / rate) * 32768) / 32768))
+EOF
+
+start_xvfb 1024x768 || fail "no X server"
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN="$out/in.raw" SDL_DISKAUDIOFILE="$out/out.raw"
+export SONATINE_DRIVES="C=$out/c:fixed:RECCHECK" SONATINE_SCALE=1
+start_program "$out/c" "$out/program.log" "$program"
+
+main=$(wait_window "Sonatine") || fail "no main window"
+settle 1
+read -r mx my < <(window_origin "$main")
+click_at $((mx + 497)) $((my + 306))  # Record
+recorder=$(wait_window "Sonatine Recorder - \(untitled\)") || fail "no Recorder"
+settle
+read -r rx ry < <(window_origin "$recorder")
+press() { click_at $((rx + $1)) $((ry + 127)); }  # the buttons' row
+start=49 stop=119 test=251 exit=318
+
+press $start
+sleep 2
+press $stop
+settle
+shoot "$out/recorded.png"
+press $test
+sleep 1
+shoot "$out/testing.png"
+sleep 2
+
+click_at $((rx + 20)) $((ry + 9))  # File
+settle
+click_at $((rx + 53)) $((ry + 64))  # Save As...
+wait_window "Save As" >/dev/null || fail "no Save As dialog"
+settle
+xdotool type --delay 50 "take.wav"
+xdotool key Return
+wait_window "Sonatine Recorder - take.wav" >/dev/null || fail "the caption does not name the file"
+settle
+shoot "$out/saved.png"
+press $exit
+window_gone "Sonatine Recorder - take.wav" || fail "the Recorder stays open"
+
+/usr/bin/python3 - "$out/in.raw" "$out/c/take.wav" <<'EOF' || fail "the file does not hold the input"
+import struct, sys, wave
+raw = open(sys.argv[1], 'rb').read()
+tone = [max(-32768, min(32767, round(x * 32768))) for x in struct.unpack('<%df' % (len(raw) // 4), raw)]
+w = wave.open(sys.argv[2])
+assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, 44100), w.getparams()
+data = w.readframes(w.getnframes())
+saved = struct.unpack('<%dh' % (len(data) // 2), data)
+assert len(saved) > 44100, len(saved)
+assert list(saved) == tone[:len(saved)], 'samples differ'
+print('saved %d frames, the same as the input' % len(saved))
+EOF
+echo "ok: recorded, tested and saved; screenshots in $out"
