@@ -154,3 +154,26 @@ TEST(DialogMenu, ATemplatesMenuBecomesTheMenuBarAndTheClientKeepsItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closing a modal dialog gives the keyboard back to the control of its owner
+// that had it, as a person expects after answering a box.
+TEST_F(ModalTest, TheOwnersFocusedControlHasTheFocusAgainAfterward) {
+    HWND main = CreateDialogIndirect(kInstance, &kTemplate, 0, recording_proc);
+    ASSERT_NE(main, 0);
+    ShowWindow(main, SW_SHOWNORMAL);
+    h.run_until_idle();
+    HWND control = GetNextDlgTabItem(main, 0, FALSE);
+    ASSERT_NE(control, 0);
+    SetFocus(control);
+    Record::get().end_on = IDCANCEL;
+    h.respond([](Harness& h) { h.key(VK_ESCAPE); });
+    DialogBoxIndirect(kInstance, &kTemplate, main, recording_proc);
+    h.run_until_idle();
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(GetFocus(), control);
+    DestroyWindow(main);
+}
+
+}  // namespace
