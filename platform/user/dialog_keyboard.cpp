@@ -27,6 +27,16 @@ bool checks_on_arrival(HWND control) {
     return (w->style & 0x0F) == BS_AUTORADIOBUTTON;
 }
 
+// Into a group of radio buttons, the focus goes to the checked one.
+HWND tab_arrival(const DialogNavigation& navigation, HWND tab_stop) {
+    if (!(SendMessage(tab_stop, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) return tab_stop;
+    for (HWND c : navigation.group_of(tab_stop))
+        if (DialogNavigation::usable(c) && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
+            SendMessage(c, BM_GETCHECK, 0, 0))
+            return c;
+    return tab_stop;
+}
+
 }  // namespace
 
 HWND DialogKeyboard::focus_control() const {
@@ -78,18 +88,16 @@ bool DialogKeyboard::character(MSG& msg, LRESULT code) {
 }
 
 void DialogKeyboard::tab(bool previous) {
-    HWND next = DialogNavigation(dialog_).next_tab_item(focus_control(), previous);
+    DialogNavigation navigation(dialog_);
+    HWND focus = focus_control();
+    HWND next = navigation.next_tab_item(focus, previous);
     if (!next) return;
-    // Into a group of radio buttons, the focus goes to the checked one.
-    if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
-        for (HWND c : DialogNavigation(dialog_).group_of(next))
-            if (DialogNavigation::usable(c) && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
-                SendMessage(c, BM_GETCHECK, 0, 0)) {
-                next = c;
-                break;
-            }
-    }
-    set_dialog_focus(dialog_, next);
+    HWND target = tab_arrival(navigation, next);
+    // Back from a later radio button of a group, the tab stop found is the
+    // group's first button, which leads straight back to the checked one: the
+    // group is passed over instead.
+    if (focus && target == focus && next != focus) target = tab_arrival(navigation, navigation.next_tab_item(next, previous));
+    set_dialog_focus(dialog_, target);
 }
 
 void DialogKeyboard::arrow(bool previous) {
