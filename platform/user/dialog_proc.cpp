@@ -83,6 +83,12 @@ LRESULT DefaultDialogProc::erase(HWND dialog, HDC hdc) {
 
 void DefaultDialogProc::save_focus(HWND dialog, DialogWindow& d) {
     HWND focus = GetFocus();
+    // Disabling the owner of a modal dialog takes its focus away before it is
+    // deactivated: the control that had it is then the window's last focus.
+    if (!focus || !IsChild(dialog, focus)) {
+        Window* w = find_window(dialog);
+        focus = w && w->top ? w->top->last_focus : 0;
+    }
     if (focus && IsChild(dialog, focus)) d.saved_focus = focus;
 }
 
