@@ -189,7 +189,7 @@ TEST(MainWindow, WithoutTheControlLibraryTheUserIsToldTwiceAndStartUpStopsInOrde
     unsetenv("SONATINE_HIDE_MODULES");
     EXPECT_LE(library, 32);
     EXPECT_EQ(hwndMain, 0);
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 2u) << (boxes.empty() ? "" : boxes[0]) << " left " << s.h.responders_left();
     EXPECT_NE(boxes[0].find("System Error"), std::string::npos);
     EXPECT_NE(boxes[0].find("Unable to load Custom Controls"), std::string::npos);
     EXPECT_NE(boxes[1].find("Unable to create the main window"), std::string::npos);
