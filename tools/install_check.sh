@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# Installs Sonatine into a fresh temporary prefix and checks it as a desktop user
+# would meet it: the files where the filesystem conventions put them, the desktop
+# entry, the icons, the MIME package claiming .rmi files, and the installed program
+# started from another directory under Xvfb, as its desktop entry starts it: it
+# opens its window, Help > Index finds its help file, and a wave file is played
+# with the machine's default sound driver, with SDL's dummy driver and with its
+# disk driver (whose output is read back).
+#
+#   tools/install_check.sh [BUILD_DIR [OUTPUT_DIR]]
+#
+# BUILD_DIR (default build-install-check/) is configured and built as a Release
+# build; OUTPUT_DIR (default a new temporary directory) receives the prefix, the
+# screenshots and the program's output.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(dirname "$here")
+build=$(realpath -m "${1:-$root/build-install-check}")
+out=$(realpath -m "${2:-$(mktemp -d /tmp/sonatine-install.XXXXXX)}")
+mkdir -p "$out"
+source "$here/desktop_session.sh"
+trap session_stop EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok:   $*"; }
+quietly() { "$@" >/dev/null; }
+check() {  # check DESCRIPTION COMMAND...: passes when COMMAND succeeds
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+echo "== build and install"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSONATINE_TESTS=OFF >"$out/configure.log" 2>&1 ||
+  { echo "configure failed, see $out/configure.log"; exit 1; }
+cmake --build "$build" -j"$(nproc)" >"$out/build.log" 2>&1 || { echo "build failed, see $out/build.log"; exit 1; }
+prefix="$out/prefix"
+rm -rf "$prefix"
+cmake --install "$build" --prefix "$prefix" >"$out/install.log" 2>&1 || { echo "install failed, see $out/install.log"; exit 1; }
+(cd "$prefix" && find . -type f | sort) >"$out/installed-files.txt"
+sed 's/^/      /' "$out/installed-files.txt"
+
+echo "== files"
+check "bin/sonatine is an executable" test -x "$prefix/bin/sonatine"
+check "share/sonatine/sonatine.hlp is there" test -s "$prefix/share/sonatine/sonatine.hlp"
+check "nothing is installed outside bin/ and share/" \
+  bash -c "! grep -vE '^\./(bin|share)/' '$out/installed-files.txt'"
+for size in 16 32 48 64 96 128; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/sonatine.png"
+  check "the ${size}x${size} icon is a ${size}x${size} PNG" \
+    bash -c "[ \"\$(identify -format '%m %wx%h' '$png' 2>/dev/null)\" = 'PNG ${size}x${size}' ]"
+done
+
+echo "== desktop entry"
+entry="$prefix/share/applications/sonatine.desktop"
+check "desktop-file-validate passes" desktop-file-validate "$entry"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+check "the entry starts the installed program without arguments" \
+  test "$(PATH="$prefix/bin:/usr/bin:/bin" command -v "$exec_line")" = "$prefix/bin/sonatine"
+check "the entry's icon is in the hicolor theme" \
+  test -e "$prefix/share/icons/hicolor/48x48/apps/$(sed -n 's/^Icon=//p' "$entry").png"
+check "the entry is in the Audio, Player and Recorder menus" \
+  grep -qx 'Categories=AudioVideo;Audio;Player;Recorder;' "$entry"
+
+echo "== MIME package"
+check "update-mime-database accepts the package" quietly update-mime-database "$prefix/share/mime" 2>"$out/update-mime-database.log"
+samples="$out/samples"
+mkdir -p "$samples"
+# A RIFF RMID file wrapping a one-track standard MIDI file with an empty track.
+python3 - "$samples" <<'EOF'
+import os, struct, sys
+midi = b"MThd" + struct.pack(">IHHH", 6, 0, 1, 96) + b"MTrk" + struct.pack(">I", 4) + b"\x00\xff\x2f\x00"
+body = b"RMID" + b"data" + struct.pack("<I", len(midi)) + midi
+for name in ("song.rmi", "song-without-extension"):
+    with open(os.path.join(sys.argv[1], name), "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", len(body)) + body)
+EOF
+filetype() { XDG_DATA_DIRS="$prefix/share:/usr/share" xdg-mime query filetype "$1"; }
+echo "      without the package: song.rmi is $(XDG_DATA_DIRS=/usr/share xdg-mime query filetype "$samples/song.rmi")"
+check "xdg-mime reports song.rmi as audio/midi" test "$(filetype "$samples/song.rmi")" = audio/midi
+check "xdg-mime reports an RMID file without extension as audio/midi" \
+  test "$(filetype "$samples/song-without-extension")" = audio/midi
+
+echo "== the installed program, started elsewhere"
+# A user's home with nothing of the source tree in it, and a one-second wave file
+# in the folder the program starts in.
+home="$out/home"
+rm -rf "$home"
+mkdir -p "$home/music" "$home/runtime"
+chmod 700 "$home/runtime"
+python3 - "$home/music/tone.wav" <<'EOF'
+import math, struct, sys, wave
+with wave.open(sys.argv[1], "wb") as w:
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
+    w.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i * 2 * math.pi * 440 / 22050)))
+                           for i in range(22050)))
+EOF
+start_xvfb 1024x768 || exit 1
+
+# launch NAME [VARIABLE=VALUE...]: the entry's command, in a clean environment,
+# from the music folder.
+launch() {
+  local name=$1
+  shift
+  start_program "$home/music" "$out/program-$name.log" env -i DISPLAY="$DISPLAY" HOME="$home" \
+    PATH="$prefix/bin:/usr/bin:/bin" XDG_RUNTIME_DIR="$home/runtime" \
+    XDG_DATA_DIRS="$prefix/share:/usr/share" "$@" "$exec_line"
+}
+
+# In logical pixels of the main window at scale 1.
+queue_button=(360 308)
+play_button=(46 305)
+first_audio_file=(380 101)
+menu_help=(135 9)
+
+click_main() {
+  local x y
+  read -r x y < <(window_origin "$main")
+  click_at $((x + $1)) $((y + $2))
+}
+
+# queue_and_play: queues the first audio file and presses Play.
+queue_and_play() {
+  click_main "${first_audio_file[@]}"
+  settle
+  click_main "${queue_button[@]}"
+  settle
+  click_main "${play_button[@]}"
+}
+
+# exits_by_itself: Alt+F4 on the main window ends the program, with code 0.
+exits_by_itself() {
+  local rc
+  xdotool windowfocus --sync "$main" key alt+F4 2>/dev/null
+  for _ in $(seq 50); do
+    program_running || break
+    sleep 0.1
+  done
+  if program_running; then
+    fail "$1: the program did not end on Alt+F4"
+    stop_program
+    return
+  fi
+  wait "$program_pid"
+  rc=$?
+  check "$1: the program ends with code 0" test "$rc" = 0
+  [ "$rc" = 0 ] || grep -v '^ALSA lib' "$out/program-$1.log" | tail -n 5 | sed 's/^/      /'
+  program_pid=""
+}
+
+launch help SDL_AUDIODRIVER=dummy
+main=$(wait_window Sonatine)
+if [ -z "$main" ]; then
+  fail "the installed program opens its main window"
+else
+  pass "the installed program opens its main window"
+  settle 1
+  shoot "$out/main.png"
+  before=$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)
+  click_main "${menu_help[@]}"
+  settle
+  xdotool key i
+  settle 2
+  shoot "$out/help-index.png"
+  titles=$(for id in $(xdotool search --onlyvisible --pid "$program_pid"); do xdotool getwindowname "$id"; done)
+  echo "      windows after Help > Index: $(echo "$titles" | paste -sd '|')"
+  check "Help > Index opens a window" test "$(echo "$titles" | wc -l)" -gt "$before"
+  check "the new window is the help viewer" grep -qi 'help' <<<"$titles"
+  xdotool key Escape
+  exits_by_itself "help"
+fi
+
+# Started again from the menu while it runs, it opens a second main window.
+launch first SDL_AUDIODRIVER=dummy
+first_pid=$program_pid
+if quietly wait_window Sonatine; then
+  launch second SDL_AUDIODRIVER=dummy
+  check "a second copy opens its own main window" quietly wait_window Sonatine
+  check "a second copy shows no System Error" bash -c "! xdotool search --all --pid $program_pid --name '^System Error\$' >/dev/null"
+  stop_program
+else
+  fail "the first copy opens its main window"
+fi
+program_pid=$first_pid
+stop_program
+
+# sound NAME EXPECT [VARIABLE=VALUE...]: plays tone.wav with a sound driver. EXPECT
+# is "error" (a message box must say why) or "plays" (the caption names the file
+# while it plays, then the queue ends by itself).
+sound() {
+  local name=$1 expect=$2 box
+  shift 2
+  launch "$name" "$@"
+  main=$(wait_window Sonatine)
+  [ -n "$main" ] || { fail "$name: the program starts"; stop_program; return; }
+  pass "$name: the program starts"
+  settle 1
+  queue_and_play
+  if [ "$expect" = error ]; then
+    if box=$(wait_window '.*Error.*' 10) && [ -n "$box" ]; then
+      pass "$name: playing shows \"$(xdotool getwindowname "$box")\""
+      shoot "$out/sound-$name.png"
+      xdotool key Return
+      check "$name: the message box closes" window_gone '.*Error.*'
+      check "$name: the program keeps running" program_running
+    else
+      fail "$name: no message box when playing"
+      shoot "$out/sound-$name.png"
+    fi
+  else
+    if wait_window 'Sonatine - TONE\.WAV' 10 >/dev/null; then
+      pass "$name: the caption shows TONE.WAV while it plays"
+      settle 0.6
+      shoot "$out/sound-$name.png"
+      check "$name: the file plays to its end" quietly wait_window Sonatine 10
+    else
+      fail "$name: the file does not play"
+      shoot "$out/sound-$name.png"
+    fi
+  fi
+  exits_by_itself "$name"
+}
+
+sound default-driver error
+sound dummy-driver plays SDL_AUDIODRIVER=dummy
+sound disk-driver plays SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/disk-audio.raw"
+check "disk-driver: the sound reached the device (non-silent samples written)" python3 - "$out/disk-audio.raw" <<'EOF'
+import sys
+data = open(sys.argv[1], "rb").read()
+sys.exit(0 if len(data) > 4096 and data.count(0) < len(data) * 0.9 else 1)
+EOF
+session_stop
+
+echo "output in $out"
+if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi
+echo "all checks passed"
