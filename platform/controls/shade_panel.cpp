@@ -1,5 +1,6 @@
 #include "platform/controls/shade_panel.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,26 +35,34 @@ bool ShadePanel::is_panel(HWND hwnd) {
     return w && w->window_class && w->window_class->proc == proc;
 }
 
-// True when no panel lies above a control that is not a panel.
-bool ShadePanel::behind_already(HWND parent) {
-    bool control_seen = false;
-    for (HWND h : user::window_manager().windows().children_of(parent)) {
-        if (!is_panel(h)) control_seen = true;
-        else if (!control_seen) return false;
-    }
-    return true;
+// The panels below every other control, smaller ones above larger ones so
+// that a frame drawn inside another frame shows whatever the template's order.
+std::vector<HWND> ShadePanel::panels_in_stacking_order(HWND parent) {
+    std::vector<HWND> panels;
+    for (HWND h : user::window_manager().windows().children_of(parent))
+        if (is_panel(h)) panels.push_back(h);
+    auto area = [](HWND h) {
+        user::Window* w = user::find_window(h);
+        return w ? static_cast<long>(w->width()) * w->height() : 0L;
+    };
+    std::stable_sort(panels.begin(), panels.end(), [&](HWND a, HWND b) { return area(a) < area(b); });
+    return panels;
+}
+
+bool ShadePanel::behind_already(HWND parent, const std::vector<HWND>& panels) {
+    const std::vector<HWND> children = user::window_manager().windows().children_of(parent);
+    if (children.size() < panels.size()) return false;
+    return std::equal(panels.begin(), panels.end(), children.end() - static_cast<long>(panels.size()));
 }
 
 void ShadePanel::put_behind(HWND parent) {
     user::WindowTable& table = user::window_manager().windows();
-    if (behind_already(parent)) return;
-    std::vector<HWND> panels;
-    for (HWND h : table.children_of(parent))
-        if (is_panel(h)) panels.push_back(h);
-    // Relinking puts a window at the bottom: the last panel first, so that the
-    // first one ends at the very bottom.
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
-        user::Window* w = table.find(*it);
+    const std::vector<HWND> panels = panels_in_stacking_order(parent);
+    if (behind_already(parent, panels)) return;
+    // Relinking puts a window at the bottom: the smallest panel first, so that
+    // the largest ends at the very bottom.
+    for (HWND h : panels) {
+        user::Window* w = table.find(h);
         table.unlink(*w);
         table.link(*w);
     }

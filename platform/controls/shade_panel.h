@@ -8,6 +8,8 @@
 // the window manager then clips them away wherever a control lies on them.
 #pragma once
 
+#include <vector>
+
 #include "platform/user.h"
 
 namespace platform::controls {
@@ -16,7 +18,7 @@ class ShadePanel {
 public:
     static WNDCLASS window_class();
     // Stacks the panels among parent's children below every other child,
-    // each later panel above the earlier ones (a frame inside a frame shows).
+    // smaller panels above larger ones (a frame inside a frame shows).
     static void put_behind(HWND parent);
 
 private:
@@ -24,7 +26,8 @@ private:
     static void paint(HWND hwnd, HDC hdc);
     static void keep_lines_visible(HWND hwnd, DWORD kind);
     static bool is_panel(HWND hwnd);
-    static bool behind_already(HWND parent);
+    static std::vector<HWND> panels_in_stacking_order(HWND parent);
+    static bool behind_already(HWND parent, const std::vector<HWND>& panels);
 };
 
 }  // namespace platform::controls

@@ -20,7 +20,11 @@ bool painting_allowed(const Window& w) {
     return w.redraw && !w.destroying && window_manager().geometry().is_shown(w);
 }
 
-bool beneath(const Window& w) { return w.data && w.data->transparent(w.style); }
+int layer(const Window& w) {
+    if (!w.data) return 0;
+    if (w.data->hollow(w.text, w.style)) return 2;
+    return w.data->transparent(w.style) ? 1 : 0;
+}
 
 }  // namespace
 
@@ -99,19 +103,20 @@ gdi::Region Painter::visible_region(const Window& w, bool client) const {
         const Window* p = wm.windows().find(x->parent);
         if (!p) break;
         r.intersect(g.client_rect_in_frame(*p));
-        // Earlier siblings lie above, but a transparent one lies beneath every
-        // sibling that is not.
-        bool x_under = beneath(*x), earlier = true;
+        // Siblings lie in layers: opaque controls above transparent ones (labels,
+        // frames), those above hollow ones (blank labels); within a layer the
+        // earlier sibling lies above.
+        const int x_layer = layer(*x);
+        bool earlier = true;
         for (HWND s : p->children) {
             if (s == x->handle) {
                 earlier = false;
-                if (!x_under) break;
                 continue;
             }
             const Window* sib = wm.windows().find(s);
             if (!sib || !sib->visible_flag()) continue;
-            bool above = earlier ? (x_under || !beneath(*sib)) : !beneath(*sib);
-            if (above) r.subtract(g.window_rect_in_frame(*sib));
+            const int l = layer(*sib);
+            if (l < x_layer || (l == x_layer && earlier)) r.subtract(g.window_rect_in_frame(*sib));
         }
         x = p;
     }

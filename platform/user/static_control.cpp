@@ -64,6 +64,12 @@ void StaticControl::paint(Window& w, HDC hdc) const {
     else paint_text(w, hdc, r);
 }
 
+bool StaticControl::hollow(const std::string& text, DWORD style) const {
+    const DWORD kind = style & 0x0F;
+    const bool shows_text = kind <= SS_RIGHT || kind == SS_SIMPLE || kind == SS_LEFTNOWORDWRAP;
+    return shows_text && text.empty();
+}
+
 void StaticControl::paint_text(Window& w, HDC hdc, const RECT& r) const {
     UINT format = DT_EXPANDTABS;
     switch (kind_of(w)) {

@@ -17,6 +17,7 @@ public:
     static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Clicks on a label go to what lies below it.
     bool transparent(DWORD) const override { return true; }
+    bool hollow(const std::string& text, DWORD style) const override;
 
 private:
     void paint(Window& w, HDC hdc) const;

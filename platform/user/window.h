@@ -31,6 +31,10 @@ public:
     // passes through it and they are drawn over it (a group box's frame around
     // the buttons it groups).
     virtual bool transparent(DWORD /*style*/) const { return false; }
+    // A transparent control with nothing to show (a static text with no text)
+    // lies beneath even the other transparent ones, so that the blank box never
+    // hides a label it overlaps.
+    virtual bool hollow(const std::string& /*text*/, DWORD /*style*/) const { return false; }
 };
 
 struct WindowClass {
