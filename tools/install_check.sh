@@ -224,6 +224,7 @@ sound() {
 
 sound default-driver error
 sound dummy-driver plays SDL_AUDIODRIVER=dummy
+sound unknown-device error SDL_AUDIODRIVER=dummy SONATINE_AUDIO_OUTPUT="No such card"
 sound disk-driver plays SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out/disk-audio.raw"
 check "disk-driver: the sound reached the device (non-silent samples written)" python3 - "$out/disk-audio.raw" <<'EOF'
 import sys
