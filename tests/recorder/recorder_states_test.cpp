@@ -241,6 +241,31 @@ TEST(RecorderStates, TestPlaybackEndsByItself) {
     for (size_t i = 0; i < input.size(); ++i) ASSERT_EQ(out[2 * i], input[i]) << i;
 }
 
+// A notice that comes while nothing plays (one left over from a playback that
+// a Stop already ended) changes only the status line.
+TEST(RecorderStates, NoticeWhileIdleOnlySaysStopped) {
+    RecorderSession s;
+    s.supply(tone(kRate));
+    s.then([&] { s.press(IDC_RECSTART); });
+    s.then([&] { s.wait(500); });
+    s.then([&] { s.press(IDC_RECSTOP); });
+    s.then([&] { s.choose(IDM_RECCUE); });
+    s.then([&] {
+        ASSERT_EQ(s.status(), kCued);
+        PostMessage(s.recorder(), MM_MCINOTIFY, MCI_NOTIFY_ABORTED, MAKELPARAM(deviceId, 0));
+        s.wait(1);
+    });
+    s.then([&] {
+        EXPECT_EQ(s.box(), 0);
+        EXPECT_EQ(s.status(), "Stopped");
+        EXPECT_EQ(flags(), kIdle);
+        EXPECT_TRUE(recorder_modified());
+    });
+    s.then_exit_discarding();
+    s.run();
+    EXPECT_EQ(s.h.responders_left(), 0u);
+}
+
 }  // namespace
 }  // namespace recorder_test
 
