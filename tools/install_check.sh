@@ -155,6 +155,10 @@ if [ -z "$main" ]; then
   fail "the installed program opens its main window"
 else
   pass "the installed program opens its main window"
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  check "the window's class is the entry's StartupWMClass ($wm_class)" \
+    grep -q "= \"$wm_class\", \"$wm_class\"" <<<"$(xprop -id "$main" WM_CLASS)"
+  check "the window carries the program's icon" grep -q "_NET_WM_ICON(CARDINAL) = " <<<"$(xprop -id "$main" _NET_WM_ICON)"
   settle 1
   shoot "$out/main.png"
   before=$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)
