@@ -160,3 +160,31 @@ TEST_F(OwnClass, GetsDialogBehaviourAndTheGreyFace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame listed before the larger frame around it, as the program's main
+// window has its status frame inside the status area.
+const DLGITEMTEMPLATE kNestedItems[] = {
+    {10, 10, 60, 12, 201, kChild | 1, "BorShade", ""},
+    {4, 4, 90, 40, 202, kChild | 1, "BorShade", ""},
+};
+const DLGTEMPLATE kNestedTemplate = {
+    "Nested", WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT, 20, 20, 100, 50, nullptr, nullptr,
+    "Nested", "MS Sans Serif", 8, kNestedItems, static_cast<int>(std::size(kNestedItems))};
+
+TEST_F(Checks, AFrameInsideALargerFrameShowsWhateverTheirOrder) {
+    static const platform::kernel::Resource table[] = {
+        {platform::kernel::ResourceType::Dialog, "Nested", 0, &kNestedTemplate, 0}};
+    platform::kernel::add_resources(kInstance + 1, table, 1);
+    HWND d = CtlCreateDialog(kInstance + 1, "Nested", 0, recording_proc);
+    ASSERT_NE(d, 0);
+    h.run_until_idle();
+    // The inner frame's sunken edge: shadow down its left column.
+    platform::host::Image inner = h.screenshot(GetDlgItem(d, 201));
+    ASSERT_GT(inner.height, 2);
+    const uint32_t edge = inner.at(0, inner.height / 2) & 0xFFFFFF;
+    EXPECT_EQ(RGB((edge >> 16) & 0xFF, (edge >> 8) & 0xFF, edge & 0xFF), Shade::kShadow);
+}
+
+}  // namespace
