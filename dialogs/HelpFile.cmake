@@ -1,7 +1,8 @@
-# Sonatine's help file lies beside the program, which finds it from its own file
-# name: beside the sonatine executable in the build tree and wherever it is
-# installed, and beside the dialogs' test program, which stands for it in tests.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/sonatine.hlp DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Sonatine's help file lies beside the program's module, which finds it from its
+# own file name: beside the sonatine executable in the build tree, beside the
+# dialogs' test program, which stands for it in tests, and in the data folder
+# share/sonatine/ of an installed program, whose module is named there.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/sonatine.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/sonatine)
 
 # Run once the test programs exist; the copies follow every change of the file.
 function(sonatine_place_help_file)

@@ -21,7 +21,7 @@ void FreeProcInstance(FARPROC proc) { platform::kernel::free_proc_instance(proc)
 
 int GetModuleFileName(HINSTANCE, LPSTR buffer, int size) {
     if (!buffer || size <= 0) return 0;
-    std::string host = platform::kernel::module_host_path();
+    std::string host = platform::kernel::module_file_path();
     std::string dos;
     // Outside every drive of the drive table the program's file has no DOS name.
     if (!platform::dos::host_to_dos_path(host, dos)) dos.clear();

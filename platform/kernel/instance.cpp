@@ -68,6 +68,16 @@ std::string module_host_path() {
     return ec ? std::string() : p.string();
 }
 
+std::string module_file_path() { return module_file_for(module_host_path()); }
+
+std::string module_file_for(const std::string& executable) {
+    const std::filesystem::path exe = executable;
+    if (exe.empty() || exe.parent_path().filename() != "bin") return exe.string();
+    const std::filesystem::path data = exe.parent_path().parent_path() / "share" / exe.filename();
+    std::error_code ec;
+    return std::filesystem::is_directory(data, ec) ? (data / exe.filename()).string() : exe.string();
+}
+
 bool is_first_instance() {
     static const bool first = take_instance_lock();
     return first;

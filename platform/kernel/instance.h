@@ -23,6 +23,13 @@ namespace platform::kernel {
 HINSTANCE task_instance();
 // The program's own file on the host (from /proc/self/exe).
 std::string module_host_path();
+// The module's file as the program names it: the executable itself, or, for an
+// installed program (<prefix>/bin/<name> with a <prefix>/share/<name>/ folder),
+// <prefix>/share/<name>/<name>, so that the files the program keeps beside its
+// module (its help file) lie in its data folder.
+std::string module_file_path();
+// The same for an executable at `exe`.
+std::string module_file_for(const std::string& exe);
 // True when this process holds the instance lock; decided once.
 bool is_first_instance();
 // The handle WinMain receives as its previous instance, decided once: 0 for the

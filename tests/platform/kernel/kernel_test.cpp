@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "platform/kernel.h"
 #include "platform/kernel/instance.h"
@@ -96,6 +100,32 @@ TEST(Instance, TheTestIsTheFirstInstanceOfItsProgram) {
     EXPECT_TRUE(kernel::is_first_instance());
     EXPECT_EQ(kernel::previous_instance(), 0);
     EXPECT_NE(kernel::module_host_path().find("test_platform_kernel"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An installed program names its module in its data folder, where its help file
+// lies; anywhere else the module is the executable itself.
+TEST(Module, AnInstalledProgramNamesItsModuleInItsDataFolder) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("sonatine-module-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "usr/bin");
+    std::filesystem::create_directories(root / "usr/share/sonatine");
+    std::filesystem::create_directories(root / "opt/bin");
+    std::filesystem::create_directories(root / "build");
+    struct Case {
+        std::string exe, module;
+    } cases[] = {
+        {"usr/bin/sonatine", "usr/share/sonatine/sonatine"},
+        {"opt/bin/sonatine", "opt/bin/sonatine"},  // no data folder
+        {"build/sonatine", "build/sonatine"},      // a build tree
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::kernel::module_file_for((root / c.exe).string()), (root / c.module).string()) << c.exe;
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
