@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "browser/directory_list.h"
+#include "platform/dos.h"
 #include "platform/user.h"
 #include "playlist/queue_list.h"
 #include "shell/main_window.h"
@@ -53,10 +54,25 @@ void ListTypedPattern() {
 }
 
 // Step 5.2 of Queue: the typed name is a file of the directory listed.
+// A name typed with its drive ("c:\music\b.wav") or from the root ("\music\b.wav")
+// already says where the file is: joined to the current directory it would
+// name a file that cannot exist.
+BOOL BuildTypedPath(LPSTR path) {
+    if (typedName[0] != '\\' && !(typedName[0] != '\0' && typedName[1] == ':')) {
+        return BuildDirectoryPrefix(path) && AppendToPath(path, typedName);
+    }
+    path[0] = '\0';
+    if (typedName[0] == '\\') {
+        char drive[3] = {static_cast<char>('a' + dos_getdrive() - 1), ':', '\0'};
+        lstrcpy(path, drive);
+    }
+    return AppendToPath(path, typedName);
+}
+
 void QueueTypedFile() {
     char path[kPathSize];
     lstrcpy(filenameText, typedName);
-    if (!BuildDirectoryPrefix(path) || !AppendToPath(path, typedName)) {
+    if (!BuildTypedPath(path)) {
         MessageBeep(0);
         return;
     }

@@ -161,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
               {"c:\\music\\song.wav"}, 0},
         // Whether it exists is the player's business.
         Typed{"MissingFile", "C:\\", "nothing.wav", "C:\\", "nothing.wav", kBoth, kRootFiles, "c:\\",
-              {"c:\\nothing.wav"}, 0}),
+              {"c:\\nothing.wav"}, 0},
+        // A file named with its drive, or from the root, is queued where it is.
+        Typed{"FileWithItsDrive", "music", "c:\\drum.wav", "C:\\MUSIC", "c:\\drum.wav", kBoth, kMusicFiles, "music",
+              {"c:\\drum.wav"}, 0},
+        Typed{"FileFromTheRoot", "music", "\\drum.wav", "C:\\MUSIC", "\\drum.wav", kBoth, kMusicFiles, "music",
+              {"c:\\drum.wav"}, 0}),
     [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
 TEST_F(FileListTest, APatternTypedIsForgottenByTheNextFilterChoice) {
