@@ -38,11 +38,13 @@ WORD ScaleFor(DWORD length) {
 
 int RangeFor(DWORD length, WORD scale) { return static_cast<int>(std::min(length / scale, kMaxScrollRange)); }
 
-void ShowLength() {
+// False after a reported failure. The box's nested loop may run other handlers
+// that send commands of their own, so lastMciError no longer tells afterwards.
+bool ShowLength() {
     lastMciError = MciStatus(deviceId, MCI_STATUS_LENGTH);
     if (lastMciError != 0) {
         ReportTickError("Get Length Error!");
-        return;
+        return false;
     }
     if (mciStatusParms.dwReturn != lengthMs) {
         lengthMs = mciStatusParms.dwReturn;
@@ -50,6 +52,7 @@ void ShowLength() {
     }
     msPerScrollUnit = ScaleFor(lengthMs);
     SetScrollRange(hwndScroll, SB_CTL, 0, RangeFor(lengthMs, msPerScrollUnit), FALSE);
+    return true;
 }
 
 void ShowPosition() {
@@ -90,9 +93,7 @@ void ReleaseThumb(WORD thumb) {
 
 void OnPositionTimer() {
     if (tickBoxOpen || seekPending || !playing || paused) return;
-    ShowLength();
-    if (lastMciError != 0) return;
-    ShowPosition();
+    if (ShowLength()) ShowPosition();
 }
 
 void SeekAndResume(LONG scrollPosition) {

@@ -303,5 +303,38 @@ TEST_F(Position, ATicksErrorBoxDoesNotPileUp) {
     EXPECT_EQ(h.responders_left(), 0u);
 }
 
+// A tick's failure ends that tick, even when the entry ends while its box is
+// open: the tick asks no closed device for its position afterwards.
+TEST_F(Position, ATickThatFailedEndsWithItsBox) {
+    const std::string path = Wave("one.wav", 5000);
+    PlayPastTheFirstTick({path});
+    const UINT device = deviceId;
+    MCI_GENERIC_PARMS closeParms{};
+    ASSERT_EQ(mciSendCommand(device, MCI_CLOSE, MCI_WAIT, &closeParms), 0u);
+    std::vector<std::string> captions;
+    h.respond([&](Harness& h) {
+        captions.push_back(h.window_text(h.top_window()));
+        // The device comes back under its identifier and runs to its end.
+        MCI_OPEN_PARMS open{};
+        open.lpstrElementName = path.c_str();
+        ASSERT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), 0u);
+        ASSERT_EQ(open.wDeviceID, device);
+        MCI_PLAY_PARMS play{};
+        play.dwCallback = hwndMain;
+        play.dwFrom = 4900;
+        ASSERT_EQ(mciSendCommand(device, MCI_PLAY, MCI_NOTIFY | MCI_FROM, &play), 0u);
+        h.pass_time(300);
+    });
+    h.respond([&](Harness& h) { h.press_button(h.top_window(), IDOK); });
+    h.respond([&](Harness& h) {
+        captions.push_back(h.window_text(h.top_window()));
+        h.press_button(h.top_window(), IDOK);
+    });
+    h.advance(250);
+    EXPECT_EQ(captions, std::vector<std::string>{"Get Length Error!"});
+    EXPECT_EQ(deviceId, 0u);
+    EXPECT_EQ(Caption(), "Sonatine");
+}
+
 }  // namespace
 }  // namespace player_test
