@@ -170,7 +170,9 @@ else
   titles=$(for id in $(xdotool search --onlyvisible --pid "$program_pid"); do xdotool getwindowname "$id"; done)
   echo "      windows after Help > Index: $(echo "$titles" | paste -sd '|')"
   check "Help > Index opens a window" test "$(echo "$titles" | wc -l)" -gt "$before"
-  check "the new window is the help viewer" grep -qi 'help' <<<"$titles"
+  # The viewer takes its caption from the help file it has read.
+  help_title=$(sed -n 's/^TITLE: //p' "$root/resources/sonatine.hlp")
+  check "the help viewer shows the help file's title, \"$help_title\"" grep -qxF "$help_title" <<<"$titles"
   xdotool key Escape
   exits_by_itself "help"
 fi
