@@ -64,7 +64,7 @@ inline std::vector<uint8_t> solid_bmp(int width, int height, COLORREF colour) {
     put(24, 2);
     put(0, 4);
     put(bits, 4);
-    put(0, 16);
+    for (int i = 0; i < 4; ++i) put(0, 4);  // resolution and palette counts
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             b.push_back(GetBValue(colour));

@@ -67,6 +67,7 @@ TEST(HelpLayout, WrapsWordsAndNumbersLinks) {
     EXPECT_EQ(layout.height(), 34 + 10 + 5 + 5);
     // On one line, a link's words are one piece.
     std::vector<std::string> wide;
-    for (const HelpPiece& p : HelpLayout(doc->topics()[0], m, 400).pieces()) wide.push_back(p.text);
+    const HelpLayout wide_layout(doc->topics()[0], m, 400);
+    for (const HelpPiece& p : wide_layout.pieces()) wide.push_back(p.text);
     EXPECT_EQ(wide, (std::vector<std::string>{"Head", "aa", "bb", "cc dd", "ee"}));
 }
