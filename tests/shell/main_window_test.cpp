@@ -6,6 +6,7 @@
 #include "platform/kernel.h"
 #include "platform/kernel/libraries.h"
 #include "platform/kernel/proc_instances.h"
+#include "platform/user/window_manager.h"
 #include "tests/support/sonatine_session.h"
 
 namespace {
@@ -94,6 +95,26 @@ TEST(MainWindow, PopupsGrayWhatCannotBeDone) {
         after.push_back(GetMenuState(menu, id, MF_BYCOMMAND));
     EXPECT_EQ(after, before);
     EXPECT_TRUE(grayed(IDM_PAUSE));  // only playback changes Pause
+}
+
+// The desktop offers no resizing; minimised, the window shows the program's
+// icon, and restored it is the working window again.
+TEST(MainWindow, CannotBeResizedButMinimisesShowingTheProgramIcon) {
+    SonatineSession s;
+    s.start();
+    const auto* shown = s.h.host().display().window(platform::user::native_window(hwndMain));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->resizable);
+    EXPECT_TRUE(shown->minimizable);
+    EXPECT_EQ(shown->icon.width, 32);
+    EXPECT_EQ(shown->icon.height, 32);
+    s.h.minimize_window(hwndMain);
+    EXPECT_TRUE(IsIconic(hwndMain));
+    EXPECT_TRUE(shown->minimized);
+    s.h.restore_window(hwndMain);
+    EXPECT_FALSE(IsIconic(hwndMain));
+    s.press(IDC_CONTINUOUS);
+    EXPECT_EQ(continuousPlay, 1);
 }
 
 TEST(MainWindow, FieldsAndListsAreBlueOnWhiteOtherControlsKeepTheirColours) {
