@@ -217,6 +217,8 @@ void InitMainWindow(HWND hwnd) {
     delaySeconds = 0;
     RefreshFileList();
     SetDlgItemText(hwnd, IDC_FILENAME, fileSpec);
+    // A typed name becomes a path of at most 79 characters: longer text is
+    // stopped at entry rather than cut when it is read.
     SendDlgItemMessage(hwnd, IDC_FILENAME, EM_LIMITTEXT, kPathSize - 1, 0);
     continuousPlay = 0;
     randomPlay = 0;
