@@ -6,12 +6,23 @@
 session_pids=()
 program_pid=""
 
+# end_process PID: asks it to end, and makes it end when it has not after five
+# seconds. A program asked to end may first ask the user something (whether to
+# save a recording), which nobody answers here.
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  local tries
+  for tries in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+
 session_stop() {
   local pid
-  for pid in "${session_pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  for pid in "${session_pids[@]}"; do end_process "$pid"; done
   session_pids=()
   program_pid=""
 }
@@ -49,8 +60,7 @@ program_running() {
 # stop_program: ends the program started last, leaving the server up.
 stop_program() {
   [ -n "$program_pid" ] || return 0
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
+  end_process "$program_pid"
   local kept=() pid
   for pid in "${session_pids[@]}"; do [ "$pid" = "$program_pid" ] || kept+=("$pid"); done
   session_pids=("${kept[@]}")

@@ -3,9 +3,10 @@
 # would meet it: the files where the filesystem conventions put them, the desktop
 # entry, the icons, the MIME package claiming .rmi files, and the installed program
 # started from another directory under Xvfb, as its desktop entry starts it: it
-# opens its window, Help > Index finds its help file, and a wave file is played
-# with the machine's default sound driver, with SDL's dummy driver and with its
-# disk driver (whose output is read back).
+# opens its window, Help > Index finds its help file, a second copy opens its own
+# window, and a wave file is played with the machine's default sound driver, with
+# SDL's dummy driver and with its disk driver (whose output is read back), and
+# recorded with the default and the dummy driver.
 #
 #   tools/install_check.sh [BUILD_DIR [OUTPUT_DIR]]
 #
@@ -237,6 +238,55 @@ import sys
 data = open(sys.argv[1], "rb").read()
 sys.exit(0 if len(data) > 4096 and data.count(0) < len(data) * 0.9 else 1)
 EOF
+
+# record NAME EXPECT [VARIABLE=VALUE...]: opens the Recorder and presses Start.
+# EXPECT is "error" (a message box must say why) or "records" (the position the
+# Recorder shows moves on).
+record_button=(494 306)     # the main window's Record
+recorder_start=(40 122)     # the Recorder's Start
+recorder_position=140x18+20+66
+record() {
+  local name=$1 expect=$2 recorder box rx ry
+  shift 2
+  launch "$name" "$@"
+  main=$(wait_window Sonatine) || { fail "$name: the program starts"; stop_program; return; }
+  settle 1
+  click_main "${record_button[@]}"
+  recorder=$(wait_window 'Sonatine Recorder.*' 10) || { fail "$name: the Recorder opens"; stop_program; return; }
+  settle
+  read -r rx ry < <(window_origin "$recorder")
+  click_at $((rx + recorder_start[0])) $((ry + recorder_start[1]))
+  if [ "$expect" = error ]; then
+    if box=$(wait_window 'Record Error!' 10); then
+      pass "$name: Start shows \"$(xdotool getwindowname "$box")\""
+      shoot "$out/record-$name.png"
+      xdotool key Return
+      check "$name: the message box closes" window_gone 'Record Error!'
+      check "$name: the program keeps running" program_running
+    else
+      fail "$name: no message box on Start"
+      shoot "$out/record-$name.png"
+    fi
+  else
+    settle
+    import -display "$DISPLAY" -window "$recorder" -crop "$recorder_position" +repage "png:$out/.position-1.png"
+    settle
+    import -display "$DISPLAY" -window "$recorder" -crop "$recorder_position" +repage "png:$out/.position-2.png"
+    shoot "$out/record-$name.png"
+    if compare -metric AE "$out/.position-1.png" "$out/.position-2.png" null: 2>/dev/null; then
+      fail "$name: the recording position does not move"
+    else
+      pass "$name: the recording position moves on"
+    fi
+    rm -f "$out"/.position-*.png
+  fi
+  # Ending now would ask whether to save the recording: the check ends the program.
+  stop_program
+}
+
+record record-default-driver error
+record record-dummy-driver records SDL_AUDIODRIVER=dummy
+
 session_stop
 
 echo "output in $out"
