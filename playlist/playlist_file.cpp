@@ -69,11 +69,21 @@ BOOL ReadPlaylistLine(DOSFILE* file, PlaylistLine* line) {
 
 // The name the new file is written under before it takes the old one's place:
 // the same path with its last character changed, so that it lies in the same
-// directory and is never longer.
-void BuildScratchPath(LPSTR scratch) {
+// directory and is never longer. A name that is already taken is passed over,
+// since writing there would destroy the user's file; false when all are taken.
+BOOL BuildScratchPath(LPSTR scratch) {
+    static const char marks[] = "$~_!#-";
     lstrcpy(scratch, playlistPath);
     const int last = lstrlen(scratch) - 1;
-    if (last >= 0) scratch[last] = scratch[last] == '$' ? '~' : '$';
+    if (last < 0) return FALSE;
+    for (const char* mark = marks; *mark != '\0'; ++mark) {
+        if (*mark == playlistPath[last]) continue;
+        scratch[last] = *mark;
+        dos_find_t found;
+        if (dos_findfirst(scratch, DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &found) != 0)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 // An existing file that cannot be written is refused, as opening it for
@@ -158,8 +168,7 @@ int SavePlaylistFile(HWND) {
     // The queue goes to a file beside the old one, which it replaces only once it
     // is written whole: a full disk leaves the old file as it was.
     char scratch[kPathSize];
-    BuildScratchPath(scratch);
-    if (!PlaylistTargetWritable()) return 0;
+    if (!PlaylistTargetWritable() || !BuildScratchPath(scratch)) return 0;
     DOSFILE* file = dos_fopen(scratch, "w");
     if (file == nullptr) return 0;
 

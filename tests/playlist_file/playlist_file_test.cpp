@@ -129,6 +129,23 @@ TEST(PlaylistSave, WithAKnownNameWritesAtOnceWithNoDialogAndInLowerCase) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.host("lists")), {}), 1);
 }
 
+// Saving touches no file but the playlist, not even ones whose names differ
+// from it only in the last character.
+TEST(PlaylistSave, FilesNamedLikeThePlaylistAreLeftAlone) {
+    SonatineSession s;
+    s.start();
+    s.write_file("mine.pl$", "first neighbour");
+    s.write_file("mine.pl~", "second neighbour");
+    Enqueue({"c:\\a.wav"});
+    lstrcpy(playlistPath, "c:\\mine.pla");
+    s.press(IDC_SAVE);
+    EXPECT_EQ(s.h.responders_left(), 0u);
+    EXPECT_EQ(ReadBytes(s.drives.host("mine.pla")), std::string("c:\\a.wav\0\r\n", 11));
+    EXPECT_EQ(ReadBytes(s.drives.host("mine.pl$")), "first neighbour");
+    EXPECT_EQ(ReadBytes(s.drives.host("mine.pl~")), "second neighbour");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.c()), {}), 3);
+}
+
 TEST(PlaylistSave, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     SonatineSession s;
     s.start();
