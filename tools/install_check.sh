@@ -287,6 +287,29 @@ record() {
 record record-default-driver error
 record record-dummy-driver records SDL_AUDIODRIVER=dummy
 
+# The display going away (the X server ends) ends the program at once, not in a crash.
+launch display-lost SDL_AUDIODRIVER=dummy
+if quietly wait_window Sonatine; then
+  xvfb_pid=${session_pids[0]}
+  end_process "$xvfb_pid"
+  for _ in $(seq 50); do
+    program_running || break
+    sleep 0.1
+  done
+  if program_running; then
+    fail "display-lost: the program is still running"
+    end_process "$program_pid"
+  else
+    wait "$program_pid"
+    rc=$?
+    check "display-lost: the program ends with code 1 (it gave $rc)" test "$rc" = 1
+  fi
+  session_pids=()
+  program_pid=""
+else
+  fail "display-lost: the program starts"
+fi
+
 session_stop
 
 echo "output in $out"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/host/sdl/x11_error_filter.h"
+#include "platform/host/sdl/x11_error_handlers.h"
 
 namespace platform::host::sdl {
 
@@ -16,7 +16,7 @@ SdlSession::SdlSession() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The window's own framebuffer: exact pixels, and nothing of a GPU kept busy.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    X11ErrorFilter::install();
+    X11ErrorHandlers::install();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
     }
