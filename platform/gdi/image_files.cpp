@@ -214,7 +214,7 @@ public:
 
     bool run() {
         while (y_ < h_.height) {
-            uint32_t count, value;
+            uint32_t count = 0, value = 0;
             if (!b_.has(pos_, 2))
                 return pos_ == b_.size();  // a missing end marker is tolerated at the end
             b_.u8(pos_, count);
