@@ -27,7 +27,11 @@ bool system_cursor(HCURSOR cursor) {
 // A resource name as published: the text, or "#n" for MAKEINTRESOURCE(n).
 std::string resource_text(LPCSTR name) {
     if (!name) return {};
-    if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<uintptr_t>(name));
+    if (IS_INTRESOURCE(name)) {
+        std::string text = "#";  // appended, not added: GCC 12 warns falsely on "#" + string
+        text += std::to_string(reinterpret_cast<uintptr_t>(name));
+        return text;
+    }
     return name;
 }
 
