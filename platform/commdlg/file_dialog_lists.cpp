@@ -26,7 +26,10 @@ std::string lower(std::string text) {
 std::string drive_text(const dos::Drive& d) {
     std::string text{static_cast<char>('a' + d.number), ':'};
     const std::string& name = d.kind == dos::DriveKind::remote && !d.net_name.empty() ? d.net_name : d.label;
-    if (!name.empty()) text += " " + lower(name);
+    if (!name.empty()) {
+        text += ' ';
+        text += lower(name);
+    }
     return text;
 }
 

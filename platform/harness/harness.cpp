@@ -357,7 +357,9 @@ HWND Harness::find_child_by_text(HWND parent, std::string_view text) const {
 
 std::string Harness::describe(HWND hwnd) const {
     if (!hwnd) return "no window";
-    std::string out = "\"" + window_text(hwnd) + "\" [";
+    std::string out = "\"";
+    out += window_text(hwnd);
+    out += "\" [";
     bool first = true;
     std::function<void(HWND)> children = [&](HWND parent) {
         for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {

@@ -1,6 +1,7 @@
 #include "platform/user/cursor_table.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "platform/gdi/image_files.h"
 #include "platform/kernel/resources.h"
@@ -100,7 +101,9 @@ HICON CursorTable::load_icon(HINSTANCE instance, LPCSTR name) {
     if (!r || !r->data) return 0;
     auto icon = std::make_shared<Icon>();
     if (!gdi::decode_ico(static_cast<const uint8_t*>(r->data), r->size, icon->image, kIconSize)) return 0;
-    icon->resource = IS_INTRESOURCE(name) ? "#" + std::to_string(resource_number(name)) : name;
+    char number[8];
+    std::snprintf(number, sizeof number, "#%u", static_cast<unsigned>(resource_number(name)));
+    icon->resource = IS_INTRESOURCE(name) ? number : name;
     return icons_.add(icon);
 }
 
