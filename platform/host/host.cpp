@@ -11,10 +11,20 @@ Host& installed() {
     return host;
 }
 
+unsigned& installations() {
+    static unsigned count = 0;
+    return count;
+}
+
 }  // namespace
 
 Host& current() { return installed(); }
 
-void install(const Host& host) { installed() = host; }
+void install(const Host& host) {
+    installed() = host;
+    ++installations();
+}
+
+unsigned generation() { return installations(); }
 
 }  // namespace platform::host

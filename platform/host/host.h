@@ -169,5 +169,8 @@ struct Host {
 // headless host by the test harness).
 Host& current();
 void install(const Host& host);
+// Counts installations, so that services holding on to a host's devices can
+// tell a new host from the old one even when it lies at the same address.
+unsigned generation();
 
 }  // namespace platform::host

@@ -12,13 +12,12 @@ namespace platform::media {
 namespace {
 
 struct Service {
-    host::AudioOutput* output;
-    host::AudioInput* input;
+    unsigned host_generation = host::generation();
     AudioEngine engine;
     MediaControl control;
 
     Service(host::AudioOutput* out, host::AudioInput* in)
-        : output(out), input(in), engine(out, in, [] {
+        : engine(out, in, [] {
               if (host::Events* events = host::current().events)
                   events->wake();
           }),
@@ -52,7 +51,7 @@ MediaControl& media_service()
 {
     std::unique_ptr<Service>& service = current_service();
     host::Host& host = host::current();
-    if (!service || service->output != host.audio_out || service->input != host.audio_in) {
+    if (!service || service->host_generation != host::generation()) {
         // The old host and its sound devices are gone: the old devices close
         // without touching them.
         if (service)

@@ -79,5 +79,22 @@ TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop)
     EXPECT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), MCIERR_FILE_NOT_FOUND);
 }
 
+// A device left open goes with its host: the next host, even one made at the
+// same address as the last, starts with no device.
+TEST_F(ProgramPath, ANewHostStartsWithNoDeviceOpen)
+{
+    write_sound(temp("tune.wav"), sine(22050, 44100, 2), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    MCI_OPEN_PARMS open{};
+    open.lpstrElementName = "M:\\TUNE.WAV";
+    ASSERT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), 0u);
+    const MCIDEVICEID id = open.wDeviceID;
+    DestroyWindow(window_);
+    window_ = 0;
+    harness_.reset();
+    harness_ = std::make_unique<platform::harness::Harness>();
+    MCI_STATUS_PARMS status{0, 0, MCI_STATUS_LENGTH, 0};
+    EXPECT_EQ(mciSendCommand(id, MCI_STATUS, MCI_STATUS_ITEM, &status), MCIERR_INVALID_DEVICE_ID);
+}
+
 }  // namespace
 }  // namespace media_test
