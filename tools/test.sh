@@ -16,5 +16,6 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 # The suite needs no display and no sound card: the tests use the headless host.
 # A test that fails is run once more before it counts: the sound tests on SDL's
-# disk driver run in real time on a loaded machine. A real fault fails twice.
+# disk driver run on SDL's own audio thread, whose timing a loaded machine can
+# upset. A real fault fails twice.
 ctest --preset "$preset" -j "$(nproc)" --repeat until-pass:2
