@@ -1,12 +1,13 @@
 #include "platform/controls/bitmap_button.h"
 
 #include "platform/controls.h"
-#include "platform/controls/control_library.h"
 #include "platform/controls/chisel.h"
+#include "platform/controls/control_library.h"
 #include "platform/controls/library_faces.h"
 #include "platform/gdi.h"
 #include "platform/user/button_control_look.h"
 #include "platform/user/control_colors.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::controls {
@@ -42,13 +43,7 @@ LRESULT BitmapButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARA
     HWND hwnd = w.handle;
     switch (message) {
         case WM_CREATE: create(w, *reinterpret_cast<const CREATESTRUCT*>(lParam)); return 0;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            paint(w, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_GETDLGCODE: return dialog_code(w);
         case WM_SETFOCUS:

@@ -5,6 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/user/control_colors.h"
 #include "platform/user/dialog_navigation.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::controls {
@@ -40,13 +41,7 @@ LRESULT CheckButton::proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPA
 LRESULT CheckButton::handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            paint(kind, w, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(kind, w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_GETDLGCODE: return kind == Kind::Radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
         case BM_GETCHECK: return check_;

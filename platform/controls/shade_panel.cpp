@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/controls/chisel.h"
 #include "platform/controls/control_library.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::controls {
@@ -117,10 +118,7 @@ LRESULT ShadePanel::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_PAINT: {
             // A panel added to a dialog that is already initialised goes behind too.
             put_behind(GetParent(hwnd));
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            paint(hwnd, hdc);
-            EndPaint(hwnd, &ps);
+            user::paint_update(hwnd, [&](HDC hdc) { paint(hwnd, hdc); });
             return 0;
         }
         case WM_ERASEBKGND: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::help {
@@ -68,13 +69,7 @@ void HelpPage::make_fonts() {
 
 LRESULT HelpPage::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            paint(hwnd, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(hwnd, hdc); }); return 0;
         case WM_SIZE: lay_out(hwnd); return 0;
         case WM_VSCROLL: scroll_bar(hwnd, wParam, static_cast<INT16>(LOWORD(lParam))); return 0;
         case WM_MOUSEWHEEL: scroll_to(hwnd, scroll_ - static_cast<INT16>(wParam) / 120 * 3 * kLine); return 0;

@@ -4,6 +4,7 @@
 #include "platform/user/button_control_look.h"
 #include "platform/user/control_colors.h"
 #include "platform/user/dialog_navigation.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -31,13 +32,7 @@ LRESULT ButtonControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 LRESULT ButtonControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            paint(w, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_GETDLGCODE: return dialog_code(w);
         case WM_LBUTTONDOWN:

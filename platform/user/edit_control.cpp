@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/user/control_colors.h"
 #include "platform/user/dialog_manager.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -57,13 +58,7 @@ LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPara
     HWND hwnd = w.handle;
     switch (message) {
         case WM_CREATE: measure(w); return 0;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            paint(w, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_SETTEXT: set_text(w, reinterpret_cast<LPCSTR>(lParam)); return TRUE;
         case WM_SETFONT:

@@ -6,6 +6,7 @@
 #include "platform/user/menu_drawing.h"
 #include "platform/user/menu_layout.h"
 #include "platform/user/menu_manager.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -93,11 +94,10 @@ RECT MenuPopupWindow::item_on_screen(HWND popup, int item) {
 }
 
 void MenuPopupWindow::paint(HWND hwnd) {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    if (PopupData* d = data_of(hwnd))
-        if (const Menu* m = menu_of(*d)) MenuDrawing::popup(hdc, *m, MenuLayout::popup(*m), d->selected);
-    EndPaint(hwnd, &ps);
+    paint_update(hwnd, [&](HDC hdc) {
+        if (PopupData* d = data_of(hwnd))
+            if (const Menu* m = menu_of(*d)) MenuDrawing::popup(hdc, *m, MenuLayout::popup(*m), d->selected);
+    });
 }
 
 LRESULT MenuPopupWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,7 @@
 #include "platform/user/message_box_icon.h"
 
 #include "platform/gdi.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -82,12 +83,11 @@ void MessageBoxIcon::draw_mark(HDC hdc, RECT r, const char* text, COLORREF colou
 }
 
 LRESULT MessageBoxIcon::paint(HWND hwnd, DrawIcon draw) {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hwnd, &ps);
-    RECT r;
-    GetClientRect(hwnd, &r);
-    draw(hdc, r, static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F));
-    EndPaint(hwnd, &ps);
+    paint_update(hwnd, [&](HDC hdc) {
+        RECT r;
+        GetClientRect(hwnd, &r);
+        draw(hdc, r, static_cast<int>(GetWindowLong(hwnd, GWL_STYLE) & 0x0F));
+    });
     return 0;
 }
 

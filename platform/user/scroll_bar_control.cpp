@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/user/control_colors.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/scroll_bar_painter.h"
 #include "platform/user/window_manager.h"
 
@@ -49,13 +50,7 @@ ScrollBarLayout ScrollBarControl::layout(const Window& w) const {
 LRESULT ScrollBarControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            paint(w, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
         case WM_GETDLGCODE: return DLGC_WANTARROWS;

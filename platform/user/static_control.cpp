@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/user/control_colors.h"
+#include "platform/user/paint_update.h"
 #include "platform/user/window_manager.h"
 
 namespace platform::user {
@@ -25,13 +26,7 @@ LRESULT StaticControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (!w) return 0;
     StaticControl& s = control_data<StaticControl>(*w);
     switch (message) {
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd, &ps);
-            s.paint(*w, hdc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { s.paint(*w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;  // painting covers every pixel
         case WM_SETTEXT: {
             LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
