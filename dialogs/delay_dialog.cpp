@@ -1,6 +1,6 @@
 #include "dialogs/delay_dialog.h"
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/kernel.h"
 #include "platform/user.h"
 #include "shell/player_state.h"

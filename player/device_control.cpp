@@ -1,7 +1,7 @@
 #include "player/device_control.h"
 
 #include "mci/media_commands.h"
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/media.h"
 #include "platform/user.h"
 #include "player/time_fields.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/dos.h"
 #include "platform/media.h"
 #include "platform/user.h"

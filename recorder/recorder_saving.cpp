@@ -1,7 +1,7 @@
 #include "recorder/recorder_saving.h"
 
 #include "mci/media_commands.h"
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/user.h"
 #include "player/device_control.h"
 #include "recorder/recorder_state.h"

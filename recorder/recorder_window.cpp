@@ -2,7 +2,7 @@
 
 #include "mci/media_commands.h"
 #include "platform/commdlg.h"
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/kernel.h"
 #include "platform/media.h"
 #include "platform/user.h"

@@ -2,7 +2,7 @@
 // every control in creation order, which is also the tab order.
 #include <iterator>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "resources/resources.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Exit precedes Test in the tab order although Test stands left of it.
 #include <iterator>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "resources/resources.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // dialog class and their own procedures.
 #include <iterator>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "resources/resources.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "dialogs/about_box.h"
 #include "dialogs/delay_dialog.h"
 #include "dialogs/help_file.h"
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/media.h"

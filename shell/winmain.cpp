@@ -1,7 +1,7 @@
 // Start-up and the message loop of the task.
 #include "shell/start_up.h"
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/dos.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"

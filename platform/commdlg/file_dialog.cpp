@@ -9,7 +9,7 @@
 #include "platform/commdlg/typed_name.h"
 #include "platform/dos/current_directory.h"
 #include "platform/dos/drives.h"
-#include "platform/user/dialog_manager.h"
+#include "platform/user/dialogs/dialog_manager.h"
 
 namespace platform::commdlg {
 

@@ -9,7 +9,7 @@
 #include "platform/dos/current_directory.h"
 #include "platform/dos/drives.h"
 #include "platform/gdi.h"
-#include "platform/user/dialog_window.h"
+#include "platform/user/dialogs/dialog_window.h"
 
 namespace platform::commdlg {
 

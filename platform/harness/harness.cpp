@@ -5,7 +5,7 @@
 
 #include "platform/dos/codepage.h"
 #include "platform/gdi/png_file.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 
 namespace platform::harness {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/gdi.h"
-#include "platform/user/paint_update.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/paint_update.h"
+#include "platform/user/core/window_manager.h"
 
 namespace platform::help {
 

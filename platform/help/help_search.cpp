@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "platform/user/dialog_manager.h"
+#include "platform/user/dialogs/dialog_manager.h"
 
 namespace platform::help {
 

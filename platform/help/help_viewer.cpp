@@ -4,7 +4,7 @@
 
 #include "platform/help/help_page.h"
 #include "platform/help/help_search.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 
 namespace platform::help {
 

@@ -11,7 +11,7 @@
 
 #include "platform/help/help_document.h"
 #include "platform/user.h"
-#include "platform/user/window.h"
+#include "platform/user/core/window.h"
 
 namespace platform::help {
 

@@ -9,8 +9,8 @@
 
 #include "platform/kernel/instance.h"
 #include "platform/user.h"
-#include "platform/user/loop_hooks.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/loop_hooks.h"
+#include "platform/user/core/window_manager.h"
 
 namespace platform::kernel {
 

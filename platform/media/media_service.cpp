@@ -5,7 +5,7 @@
 #include "platform/host/host.h"
 #include "platform/media.h"
 #include "platform/user.h"
-#include "platform/user/loop_hooks.h"
+#include "platform/user/core/loop_hooks.h"
 
 namespace platform::media {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "tests/dialogs/dialogs_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "mci/media_commands.h"
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/dos.h"
 #include "platform/harness/harness.h"
 #include "platform/kernel.h"

@@ -3,7 +3,7 @@
 // ticks while paused or while a tick's error box is open.
 #include <cstdio>
 
-#include "platform/user/scroll_bar_state.h"
+#include "platform/user/controls/scroll_bar_state.h"
 #include "player_fixture.h"
 
 namespace player_test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "resources/resources.h"
 
 namespace {

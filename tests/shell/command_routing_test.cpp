@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "player/device_control.h"
 #include "tests/support/sonatine_session.h"
 

@@ -6,7 +6,7 @@
 #include "platform/kernel.h"
 #include "platform/kernel/libraries.h"
 #include "platform/kernel/proc_instances.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 #include "tests/support/sonatine_session.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "platform/kernel/instance.h"
 #include "platform/user.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 #include "recorder/recorder_window.h"
 #include "tests/support/sonatine_session.h"
 

@@ -2,7 +2,7 @@
 // dialog procedure under a class with a window procedure of its own.
 #include <functional>
 
-#include "platform/controls/chisel.h"
+#include "platform/custom_controls/chisel.h"
 #include "platform/gdi.h"
 #include "tests/platform/controls/controls_fixture.h"
 

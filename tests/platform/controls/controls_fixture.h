@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/harness/harness.h"
 #include "platform/kernel.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 
 namespace controls_test {
 

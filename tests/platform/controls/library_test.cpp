@@ -1,7 +1,7 @@
 // Loading and freeing the library, and a machine where it is missing.
 #include <cstdlib>
 
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 #include "tests/platform/controls/controls_fixture.h"
 
 using namespace controls_test;

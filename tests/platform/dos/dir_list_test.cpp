@@ -1,5 +1,5 @@
-#include "platform/user/dir_list.h"
-#include "platform/user/wnet.h"
+#include "platform/user/dialogs/dir_list.h"
+#include "platform/user/core/wnet.h"
 
 #include "dos_fixture.h"
 #include "platform/user.h"

@@ -11,7 +11,7 @@
 #include "platform/gdi.h"
 #include "platform/harness/harness.h"
 #include "platform/user.h"
-#include "platform/user/loop_hooks.h"
+#include "platform/user/core/loop_hooks.h"
 
 namespace {
 

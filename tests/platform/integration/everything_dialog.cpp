@@ -5,7 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/kernel/resources.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 #include "tests/platform/controls/controls_fixture.h"
 
 namespace integration_test {

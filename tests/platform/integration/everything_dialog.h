@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/custom_controls.h"
 #include "platform/harness/harness.h"
 #include "platform/user.h"
 

@@ -17,7 +17,7 @@
 #include "platform/kernel/instance.h"
 #include "platform/kernel/shared_classes.h"
 #include "platform/user.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 
 namespace kernel = platform::kernel;
 

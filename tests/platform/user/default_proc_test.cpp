@@ -5,7 +5,7 @@
 #include "platform/gdi.h"
 #include "platform/harness/harness.h"
 #include "platform/user.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/window_manager.h"
 #include "tests/platform/user/message_log.h"
 
 using platform::harness::Harness;

@@ -5,8 +5,8 @@
 #include "platform/gdi.h"
 #include "platform/harness/harness.h"
 #include "platform/user.h"
-#include "platform/user/non_client.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/core/non_client.h"
+#include "platform/user/core/window_manager.h"
 #include "tests/platform/user/message_log.h"
 
 using platform::harness::Harness;

@@ -2,7 +2,7 @@
 // procedure's messages, the dialog keyboard (tab order, groups, Enter, Escape,
 // mnemonics), the item helpers and the default push button.
 #include "platform/gdi.h"
-#include "platform/user/dialog_window.h"
+#include "platform/user/dialogs/dialog_window.h"
 #include "tests/platform/user_dialogs/dialog_fixture.h"
 
 using namespace dialog_test;

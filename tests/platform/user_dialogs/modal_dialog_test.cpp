@@ -2,7 +2,7 @@
 // dispatching every window's timers, EndDialog's result comes back, and a dialog
 // that cannot be made gives -1.
 #include "platform/kernel/resources.h"
-#include "platform/user/non_client.h"
+#include "platform/user/core/non_client.h"
 #include "tests/platform/user_dialogs/dialog_fixture.h"
 
 using namespace dialog_test;

@@ -1,7 +1,7 @@
 // Scroll bars: range and position kept inside each other, the messages of the
 // mouse (arrows with repeat, the track, the thumb) and of the keys, and a
 // window's own bars in its non-client area.
-#include "platform/user/scroll_bar_state.h"
+#include "platform/user/controls/scroll_bar_state.h"
 #include "tests/platform/user_dialogs/dialog_fixture.h"
 
 using namespace dialog_test;

@@ -1,8 +1,8 @@
 #include "tests/platform/user_menus/menu_fixture.h"
 
-#include "platform/user/menu_manager.h"
-#include "platform/user/menu_popup_window.h"
-#include "platform/user/window_manager.h"
+#include "platform/user/menus/menu_manager.h"
+#include "platform/user/menus/menu_popup_window.h"
+#include "platform/user/core/window_manager.h"
 
 namespace menu_test {
 

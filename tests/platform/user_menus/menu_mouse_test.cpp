@@ -1,7 +1,7 @@
 // Menus with the mouse: a click on the bar opens a popup, moving along the bar
 // switches popups, a click on an item chooses it (not a grayed one), a click
 // elsewhere closes; the owner hears of each step in order.
-#include "platform/user/menu_popup_window.h"
+#include "platform/user/menus/menu_popup_window.h"
 #include "tests/platform/user_menus/menu_fixture.h"
 
 namespace menu_test {

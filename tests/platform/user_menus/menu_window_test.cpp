@@ -1,6 +1,6 @@
 // A window's menu bar: the room it takes in the window, its life with the
 // window, and how it looks.
-#include "platform/user/menu_manager.h"
+#include "platform/user/menus/menu_manager.h"
 #include "tests/platform/user_menus/menu_fixture.h"
 
 namespace menu_test {

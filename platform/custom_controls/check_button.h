@@ -1,0 +1,37 @@
+// "BorRadio" and "BorCheck": the library's radio buttons and check boxes, a 3-D
+// diamond or square with its mark and the text to its right. The automatic
+// styles mark themselves (BS_AUTOCHECKBOX toggles; BS_AUTORADIOBUTTON checks
+// itself and unchecks the other radio buttons of its group); every click is
+// BN_CLICKED to the parent: on release of the mouse button inside, or of the
+// Space bar. BM_GETCHECK / BM_SETCHECK, BM_GETSTATE / BM_SETSTATE; a focus
+// rectangle round the text. Drawing is CheckLook's.
+#pragma once
+
+#include "platform/user.h"
+#include "platform/user/controls/button_state.h"
+#include "platform/user/core/window.h"
+
+namespace platform::controls {
+
+class CheckButton : public user::WindowData {
+public:
+    enum class Kind { Radio, Check };
+
+    static WNDCLASS window_class(Kind kind);
+
+private:
+    static LRESULT radio_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT check_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    LRESULT handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint(Kind kind, user::Window& w, HDC hdc) const;
+    void set_check(user::Window& w, UINT check);
+    void click(Kind kind, user::Window& w);
+    void uncheck_group(HWND hwnd) const;
+
+    user::ButtonState state_;
+    UINT check_ = 0;
+};
+
+}  // namespace platform::controls

@@ -1,0 +1,35 @@
+// The SCROLLBAR class: a horizontal (SBS_HORZ) or vertical (SBS_VERT) bar that
+// fills its window. Its range and position are set through SetScrollRange and
+// SetScrollPos with SB_CTL; it tells its parent what the mouse and, while it has
+// the focus, the keys do (arrows, Page Up/Down, Home, End) with WM_HSCROLL or
+// WM_VSCROLL, itself in the high word of lParam. It never moves its own thumb:
+// its parent does that in answer.
+#pragma once
+
+#include "platform/user.h"
+#include "platform/user/controls/scroll_bar_state.h"
+#include "platform/user/controls/scroll_bar_tracker.h"
+#include "platform/user/core/window.h"
+
+namespace platform::user {
+
+class ScrollBarControl : public WindowData {
+public:
+    static WNDCLASS window_class();
+    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The bar's state; null when hwnd is not a scroll bar control.
+    static ScrollBarState* state_of(HWND hwnd);
+
+private:
+    static ScrollBarControl* find(HWND hwnd);
+    static void repeat(HWND hwnd, UINT, UINT, DWORD);
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+    ScrollBarLayout layout(const Window& w) const;
+    void key(Window& w, WPARAM key, bool down);
+    void paint(Window& w, HDC hdc);
+
+    ScrollBarState state_;
+    ScrollBarTracker tracker_;
+};
+
+}  // namespace platform::user

@@ -1,0 +1,12 @@
+// The window classes of the dialog manager and the standard controls: the
+// default dialog class, "STATIC", "EDIT", "BUTTON", "SCROLLBAR", "LISTBOX" and
+// "COMBOBOX" with its dropped list. They are
+// system classes, registered once when the window manager starts, and stay
+// across its resets.
+#pragma once
+
+namespace platform::user {
+
+void register_standard_classes();
+
+}  // namespace platform::user

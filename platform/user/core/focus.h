@@ -1,0 +1,52 @@
+// Keyboard focus, the active top-level window and mouse capture, with their
+// messages: WM_KILLFOCUS to the old focus before WM_SETFOCUS to the new,
+// WM_ACTIVATEAPP when the task as a whole gains or loses the desktop's focus, and
+// WM_ACTIVATE to the window losing and then the one gaining activation. Each
+// top-level window remembers its last focused descendant, and DefWindowProc gives
+// the focus back to it on reactivation.
+#pragma once
+
+#include "platform/user.h"
+#include "platform/user/core/window.h"
+
+namespace platform::user {
+
+class Focus {
+public:
+    // Returns the previous focus; 0 (and no change) for a window that is gone.
+    HWND set_focus(HWND hwnd);
+    HWND focus() const { return focus_; }
+
+    // Activates a top-level window (a child names its top-level window); returns
+    // the previously active one.
+    HWND set_active(HWND hwnd, bool by_click = false);
+    HWND active() const { return active_; }
+    // The desktop gave one of the task's host windows its focus, or took it away.
+    void app_gained(HWND top_level);
+    void app_lost();
+    // Where the focus goes back to when `top_level` is activated.
+    HWND focus_to_restore(const Window& top_level) const;
+
+    HWND set_capture(HWND hwnd);
+    void release_capture() { capture_ = 0; }
+    HWND capture() const { return capture_; }
+    void set_non_client_capture(HWND hwnd) { nc_capture_ = hwnd; }
+    HWND non_client_capture() const { return nc_capture_; }
+
+    // A window is going away (or hidden, or disabled): focus, capture and
+    // activation leave it and its descendants first.
+    void leave(Window& window);
+    void reset();
+
+private:
+    HWND next_to_activate(HWND leaving) const;
+    void send_activate_app(bool active);
+
+    HWND focus_ = 0;
+    HWND active_ = 0;
+    HWND capture_ = 0;
+    HWND nc_capture_ = 0;
+    bool app_active_ = false;
+};
+
+}  // namespace platform::user

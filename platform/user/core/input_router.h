@@ -1,0 +1,53 @@
+// Host events become the task's input: mouse messages to the window under the
+// pointer (or to the capture), keys to the focus, typed text to TranslateMessage,
+// and the desktop's requests (close, activation, end of session, exposure) to
+// their messages. A disabled window, or any window under a disabled top-level
+// window (the owner of a modal dialog), gets no input; a click on a disabled
+// top-level window beeps.
+#pragma once
+
+#include <string>
+
+#include "platform/host/host.h"
+#include "platform/user.h"
+#include "platform/user/core/key_state.h"
+#include "platform/user/core/message_queue.h"
+#include "platform/user/core/window.h"
+
+namespace platform::user {
+
+class InputRouter {
+public:
+    // Takes every event the host has without waiting; true if there were any.
+    bool pump();
+    void handle(const host::Event& e);
+
+    // The loop took an input message from the queue.
+    void retrieved(const InputMessage& input);
+    BOOL translate(const MSG& msg);
+
+    const KeyState& keys() const { return keys_; }
+    const KeyState& async_keys() const { return async_; }
+    POINT cursor_pos() const { return cursor_; }
+    void reset();
+
+private:
+    Window* top_for(host::NativeWindow native) const;
+    void mouse(const host::Event& e);
+    void key(const host::Event& e);
+    void text(const host::Event& e);
+    void close_request(const host::Event& e);
+    void end_session();
+    void queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, int modifiers, std::string chars = {});
+    WPARAM mouse_keys(int modifiers) const;
+
+    KeyState keys_;
+    KeyState async_;
+    POINT cursor_{0, 0};
+    bool focus_lost_ = false;
+    // The key-down last taken from the queue, with the characters it typed.
+    MSG last_key_{};
+    std::string last_chars_;
+};
+
+}  // namespace platform::user

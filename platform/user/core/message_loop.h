@@ -1,0 +1,48 @@
+// The task's message loop: GetMessage, PeekMessage and WaitMessage. Each look for
+// work runs the wake handlers, takes the host's pending events, then chooses in
+// the old platform's order: characters made by TranslateMessage, posted
+// messages, input, the quit message, WM_PAINT, and WM_TIMER only when nothing
+// else waits. Before it blocks, the loop draws the non-client areas and presents
+// what was painted; it then waits on the host until an event arrives or the next
+// timer (or caret blink) is due. It never polls.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "platform/user.h"
+#include "platform/user/core/message_queue.h"
+
+namespace platform::user {
+
+class MessageLoop {
+public:
+    // False when the message is WM_QUIT (or there is no host to wait on).
+    bool get(MSG& out, const MessageFilter& f);
+    bool peek(MSG& out, const MessageFilter& f, bool remove);
+    void wait_message();
+
+    int add_wake_handler(std::function<void()> handler);
+    void remove_wake_handler(int handle);
+
+    DWORD message_time() const { return message_time_; }
+    // The clock time the loop will wait until when nothing happens before;
+    // UINT64_MAX for none.
+    uint64_t next_deadline(const MessageFilter& f) const;
+    // Anything ready to be taken now (posted, input, paint, a due timer).
+    bool has_work(const MessageFilter& f) const;
+    void idle();
+    void reset();
+
+private:
+    bool look(MSG& out, const MessageFilter& f, bool remove);
+    void run_wake_handlers();
+    bool block(const MessageFilter& f);
+
+    std::map<int, std::function<void()>> wake_handlers_;
+    int next_handler_ = 1;
+    DWORD message_time_ = 0;
+};
+
+}  // namespace platform::user

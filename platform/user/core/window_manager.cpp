@@ -1,0 +1,78 @@
+#include "platform/user/core/window_manager.h"
+
+#include "platform/user/controls/standard_classes.h"
+#include "platform/user/menus/menu_manager.h"
+
+namespace platform::user {
+
+WindowManager& window_manager() {
+    static WindowManager manager;
+    // The system classes and the menu module (which gives every top-level window
+    // its system menu) start once the manager exists; they reach the manager
+    // again, which the flag lets through.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        register_standard_classes();
+        menus();
+    }
+    return manager;
+}
+
+uint64_t WindowManager::now() const {
+    host::Clock* clock = host::current().clock;
+    return clock ? clock->now_ms() : 0;
+}
+
+void WindowManager::reset() {
+    queue_.reset();
+    timers_.reset();
+    painter_.reset();
+    focus_.reset();
+    input_.reset();
+    loop_.reset();
+    caret_.reset();
+    host::Display* display = host::current().display;
+    for (const auto& [hwnd, w] : windows_.all_windows())
+        if (w->top && w->top->native && display) display->destroy_window(w->top->native);
+    windows_.reset();
+    classes_.reset();
+}
+
+Window* find_window(HWND hwnd) { return window_manager().windows().find(hwnd); }
+
+BOOL register_system_class(const WNDCLASS& wc) { return window_manager().classes().add(wc, true); }
+
+host::NativeWindow native_window(HWND hwnd) {
+    Window* top = window_manager().windows().top_level_of(hwnd);
+    return top && top->top ? top->top->native : 0;
+}
+
+bool client_to_content(HWND hwnd, POINT client, host::NativeWindow& native, POINT& content) {
+    WindowManager& wm = window_manager();
+    Window* w = wm.windows().find(hwnd);
+    native = native_window(hwnd);
+    if (!w || !native) return false;
+    POINT o = wm.geometry().client_origin_in_frame(*w);
+    content = {o.x + client.x, o.y + client.y};
+    return true;
+}
+
+const host::Image* window_frame(HWND hwnd) {
+    Window* top = window_manager().windows().top_level_of(hwnd);
+    return top && top->top ? &top->top->frame : nullptr;
+}
+
+HWND window_for_native(host::NativeWindow native) {
+    if (!native) return 0;
+    WindowManager& wm = window_manager();
+    for (HWND h : wm.windows().top_levels()) {
+        Window* w = wm.windows().find(h);
+        if (w && w->top && w->top->native == native) return h;
+    }
+    return 0;
+}
+
+void reset_window_manager() { window_manager().reset(); }
+
+}  // namespace platform::user
