@@ -3,6 +3,7 @@
 #include "platform/commdlg.h"
 #include "platform/dos.h"
 #include "platform/user.h"
+#include "playlist/playlist_record.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 
@@ -13,15 +14,6 @@ namespace {
 OPENFILENAME playlistDialog;
 
 const char playlistFilter[] = "Sonatine Playlist (*.pla)\0*.pla\0All Files (*.*)\0*.*\0";
-
-// A line as read from the file: the entry's text up to the record's zero byte,
-// or the whole line when it has none.
-struct PlaylistLine {
-    char text[kPathSize];
-    int length;        // characters kept in text
-    BOOL tooLong;      // the text would not fit into an entry
-    BOOL endOfFile;    // the file ended before any character of this line
-};
 
 void SetPlaylistCaption() {
     char caption[kPathSize + 20];
@@ -39,32 +31,14 @@ BOOL RunPlaylistDialog(HWND owner, LPSTR fileBuffer, LPCSTR title, DWORD flags, 
     return save ? GetSaveFileName(&playlistDialog) : GetOpenFileName(&playlistDialog);
 }
 
-// Reads one line, the line end taken but not kept. Characters after the zero
-// byte are passed over; so is the rest of a line longer than an entry, which is
-// marked too long rather than cut, since a cut path would name another file.
-// False on a read error.
+// Reads one line, the line end taken but not kept. False on a read error.
 BOOL ReadPlaylistLine(DOSFILE* file, PlaylistLine* line) {
-    BOOL zeroSeen = FALSE;
+    StartPlaylistLine(line);
     int c = 0;
-    line->length = 0;
-    line->tooLong = FALSE;
-    line->endOfFile = FALSE;
-    int taken = 0;
-    while ((c = dos_fgetc(file)) != DOS_EOF && c != '\n') {
-        ++taken;
-        if (zeroSeen) continue;
-        if (c == 0) {
-            zeroSeen = TRUE;
-        } else if (line->length < kPathSize - 1) {
-            line->text[line->length++] = static_cast<char>(c);
-        } else {
-            line->tooLong = TRUE;
-        }
-    }
-    line->text[line->length] = '\0';
-    if (c == DOS_EOF && dos_ferror(file)) return FALSE;
-    line->endOfFile = c == DOS_EOF && taken == 0;
-    return TRUE;
+    do {
+        c = dos_fgetc(file);
+    } while (!AddPlaylistChar(line, c));
+    return !(c == DOS_EOF && dos_ferror(file));
 }
 
 // The name the new file is written under before it takes the old one's place:
