@@ -1,9 +1,11 @@
 #include "playlist/playlist_file.h"
 
 #include "platform/commdlg.h"
+#include "platform/custom_controls.h"
 #include "platform/dos.h"
 #include "platform/user.h"
 #include "playlist/playlist_record.h"
+#include "playlist/queue_list.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 
@@ -29,6 +31,19 @@ BOOL RunPlaylistDialog(HWND owner, LPSTR fileBuffer, LPCSTR title, DWORD flags, 
     playlistDialog.lpstrTitle = title;
     playlistDialog.Flags = flags;
     return save ? GetSaveFileName(&playlistDialog) : GetOpenFileName(&playlistDialog);
+}
+
+// Records longer than a path are left out of the queue, since a cut path would
+// name another file; the user is told once how many.
+void ShowSkippedRecords(int skipped) {
+    char text[128];
+    if (skipped == 1) {
+        lstrcpy(text, "1 entry of the playlist was not queued: its path is longer than 79 characters.");
+    } else {
+        wsprintf(text, "%d entries of the playlist were not queued: their paths are longer than 79 characters.",
+                 skipped);
+    }
+    CtlMessageBox(hwndMain, text, "Error!", MB_ICONEXCLAMATION | MB_OK);
 }
 
 // Reads one line, the line end taken but not kept. False on a read error.
@@ -126,15 +141,24 @@ int LoadPlaylistFile(HWND) {
 
     PlaylistLine line;
     BOOL readOk = TRUE;
+    int skipped = 0;
     while ((readOk = ReadPlaylistLine(file, &line)) && !line.endOfFile) {
-        if (line.length > 0 && !line.tooLong)
+        if (line.tooLong) {
+            ++skipped;
+        } else if (line.length > 0) {
             SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text));
+        }
     }
     dos_fclose(file);
-    // After a read error the entries read so far stay, but the queue is not
-    // titled with a file it does not hold completely.
-    if (!readOk) return 0;
+    // After a read error the entries read so far stay, but the queue belongs
+    // to no file: a Save then asks for a name rather than overwrite the file
+    // with what little of it was read.
+    if (!readOk) {
+        MarkQueueUntitled(hwndMain);
+        return 0;
+    }
     SetPlaylistCaption();
+    if (skipped > 0) ShowSkippedRecords(skipped);
     return 1;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/media.h"
 #include "platform/media/audio_engine.h"
 #include "platform/media/device.h"
+#include "platform/media/fault_plan.h"
 #include "platform/media/host_path.h"
 
 namespace platform::media {
@@ -34,6 +35,8 @@ public:
     // Loop thread, on every wake: turns ended plays into their notices.
     void poll();
     size_t open_devices() const { return devices_.size(); }
+    // Failures planned by tests of the program's error paths.
+    FaultPlan& faults() { return faults_; }
 
 private:
     struct Entry {
@@ -57,6 +60,7 @@ private:
     Poster poster_;
     PathResolver resolve_;
     std::map<MCIDEVICEID, Entry> devices_;
+    FaultPlan faults_;
 };
 
 }  // namespace platform::media
