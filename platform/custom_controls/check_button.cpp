@@ -4,7 +4,7 @@
 #include "platform/custom_controls/control_library.h"
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 

@@ -3,7 +3,7 @@
 #include "platform/gdi.h"
 #include "platform/user/controls/button_control_look.h"
 #include "platform/user/controls/control_colors.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 

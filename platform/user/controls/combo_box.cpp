@@ -5,7 +5,7 @@
 
 #include "platform/gdi.h"
 #include "platform/user/controls/combo_box_field.h"
-#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/core/focus.h"
 #include "platform/user/core/dialog_units.h"
 #include "platform/user/core/window_manager.h"
 

@@ -5,7 +5,7 @@
 #include "platform/dos/codepage.h"
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
-#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/core/focus.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/dos/listing.h"
 #include "platform/gdi.h"
-#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/core/focus.h"
 #include "platform/user/core/dialog_units.h"
 #include "platform/user/controls/list_box_painter.h"
 #include "platform/user/controls/list_box_scroll_bar.h"

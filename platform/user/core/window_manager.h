@@ -83,6 +83,11 @@ private:
 };
 
 WindowManager& window_manager();
+// Starts the parts of the window manager outside core (the standard controls,
+// the dialogs, the menus) once the manager exists: each registers its classes
+// and hooks itself in. It is defined where the user library is put together
+// (platform/user/user_parts.cpp), so core names none of them.
+void start_user_parts();
 
 // ---- For the rest of the platform ----
 Window* find_window(HWND hwnd);

@@ -1,4 +1,4 @@
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Moving among a dialog's controls: the tab order (the template's order, over the
 // shown and enabled controls with WS_TABSTOP), the groups that WS_GROUP starts,
 // and the controls that a mnemonic letter names. Pure reading of the window tree;
-// giving the focus is dialog_manager.h's set_dialog_focus.
+// the dialogs give the focus, and radio buttons find their group here.
 #pragma once
 
 #include <vector>
