@@ -75,6 +75,8 @@ Harness::Harness() {
 }
 
 Harness::~Harness() {
+    if (size_t left = responders_left(); left && !allow_unused_responders_)
+        ADD_FAILURE() << left << " scripted responder(s) never ran";
     host_.events().clear_responders();
     host_.events().set_describer(nullptr);
     user::reset_window_manager();

@@ -189,7 +189,6 @@ TEST(MainWindow, WinMainRunsItsLoopUntilExitAndReturnsZero) {
     });
     char commandLine[] = "";
     EXPECT_EQ(WinMain(platform::kernel::task_instance(), 0, commandLine, SW_SHOWNORMAL), 0);
-    EXPECT_EQ(s.h.responders_left(), 0u);
     EXPECT_NE(shown, 0);
     EXPECT_FALSE(IsWindow(shown));
     EXPECT_FALSE(platform::kernel::is_library_loaded("bwcc.dll"));

@@ -136,7 +136,6 @@ TEST_F(Buttons, ModalDialogEndsWithTheCommandOfItsButton) {
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(CtlDialogBoxParam(kInstance, "NoSuchTemplate", owner, recording_proc, 0), -1);
     EXPECT_EQ(CtlCreateDialogParam(kInstance, "NoSuchTemplate", owner, recording_proc, 0), 0);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ TEST_F(HiddenLibrary, ThePlatformStaysUsable) {
         h.press_button(h.top_window(), IDNO);
     });
     EXPECT_EQ(CtlMessageBox(0, "Still here", "Error!", MB_YESNO), IDNO);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 }  // namespace

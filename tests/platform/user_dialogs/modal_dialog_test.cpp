@@ -50,7 +50,6 @@ TEST_F(ModalTest, EndDialogGivesItsResultAndTheOwnerIsDisabledMeanwhile) {
     EXPECT_FALSE(owner_was_enabled);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ(h.top_window(), owner);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 TEST_F(ModalTest, EscapeAndEnterEndTheDialogThroughItsCommands) {
@@ -126,7 +125,6 @@ TEST_F(ModalTest, TimersTickInsideNestedModalDialogs) {
     EXPECT_GE(outer_ticks, 9);
     EXPECT_GE(inner_ticks, 4);
     EXPECT_EQ(Record::get().commands.back(), (Command{1000 + IDOK, 0}));
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 }  // namespace

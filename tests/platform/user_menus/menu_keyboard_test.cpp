@@ -61,7 +61,6 @@ TEST_F(MenuTest, KeyboardWalksAndChooses) {
             for (const Key& k : c.then) press(h, k);
         });
         press(h, c.first);
-        EXPECT_EQ(h.responders_left(), 0u);
         EXPECT_EQ(open_popup(), 0);
         EXPECT_EQ(Recorder::get().commands(), c.commands);
         std::vector<WORD> popups;

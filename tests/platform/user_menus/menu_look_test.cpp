@@ -24,7 +24,6 @@ TEST_F(MenuTest, OpenPopupLooksPlain) {
         h.key(VK_ESCAPE);
     });
     h.key('C', platform::host::kModAlt);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 TEST_F(MenuTest, SystemMenuLooksPlain) {
@@ -36,7 +35,6 @@ TEST_F(MenuTest, SystemMenuLooksPlain) {
     h.key_down(VK_MENU);
     h.type(" ");
     h.key_up(VK_MENU);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 }  // namespace menu_test

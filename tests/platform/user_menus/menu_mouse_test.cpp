@@ -20,7 +20,6 @@ TEST_F(MenuTest, ClickOnBarOpensPopupAndClickOnItemChooses) {
         h.click(seen_popup, queue.x, queue.y);
     });
     h.click(w, control.x, control.y);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_FALSE(IsWindow(seen_popup));
 
     const auto& log = Recorder::get().log;
@@ -54,7 +53,6 @@ TEST_F(MenuTest, GrayedItemCannotBeChosen) {
         h.key(VK_ESCAPE);
     });
     h.click(w, control.x, control.y);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_TRUE(Recorder::get().commands().empty());
     EXPECT_EQ(open_popup(), 0);
 }
@@ -164,7 +162,6 @@ TEST_F(MenuTest, DraggingFromTheBarChoosesWhereTheButtonIsReleased) {
     });
     h.mouse_move(w, control.x, control.y);
     h.mouse_down(w, control.x, control.y);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_EQ(Recorder::get().commands(), std::vector<UINT>{kLoop});
 }
 
@@ -173,7 +170,6 @@ TEST_F(MenuTest, ClickOutsideClosesWithoutCommand) {
     POINT file = bar_point(w, 0);
     h.respond([&](Harness& h) { h.click(w, 200, 80); });
     h.click(w, file.x, file.y);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_EQ(open_popup(), 0);
     EXPECT_TRUE(Recorder::get().commands().empty());
 }
@@ -193,7 +189,6 @@ TEST_F(MenuTest, TimersAndPostedMessagesRunWhileTheMenuIsOpen) {
         h.key(VK_MENU);
     });
     h.click(w, file.x, file.y);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_EQ(open_popup(), 0);
 }
 

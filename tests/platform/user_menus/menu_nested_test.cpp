@@ -78,7 +78,6 @@ TEST_F(MenuTest, PointingAtANestedPopupOpensIt) {
         h.click(inner, out.x, out.y);
     });
     h.click(w, view.x, view.y);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_EQ(Recorder::get().commands(), std::vector<UINT>{kZoomOut});
 }
 
@@ -116,7 +115,6 @@ TEST_F(MenuTest, TrackedPopupChoosesOrCloses) {
         });
         EXPECT_TRUE(TrackPopupMenu(popup, 0, 150, 100, 0, w, nullptr));
         h.run_until_idle();
-        EXPECT_EQ(h.responders_left(), 0u);
         EXPECT_FALSE(IsWindow(shown));
         auto inits = Recorder::get().of(WM_INITMENUPOPUP);
         ASSERT_EQ(inits.size(), 1u);

@@ -46,7 +46,6 @@ TEST_F(MenuTest, SystemMenuGraysWhatTheWindowCannotDo) {
             h.key(VK_ESCAPE);
         });
         alt_space(h);
-        EXPECT_EQ(h.responders_left(), 0u);
         auto inits = Recorder::get().of(WM_INITMENUPOPUP);
         ASSERT_EQ(inits.size(), 1u);
         EXPECT_EQ(inits[0].wParam, sys);
