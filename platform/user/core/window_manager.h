@@ -97,12 +97,6 @@ T* find_data(HWND hwnd) {
     Window* w = find_window(hwnd);
     return w ? dynamic_cast<T*>(w->data.get()) : nullptr;
 }
-// A control's state of type T, made on the first message its procedure sees.
-template <class T>
-T& control_data(Window& w) {
-    if (!dynamic_cast<T*>(w.data.get())) w.data = std::make_unique<T>();
-    return static_cast<T&>(*w.data);
-}
 // A class of the platform itself (a standard control, the custom-control
 // library's classes): it stays registered across reset_window_manager().
 BOOL register_system_class(const WNDCLASS& wc);
