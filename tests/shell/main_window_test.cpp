@@ -37,6 +37,8 @@ TEST(MainWindow, StartsReadyWithItsDefaults) {
     POINT origin{0, 0};
     ClientToScreen(hwndMain, &origin);
     EXPECT_GE(scratch.left - origin.x, client.right);
+    // The whole window over an empty drive: every control's place, size and look.
+    s.h.expect_matches_golden(s.h.screenshot(hwndMain), "tests/shell/golden/main_window.png");
 }
 
 TEST(MainWindow, TabSkipsTheFilenameFieldTheScrollBarAndTheScratchList) {
