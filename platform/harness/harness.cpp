@@ -142,6 +142,9 @@ void Harness::respond(std::function<void(Harness&)> action) {
             throw;
         }
         --responding_;
+        // What the responder did may need no input to take effect (a posted
+        // message, an ended dialog): the waiting loop looks again first.
+        host_.events().wake();
     });
 }
 

@@ -237,6 +237,15 @@ TEST_F(HarnessLoop, AResponderReadsANestedLoopsWindowAndPressesItsButton) {
     EXPECT_FALSE(IsWindow(ok));
 }
 
+// A message that a responder posts reaches its window before the next responder
+// runs, with no input to wake the loop.
+TEST_F(HarnessLoop, AMessageAResponderPostsArrivesBeforeTheNextResponder) {
+    h_.respond([](Harness& h) { PostMessage(GetDlgItem(h.top_window(), IDOK), WM_LBUTTONUP, 0, 0); });
+    PostMessage(top_, WM_COMMAND, kRunModal, 0);
+    h_.run_until_idle();
+    EXPECT_TRUE(g_modal_done);
+}
+
 TEST_F(HarnessLoop, TimePassesInANestedLoopBeforeTheNextResponder) {
     SetTimer(top_, 3, 100, nullptr);
     g_modal_ticks = 0;
