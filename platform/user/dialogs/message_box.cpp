@@ -1,7 +1,6 @@
 #include "platform/user/dialogs/message_box.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "platform/user/menus/menu_popup_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi.h"
 #include "platform/user/menus/menu_drawing.h"
