@@ -15,10 +15,6 @@ namespace platform::commdlg {
 
 namespace {
 
-struct DialogLink : user::WindowData {
-    FileDialog* dialog = nullptr;
-};
-
 // The current drive and directory, to go back to with OFN_NOCHANGEDIR.
 std::string current_place() {
     auto& cwd = dos::CurrentDirectory::instance();
@@ -46,8 +42,7 @@ BOOL FileDialog::run() {
 
 FileDialog* FileDialog::of(HWND dialog) {
     user::DialogWindow* d = user::DialogWindow::of(dialog);
-    auto* link = d ? dynamic_cast<DialogLink*>(d->extension.get()) : nullptr;
-    return link ? link->dialog : nullptr;
+    return d ? d->linked<FileDialog>() : nullptr;
 }
 
 BOOL FileDialog::proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -70,9 +65,7 @@ BOOL FileDialog::proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void FileDialog::init(HWND dialog) {
     hwnd_ = dialog;
-    auto link = std::make_unique<DialogLink>();
-    link->dialog = this;
-    user::DialogWindow::of(dialog)->extension = std::move(link);
+    user::DialogWindow::of(dialog)->link(this);
     SetWindowText(dialog, ofn_.lpstrTitle ? ofn_.lpstrTitle : kind_ == FileDialogKind::save ? "Save As" : "Open");
     lists_ = std::make_unique<FileDialogLists>(dialog);
     filters_ = parse_filters(ofn_.lpstrFilter);

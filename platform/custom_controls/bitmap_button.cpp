@@ -7,6 +7,7 @@
 #include "platform/gdi.h"
 #include "platform/user/controls/button_control_look.h"
 #include "platform/user/controls/control_colors.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
@@ -21,15 +22,10 @@ bool is_default(const user::Window& w) { return (w.style & 0x0F) == BS_DEFPUSHBU
 
 WNDCLASS BitmapButton::window_class() {
     WNDCLASS wc{};
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = user::control_proc<BitmapButton>;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = kButtonClass;
     return wc;
-}
-
-LRESULT BitmapButton::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    user::Window* w = user::find_window(hwnd);
-    return w ? user::control_data<BitmapButton>(*w).handle(*w, message, wParam, lParam) : 0;
 }
 
 void BitmapButton::create(user::Window& w, const CREATESTRUCT& cs) {

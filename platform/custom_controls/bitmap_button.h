@@ -21,11 +21,10 @@ namespace platform::controls {
 class BitmapButton : public user::WindowData {
 public:
     static WNDCLASS window_class();
+    // Every message, through control_proc.
+    LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-    LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void create(user::Window& w, const CREATESTRUCT& cs);
     void paint(user::Window& w, HDC hdc) const;
     LRESULT dialog_code(const user::Window& w) const;

@@ -4,7 +4,8 @@
 #include "platform/custom_controls/control_library.h"
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/control_proc.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
@@ -19,47 +20,37 @@ void redraw(const user::Window& w) { InvalidateRect(w.handle, nullptr, FALSE); }
 
 WNDCLASS CheckButton::window_class(Kind kind) {
     WNDCLASS wc{};
-    wc.lpfnWndProc = kind == Kind::Radio ? radio_proc : check_proc;
+    wc.lpfnWndProc = user::control_proc<CheckButton>;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = kind == Kind::Radio ? kRadioClass : kCheckClass;
     return wc;
 }
 
-LRESULT CheckButton::radio_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return proc(Kind::Radio, hwnd, message, wParam, lParam);
-}
+CheckButton::CheckButton(user::Window& w, const CREATESTRUCT&)
+    : kind_(lstrcmpi(w.window_class->name.c_str(), kRadioClass) == 0 ? Kind::Radio : Kind::Check) {}
 
-LRESULT CheckButton::check_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return proc(Kind::Check, hwnd, message, wParam, lParam);
-}
-
-LRESULT CheckButton::proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    user::Window* w = user::find_window(hwnd);
-    return w ? user::control_data<CheckButton>(*w).handle(kind, *w, message, wParam, lParam) : 0;
-}
-
-LRESULT CheckButton::handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CheckButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(kind, w, hdc); }); return 0;
+        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;
-        case WM_GETDLGCODE: return kind == Kind::Radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
+        case WM_GETDLGCODE: return kind_ == Kind::Radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
         case BM_GETCHECK: return check_;
         case BM_SETCHECK: set_check(w, wParam); return 0;
         case BM_GETSTATE: return check_ | state_.state_bits();
         default: break;
     }
     user::ButtonReply reply = state_.handle(w, message, wParam, lParam);
-    if (reply.clicked) click(kind, w);
+    if (reply.clicked) click(w);
     return reply.handled ? reply.result : DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-void CheckButton::paint(Kind kind, user::Window& w, HDC hdc) const {
+void CheckButton::paint(user::Window& w, HDC hdc) const {
     RECT r;
     GetClientRect(w.handle, &r);
     FillRect(hdc, &r, user::control_colors(w.handle, hdc, CTLCOLOR_BTN));
     CheckLook::draw(hdc, r,
-                    CheckFace{w.text, state_.font(), kind == Kind::Radio, check_ != 0, state_.pressed(), state_.focused(),
+                    CheckFace{w.text, state_.font(), kind_ == Kind::Radio, check_ != 0, state_.pressed(), state_.focused(),
                               IsWindowEnabled(w.handle) != FALSE});
 }
 
@@ -77,11 +68,11 @@ void CheckButton::uncheck_group(HWND hwnd) const {
 
 // Marks itself if automatic, then tells the parent; the window may be gone
 // once the parent has handled the command.
-void CheckButton::click(Kind kind, user::Window& w) {
+void CheckButton::click(user::Window& w) {
     HWND hwnd = w.handle;
     DWORD t = type_of(w);
-    if (kind == Kind::Check && (t == BS_AUTOCHECKBOX || t == BS_AUTO3STATE)) set_check(w, check_ ? 0 : 1);
-    if (kind == Kind::Radio && t == BS_AUTORADIOBUTTON) {
+    if (kind_ == Kind::Check && (t == BS_AUTOCHECKBOX || t == BS_AUTO3STATE)) set_check(w, check_ ? 0 : 1);
+    if (kind_ == Kind::Radio && t == BS_AUTORADIOBUTTON) {
         uncheck_group(hwnd);
         set_check(w, 1);
     }

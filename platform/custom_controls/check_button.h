@@ -18,18 +18,18 @@ public:
     enum class Kind { Radio, Check };
 
     static WNDCLASS window_class(Kind kind);
+    // The kind is the window's class's.
+    CheckButton(user::Window& w, const CREATESTRUCT&);
+    // Every message, through control_proc.
+    LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    static LRESULT radio_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT check_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT proc(Kind kind, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
-    LRESULT handle(Kind kind, user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
-    void paint(Kind kind, user::Window& w, HDC hdc) const;
+    void paint(user::Window& w, HDC hdc) const;
     void set_check(user::Window& w, UINT check);
-    void click(Kind kind, user::Window& w);
+    void click(user::Window& w);
     void uncheck_group(HWND hwnd) const;
 
+    Kind kind_;
     user::ButtonState state_;
     UINT check_ = 0;
 };

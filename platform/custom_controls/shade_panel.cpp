@@ -1,40 +1,26 @@
 #include "platform/custom_controls/shade_panel.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "platform/custom_controls.h"
 #include "platform/custom_controls/chisel.h"
 #include "platform/custom_controls/control_library.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::controls {
 
-namespace {
-
-// Panels lie beneath every control that is not itself transparent: the static
-// texts and group boxes they frame are drawn over them, not hidden by them.
-class PanelData : public user::WindowData {
-public:
-    bool transparent(DWORD) const override { return true; }
-};
-
-}  // namespace
-
 WNDCLASS ShadePanel::window_class() {
     WNDCLASS wc{};
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = user::control_proc<ShadePanel>;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = kShadeClass;
     return wc;
 }
 
-bool ShadePanel::is_panel(HWND hwnd) {
-    user::Window* w = user::find_window(hwnd);
-    return w && w->window_class && w->window_class->proc == proc;
-}
+bool ShadePanel::is_panel(HWND hwnd) { return user::find_data<ShadePanel>(hwnd) != nullptr; }
 
 // The panels below every other control, smaller ones above larger ones so
 // that a frame drawn inside another frame shows whatever the template's order.
@@ -102,11 +88,11 @@ void ShadePanel::paint(HWND hwnd, HDC hdc) {
     }
 }
 
-LRESULT ShadePanel::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ShadePanel::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = w.handle;
     switch (message) {
         case WM_CREATE: {
             auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-            if (user::Window* w = user::find_window(hwnd)) w->data = std::make_unique<PanelData>();
             keep_lines_visible(hwnd, cs->style & 0x0F);
             EnableWindow(hwnd, FALSE);
             return 0;

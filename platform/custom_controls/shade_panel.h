@@ -11,18 +11,23 @@
 #include <vector>
 
 #include "platform/user.h"
+#include "platform/user/core/window.h"
 
 namespace platform::controls {
 
-class ShadePanel {
+class ShadePanel : public user::WindowData {
 public:
     static WNDCLASS window_class();
     // Stacks the panels among parent's children below every other child,
     // smaller panels above larger ones (a frame inside a frame shows).
     static void put_behind(HWND parent);
+    // Every message, through control_proc.
+    LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+    // Panels lie beneath every control that is not itself transparent: the
+    // static texts and group boxes they frame are drawn over them, not hidden.
+    bool transparent(DWORD) const override { return true; }
 
 private:
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static void paint(HWND hwnd, HDC hdc);
     static void keep_lines_visible(HWND hwnd, DWORD kind);
     static bool is_panel(HWND hwnd);

@@ -75,6 +75,8 @@ Harness::Harness() {
 }
 
 Harness::~Harness() {
+    if (size_t left = responders_left(); left && !allow_unused_responders_)
+        ADD_FAILURE() << left << " scripted responder(s) never ran";
     host_.events().clear_responders();
     host_.events().set_describer(nullptr);
     user::reset_window_manager();
@@ -140,6 +142,9 @@ void Harness::respond(std::function<void(Harness&)> action) {
             throw;
         }
         --responding_;
+        // What the responder did may need no input to take effect (a posted
+        // message, an ended dialog): the waiting loop looks again first.
+        host_.events().wake();
     });
 }
 

@@ -24,8 +24,10 @@
 //         h.click(GetDlgItem(main, 101), 5, 5);  // runs the loop, and the box's loop
 //         h.advance(1000);                       // one second of timers and audio
 //         h.expect_matches_golden(h.screenshot(main), "tests/player/golden/stopped.png");
-//         EXPECT_EQ(h.responders_left(), 0u);
 //     }
+//
+// A responder that never ran fails the test when the Harness goes; a test whose
+// script answers a loop that may not come says so with allow_unused_responders().
 //
 // Input functions inject and then run the loop until idle; inside a responder
 // they only inject, and the waiting (nested) loop takes the events. A loop that
@@ -125,6 +127,7 @@ public:
     // ---- Responders for modal loops ----
     void respond(std::function<void(Harness&)> action);
     size_t responders_left() const { return host_.events().responders_left(); }
+    void allow_unused_responders() { allow_unused_responders_ = true; }
     // Inside a responder: let ms pass in the waiting loop before the next responder.
     // Outside: the same as advance(ms).
     void pass_time(uint64_t ms);
@@ -193,6 +196,7 @@ private:
     bool quit_seen_ = false;
     int quit_code_ = 0;
     int responding_ = 0;  // nesting of responders running now
+    bool allow_unused_responders_ = false;
     int modifiers_ = 0;   // modifier keys held, as host::kMod* bits
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
@@ -33,30 +34,14 @@ HelpPage::~HelpPage() {
 WNDCLASS HelpPage::window_class() {
     WNDCLASS wc{};
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = user::control_proc<HelpPage>;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = kHelpPageClass;
     return wc;
 }
 
-HelpPage* HelpPage::of(HWND hwnd) {
-    user::Window* w = user::find_window(hwnd);
-    return w ? dynamic_cast<HelpPage*>(w->data.get()) : nullptr;
-}
-
-LRESULT HelpPage::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        if (user::Window* w = user::find_window(hwnd)) {
-            auto page = std::make_unique<HelpPage>();
-            page->make_fonts();
-            w->data = std::move(page);
-        }
-        return 0;
-    }
-    if (HelpPage* page = of(hwnd)) return page->handle(hwnd, message, wParam, lParam);
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
+HelpPage* HelpPage::of(HWND hwnd) { return user::find_data<HelpPage>(hwnd); }
 
 void HelpPage::make_fonts() {
     const int body = -PointsToPixels(10), heading = -PointsToPixels(12);
@@ -67,8 +52,10 @@ void HelpPage::make_fonts() {
     heading_height_ = font_height(heading_);
 }
 
-LRESULT HelpPage::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HelpPage::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = w.handle;
     switch (message) {
+        case WM_CREATE: make_fonts(); return 0;
         case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(hwnd, hdc); }); return 0;
         case WM_SIZE: lay_out(hwnd); return 0;
         case WM_VSCROLL: scroll_bar(hwnd, wParam, static_cast<INT16>(LOWORD(lParam))); return 0;

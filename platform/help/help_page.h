@@ -29,9 +29,10 @@ public:
     int scroll() const { return scroll_; }
     int focused_link() const { return focus_link_; }
 
+    // Every message, through control_proc.
+    LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void make_fonts();
     void lay_out(HWND hwnd);
     void paint(HWND hwnd, HDC hdc) const;

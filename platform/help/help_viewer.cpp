@@ -4,6 +4,7 @@
 
 #include "platform/help/help_page.h"
 #include "platform/help/help_search.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::help {
@@ -30,7 +31,7 @@ void register_classes() {
 
 WNDCLASS HelpViewer::window_class() {
     WNDCLASS wc{};
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = user::control_proc<HelpViewer>;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.hIcon = LoadIcon(0, IDI_QUESTION);
     wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -38,10 +39,7 @@ WNDCLASS HelpViewer::window_class() {
     return wc;
 }
 
-HelpViewer* HelpViewer::of(HWND hwnd) {
-    user::Window* w = user::find_window(hwnd);
-    return w ? dynamic_cast<HelpViewer*>(w->data.get()) : nullptr;
-}
+HelpViewer* HelpViewer::of(HWND hwnd) { return user::find_data<HelpViewer>(hwnd); }
 
 HWND HelpViewer::find() {
     for (HWND h : user::window_manager().windows().top_levels())
@@ -52,16 +50,6 @@ HWND HelpViewer::find() {
 HWND HelpViewer::create() {
     register_classes();
     return CreateWindow(kHelpViewerClass, "Help", WS_OVERLAPPEDWINDOW, 80, 60, 480, 400, 0, 0, 0, nullptr);
-}
-
-LRESULT HelpViewer::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        if (user::Window* w = user::find_window(hwnd)) w->data = std::make_unique<HelpViewer>();
-        if (HelpViewer* viewer = of(hwnd)) viewer->make_children(hwnd);
-        return 0;
-    }
-    if (HelpViewer* viewer = of(hwnd)) return viewer->handle(hwnd, message, wParam, lParam);
-    return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 void HelpViewer::make_children(HWND hwnd) {
@@ -84,8 +72,10 @@ void HelpViewer::place_children(HWND hwnd) const {
     MoveWindow(GetDlgItem(hwnd, kPage), 0, kBar, client.right, std::max(0, client.bottom - kBar), TRUE);
 }
 
-LRESULT HelpViewer::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HelpViewer::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = w.handle;
     switch (message) {
+        case WM_CREATE: make_children(hwnd); return 0;
         case WM_SIZE: place_children(hwnd); return 0;
         case WM_SETFOCUS: SetFocus(GetDlgItem(hwnd, kPage)); return 0;
         case WM_COMMAND: command(hwnd, wParam); return 0;

@@ -33,9 +33,10 @@ public:
     const std::string& source() const { return source_; }
     int topic() const { return topic_; }
 
+    // Every message, through control_proc.
+    LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void make_children(HWND hwnd);
     void place_children(HWND hwnd) const;
     void command(HWND hwnd, int id);

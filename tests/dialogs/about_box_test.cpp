@@ -45,7 +45,6 @@ TEST_F(AboutBox, ShowsItsNoticeLinesInTheVariablePitchFont) {
         h.press_button(box, IDOK);
     });
     s.command(IDM_ABOUT);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 TEST_F(AboutBox, EndsThroughOkEnterOrCloseButNotEscape) {
@@ -70,7 +69,6 @@ TEST_F(AboutBox, EndsThroughOkEnterOrCloseButNotEscape) {
         });
         if (end == End::systemMenuClose) h.respond([](Harness& h) { h.type("c"); });
         s.command(IDM_ABOUT);
-        EXPECT_EQ(h.responders_left(), 0u);
         ASSERT_NE(stillOpen, 0) << "Escape ended the box";
         EXPECT_FALSE(IsWindow(stillOpen));
         EXPECT_TRUE(IsWindowEnabled(hwndMain));

@@ -34,7 +34,6 @@ TEST_F(DelayDialog, OpensWithTheCurrentDelayInTheFocusedField) {
             h.key(VK_ESCAPE);
         });
         s.command(IDM_DELAY);
-        EXPECT_EQ(h.responders_left(), 0u);
         EXPECT_EQ(shown, std::to_string(current));
         EXPECT_TRUE(focused);
     }
@@ -58,7 +57,6 @@ TEST_F(DelayDialog, OkSetsTheNumberTypedAndAnythingElseAsNoDelay) {
                 else h.press_button(dialog, IDOK);
             });
             s.command(IDM_DELAY);
-            EXPECT_EQ(h.responders_left(), 0u);
             EXPECT_EQ(delaySeconds, c.delay);
         }
     }
@@ -81,7 +79,6 @@ TEST_F(DelayDialog, CancelEscapeAndCloseLeaveTheDelay) {
         });
         if (leave == Leave::systemMenuClose) h.respond([](Harness& h) { h.type("c"); });
         s.command(IDM_DELAY);
-        EXPECT_EQ(h.responders_left(), 0u);
         EXPECT_EQ(delaySeconds, 9);
         EXPECT_TRUE(IsWindowEnabled(hwndMain));
     }
@@ -131,7 +128,6 @@ TEST_F(DelayDialog, ATemplateThatCannotBeFoundIsReported) {
     });
     s.command(IDM_DELAY);
     hInst = program;
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_NE(seen.find("System Error"), std::string::npos) << seen;
     EXPECT_NE(seen.find("Unable to display dialog"), std::string::npos) << seen;
     EXPECT_EQ(delaySeconds, 4);
@@ -144,7 +140,6 @@ TEST_F(DelayDialog, LooksAsDrawn) {
         h.key(VK_ESCAPE);
     });
     s.command(IDM_DELAY);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 }  // namespace

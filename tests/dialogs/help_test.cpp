@@ -91,7 +91,6 @@ TEST(Help, AMissingHelpFileGetsTheEnginesMessage) {
         h.key(VK_RETURN);
     });
     s.command(IDM_INDEX);
-    EXPECT_EQ(s.h.responders_left(), 0u);
     EXPECT_NE(seen.find("Cannot find the help file ?."), std::string::npos) << seen;
     EXPECT_EQ(s.h.top_window(), hwndMain);
 }

@@ -90,7 +90,6 @@ TEST_F(BetweenFiles, PlayAfterClearEndsTheQueueWithTheBox) {
     ExpectBox("Play Error", "No files have been queued.  Choose a file from the list of audio files and press the "
                             "\"Queue\" button.");
     Press(IDC_PLAY);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_EQ(delayTimerActive, 0);
     EXPECT_EQ(Status(), "Stopped");
     EXPECT_EQ(Caption(), "Sonatine");

@@ -35,7 +35,6 @@ TEST_F(DeviceControl, AnEntryThatCannotBeOpenedHaltsTheQueueWithOneBox) {
         const size_t beeps = ExclamationBeeps();
         ExpectBox("Open Error!", ErrorText(c.code));
         Press(IDC_PLAY);
-        EXPECT_EQ(h.responders_left(), 0u);
         EXPECT_EQ(boxesSeen_.size(), 1u);
         EXPECT_EQ(ExclamationBeeps(), beeps + 1);
         // Halted: nothing open, the failed entry selected, the menu saying that
@@ -63,7 +62,6 @@ TEST_F(DeviceControl, AnEntryThatCannotBePlayedIsClosedAfterItsBox) {
     h.host().audio_out().set_unavailable(true);
     ExpectBox("Play Error!", ErrorText(MCIERR_WAVE_OUTPUTSUNAVAILABLE));
     Press(IDC_PLAY);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_EQ(deviceId, 0u) << "the refused device is closed";
     EXPECT_EQ(queueIndex, -1);
     EXPECT_EQ(Selection(), 0);

@@ -300,7 +300,6 @@ TEST_F(Position, ATicksErrorBoxDoesNotPileUp) {
     });
     h.advance(3000);
     EXPECT_EQ(boxes, 2);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 // A tick's failure ends that tick, even when the entry ends while its box is
@@ -325,11 +324,8 @@ TEST_F(Position, ATickThatFailedEndsWithItsBox) {
         ASSERT_EQ(mciSendCommand(device, MCI_PLAY, MCI_NOTIFY | MCI_FROM, &play), 0u);
         h.pass_time(300);
     });
+    // A second box would find nothing scripted for it and hang the test.
     h.respond([&](Harness& h) { h.press_button(h.top_window(), IDOK); });
-    h.respond([&](Harness& h) {
-        captions.push_back(h.window_text(h.top_window()));
-        h.press_button(h.top_window(), IDOK);
-    });
     h.advance(250);
     EXPECT_EQ(captions, std::vector<std::string>{"Get Length Error!"});
     EXPECT_EQ(deviceId, 0u);

@@ -46,7 +46,6 @@ TEST_F(QueueSequencing, PlayWithAnEmptyQueueBeepsAndExplains) {
     const std::string statusBefore = Status();
     ExpectBox("Play Error", kNoQueueText);
     Press(IDC_PLAY);
-    EXPECT_EQ(h.responders_left(), 0u);
     EXPECT_EQ(ExclamationBeeps(), 1u);
     EXPECT_EQ(Status(), statusBefore);
     EXPECT_EQ(Caption(), "Sonatine");

@@ -58,7 +58,6 @@ TEST(RecorderClosing, ExitWhileRecordingStopsThenAsks) {
         });
         s.then_exit_discarding();
         s.run();
-        EXPECT_EQ(s.h.responders_left(), 0u);
         EXPECT_EQ(deviceId, 0u);
     }
 }
@@ -92,7 +91,6 @@ TEST(RecorderClosing, ExitWhileATestPlaysClosesWithOrWithoutAPrompt) {
             });
         }
         s.run();
-        EXPECT_EQ(s.h.responders_left(), 0u);
         EXPECT_EQ(deviceId, 0u);
         s.h.run_until_idle();
         EXPECT_FALSE(s.h.host().audio_out().is_open()) << "the close ended the playback";
@@ -113,7 +111,6 @@ TEST(RecorderClosing, NewWithoutChangesResets) {
         s.press(IDC_EXIT);
     });
     s.run();
-    EXPECT_EQ(s.h.responders_left(), 0u);
     EXPECT_EQ(deviceId, 0u);
 }
 
@@ -163,7 +160,6 @@ TEST(RecorderClosing, NewWithChangesAsksFirst) {
     });
     s.then_exit_discarding();
     s.run();
-    EXPECT_EQ(s.h.responders_left(), 0u);
 }
 
 TEST(RecorderClosing, SaveRightAfterOpeningHasNothingToSave) {
@@ -189,7 +185,6 @@ TEST(RecorderClosing, SaveRightAfterOpeningHasNothingToSave) {
         s.press(IDC_EXIT);
     });
     s.run();
-    EXPECT_EQ(s.h.responders_left(), 0u);
 }
 
 // Yes in the prompt runs Save, which runs Save As for a recording never saved.
@@ -232,7 +227,6 @@ TEST(RecorderClosing, SaveAsFromThePrompt) {
             s.then_exit_discarding();
         }
         s.run();
-        EXPECT_EQ(s.h.responders_left(), 0u);
         EXPECT_EQ(deviceId, 0u);
         EXPECT_EQ(std::filesystem::exists(s.host_file("take.wav")), outcome == Outcome::Succeeding);
     }
@@ -268,7 +262,6 @@ TEST(RecorderClosing, SaveShowsTheTitleAndSavesAgainWithoutTheDialog) {
         s.answer(IDYES);
     });
     s.run();
-    EXPECT_EQ(s.h.responders_left(), 0u);
     SF_INFO info;
     EXPECT_EQ(read_sound(s.host_file("take.wav"), info).size(), static_cast<size_t>(kRate * 3 / 2))
         << "the second save wrote the whole recording";
@@ -298,7 +291,6 @@ TEST(RecorderClosing, EndOfSessionWhileRecording) {
         s.answer(IDNO);
     });
     s.run();
-    EXPECT_EQ(s.h.responders_left(), 0u);
     EXPECT_TRUE(s.h.quit_seen());
     EXPECT_FALSE(IsWindow(hwndMain));
 }

@@ -40,7 +40,6 @@ TEST(RecorderFile, SavedRecordingHoldsTheInput) {
         s.press(IDC_EXIT);
     });
     s.run();
-    ASSERT_EQ(s.h.responders_left(), 0u);
 
     SF_INFO info;
     const std::vector<float> saved = read_sound((d / "takes" / "first.wav").string(), info);
@@ -65,7 +64,6 @@ TEST(RecorderFile, MainWindowListsTheNewFile) {
     s.then([&] { s.h.type("new.wav\r"); });
     s.then([&] { s.press(IDC_EXIT); });
     s.run();
-    ASSERT_EQ(s.h.responders_left(), 0u);
     EXPECT_TRUE(std::filesystem::exists(s.host_file("new.wav")));
     const auto files = s.list_items(IDC_FILES);
     EXPECT_EQ(files.size(), files_before.size() + 1);
@@ -95,7 +93,6 @@ TEST(RecorderFile, SaveAsRemembersTheTypeFilter) {
         s.press(IDC_EXIT);
     });
     s.run();
-    ASSERT_EQ(s.h.responders_left(), 0u);
 
     s.then([&] { s.choose(IDM_RECSAVEAS); });
     s.then([&] {
@@ -108,7 +105,6 @@ TEST(RecorderFile, SaveAsRemembersTheTypeFilter) {
     });
     s.then([&] { s.press(IDC_EXIT); });
     s.run();
-    EXPECT_EQ(s.h.responders_left(), 0u);
 }
 
 }  // namespace

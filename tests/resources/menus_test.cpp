@@ -1,97 +1,147 @@
-// The menus item by item, with the states they have before any popup opens.
+// Every command of the two menus does something a person sees: a window opens
+// (a dialog, a message box, the Recorder, the help viewer), the window goes, or
+// it shows something else. Items grayed before any popup opens wait for
+// something playing or recording, and the tests of those states choose them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "resources/resources.h"
+#include "tests/recorder/recorder_session.h"
+#include "tests/support/sonatine_session.h"
 
 namespace {
 
-struct Item {
-    int popup;          // position of the popup in the menu bar
-    const char* title;  // the popup's text
-    UINT id;            // 0: a separator
-    const char* text;
-    bool grayed;
-};
+using platform::harness::Harness;
+using recorder_test::kRate;
+using recorder_test::RecorderSession;
+using sonatine_test::SonatineSession;
 
-const std::vector<Item> playerItems = {
-    {0, "&File", 141, "&Open playlist file...", false},
-    {0, "&File", 142, "&Save playlist", false},
-    {0, "&File", 143, "Save playlist &as...", false},
-    {0, "&File", 0, nullptr, false},
-    {0, "&File", 155, "E&xit\tAlt-F4", false},
-    {1, "&Control", 156, "&Play", false},
-    {1, "&Control", 157, "P&ause", true},
-    {1, "&Control", 158, "&Record...", false},
-    {1, "&Control", 0, nullptr, false},
-    {1, "&Control", 151, "&Queue", false},
-    {1, "&Control", 152, "Queue &all", false},
-    {1, "&Control", 153, "Rem&ove", false},
-    {1, "&Control", 154, "Remo&ve all", false},
-    {1, "&Control", 0, nullptr, false},
-    {1, "&Control", 159, "Set &delay between files...", false},
-    {2, "&Help", 160, "&Index", false},
-    {2, "&Help", 161, "&Using help", false},
-    {2, "&Help", 0, nullptr, false},
-    {2, "&Help", 163, "&About...", false},
-};
-
-const std::vector<Item> recorderItems = {
-    {0, "&File", 211, "&New", false},
-    {0, "&File", 212, "&Save", false},
-    {0, "&File", 213, "Save &As...", false},
-    {0, "&File", 0, nullptr, false},
-    {0, "&File", 214, "E&xit\tAlt-F4", false},
-    {1, "&Recording", 220, "&Start", false},
-    {1, "&Recording", 221, "Sto&p", true},
-    {1, "&Recording", 222, "&Pause", true},
-    {1, "&Recording", 223, "&Cue", false},
-    {1, "&Recording", 224, "&Test", false},
-};
-
-// Flattens a menu bar of popups into the table's rows, checking that the bar
-// holds popups only.
-std::vector<Item> flatten(const MENUTEMPLATE& menu) {
-    std::vector<Item> rows;
-    for (int p = 0; p < menu.itemCount; ++p) {
-        const MENUITEMTEMPLATE& bar = menu.items[p];
-        EXPECT_TRUE(bar.flags & MF_POPUP) << bar.text;
-        for (int i = 0; i < bar.itemCount; ++i) {
-            const MENUITEMTEMPLATE& it = bar.items[i];
-            bool separator = it.flags & MF_SEPARATOR;
-            EXPECT_FALSE(it.flags & MF_POPUP) << "nested popup in " << bar.text;
-            EXPECT_FALSE(it.flags & MF_CHECKED) << it.text;
-            rows.push_back({p, bar.text, separator ? UINT{0} : it.id, separator ? nullptr : it.text,
-                            (it.flags & MF_GRAYED) != 0});
+// The commands of a menu bar of popups that can be chosen before anything runs.
+std::vector<UINT> enabled_commands(const MENUTEMPLATE& menu) {
+    std::vector<UINT> ids;
+    for (int p = 0; p < menu.itemCount; ++p)
+        for (int i = 0; i < menu.items[p].itemCount; ++i) {
+            const MENUITEMTEMPLATE& it = menu.items[p].items[i];
+            if (!(it.flags & (MF_SEPARATOR | MF_GRAYED | MF_POPUP))) ids.push_back(it.id);
         }
+    return ids;
+}
+
+bool same_picture(const platform::host::Image& a, const platform::host::Image& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+// Watches one command sent to `window` as the menu sends it: every window it
+// opens is noted and closed as soon as it waits for the user; `back` runs when
+// `window` itself waits again (a modal window's loop).
+class Watch {
+public:
+    Watch(Harness& h, HWND window)
+        : h_(h), window_(window), texts_(h.describe(window)), picture_(h.screenshot(window)), top_(h.top_window()) {}
+
+    void send(UINT id, std::function<void()> back = nullptr) {
+        back_ = std::move(back);
+        h_.allow_unused_responders();  // most commands open nothing
+        close_what_opens();
+        SendMessage(window_, WM_COMMAND, id, 0);
     }
-    return rows;
-}
-
-void expectMenu(const MENUTEMPLATE& menu, const std::vector<Item>& want) {
-    std::vector<Item> got = flatten(menu);
-    ASSERT_EQ(got.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE("item " + std::to_string(i));
-        EXPECT_EQ(got[i].popup, want[i].popup);
-        EXPECT_STREQ(got[i].title, want[i].title);
-        EXPECT_EQ(got[i].id, want[i].id);
-        EXPECT_EQ(std::string(got[i].text ? got[i].text : "-"), std::string(want[i].text ? want[i].text : "-"));
-        EXPECT_EQ(got[i].grayed, want[i].grayed);
+    // Something opened, the window went, or it reads or looks different.
+    bool showed_something() const {
+        if (!opened_.empty() || !IsWindow(window_)) return true;
+        // The texts change at once; the picture once the loop has painted.
+        return h_.top_window() != top_ || h_.describe(window_) != texts_ ||
+               !same_picture(picture_, h_.screenshot(window_));
     }
+
+private:
+    void close_what_opens() {
+        h_.respond([this](Harness& h) {
+            const HWND top = h.top_window();
+            if (top == window_) {
+                if (back_) back_();
+                return;
+            }
+            if (opened_.empty()) opened_ = h.window_text(top);
+            // As a person would: Escape, then Alt+F4.
+            tries_ = top == last_ ? tries_ + 1 : 0;
+            last_ = top;
+            switch (tries_) {
+                case 0: h.key(VK_ESCAPE); break;
+                case 1: h.key(VK_F4, platform::host::kModAlt); break;
+                default: ADD_FAILURE() << "cannot close " << h.window_text(top); return;
+            }
+            close_what_opens();
+        });
+    }
+
+    Harness& h_;
+    HWND window_;
+    std::string texts_;
+    platform::host::Image picture_;
+    HWND top_;
+    std::string opened_;
+    HWND last_ = 0;
+    int tries_ = 0;
+    std::function<void()> back_;
+};
+
+class MainWindowCommand : public ::testing::TestWithParam<UINT> {};
+class RecorderCommand : public ::testing::TestWithParam<UINT> {};
+
+std::string command_name(const ::testing::TestParamInfo<UINT>& info) { return "Command" + std::to_string(info.param); }
+
+TEST_P(MainWindowCommand, ShowsSomething) {
+    SonatineSession s;
+    s.write_wave("a.wav", 0.5);
+    s.write_wave("b.wav", 0.5);
+    s.start();
+    // One file queued and chosen in the queue, another chosen in the files:
+    // something to play, queue, save and remove.
+    s.h.click(s.item(IDC_FILES), 5, 5);
+    s.press(IDC_QUEUE);
+    s.h.click(s.item(IDC_QUEUELIST), 5, 5);
+    s.h.click(s.item(IDC_FILES), 5, 18);
+    Watch watch(s.h, hwndMain);
+    watch.send(GetParam());
+    s.h.run_until_idle();
+    EXPECT_TRUE(watch.showed_something());
 }
 
-TEST(Menus, MainWindowMenu) {
-    EXPECT_STREQ(multiPlayerMenu.name, "MultiPlayerMenu");
-    expectMenu(multiPlayerMenu, playerItems);
+TEST_P(RecorderCommand, ShowsSomething) {
+    RecorderSession s;
+    s.supply(std::vector<float>(kRate, 0.25f));
+    std::unique_ptr<Watch> watch;
+    bool came_back = false, showed = false;
+    // A short recording first: something to save, test and throw away.
+    s.then([&] { s.press(IDC_RECSTART); });
+    s.then([&] {
+        s.wait(300);
+        s.press(IDC_RECSTOP);
+    });
+    s.then([&] {
+        watch = std::make_unique<Watch>(s.h, s.recorder());
+        watch->send(GetParam(), [&] {
+            came_back = true;
+            showed = watch->showed_something();
+            // Whatever stays open closes without saving.
+            s.then([&] {
+                if (s.box()) s.answer(IDNO);
+            });
+            s.press(IDC_EXIT);
+        });
+    });
+    s.run();
+    ASSERT_TRUE(watch) << "the Recorder did not open";
+    // A command that closes the Recorder never comes back to it.
+    EXPECT_TRUE(showed || !came_back);
 }
 
-TEST(Menus, RecorderMenuIsNumbered210) {
-    ASSERT_TRUE(IS_INTRESOURCE(recorderMenu.name));
-    EXPECT_EQ(reinterpret_cast<uintptr_t>(recorderMenu.name), 210u);
-    expectMenu(recorderMenu, recorderItems);
-}
+INSTANTIATE_TEST_SUITE_P(Menus, MainWindowCommand, ::testing::ValuesIn(enabled_commands(multiPlayerMenu)),
+                         command_name);
+INSTANTIATE_TEST_SUITE_P(Menus, RecorderCommand, ::testing::ValuesIn(enabled_commands(recorderMenu)), command_name);
 
 }  // namespace

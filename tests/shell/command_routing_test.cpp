@@ -156,7 +156,6 @@ TEST(CommandRouting, ThePlayMenuItemStopsAPlayingOrPausedQueueAndOtherwisePlays)
         EXPECT_EQ(p.s.h.window_text(hwndMain), "Sonatine");
         GetMenuString(GetMenu(hwndMain), IDM_PLAY, text, sizeof text, MF_BYCOMMAND);
         EXPECT_STREQ(text, "&Play");
-        EXPECT_EQ(p.s.h.responders_left(), 0u);
     }
     Program p(Playback::Idle);
     p.choose_control_item(0);

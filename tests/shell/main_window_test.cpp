@@ -37,6 +37,8 @@ TEST(MainWindow, StartsReadyWithItsDefaults) {
     POINT origin{0, 0};
     ClientToScreen(hwndMain, &origin);
     EXPECT_GE(scratch.left - origin.x, client.right);
+    // The whole window over an empty drive: every control's place, size and look.
+    s.h.expect_matches_golden(s.h.screenshot(hwndMain), "tests/shell/golden/main_window.png");
 }
 
 TEST(MainWindow, TabSkipsTheFilenameFieldTheScrollBarAndTheScratchList) {
@@ -189,7 +191,6 @@ TEST(MainWindow, WinMainRunsItsLoopUntilExitAndReturnsZero) {
     });
     char commandLine[] = "";
     EXPECT_EQ(WinMain(platform::kernel::task_instance(), 0, commandLine, SW_SHOWNORMAL), 0);
-    EXPECT_EQ(s.h.responders_left(), 0u);
     EXPECT_NE(shown, 0);
     EXPECT_FALSE(IsWindow(shown));
     EXPECT_FALSE(platform::kernel::is_library_loaded("bwcc.dll"));

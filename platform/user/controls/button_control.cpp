@@ -3,7 +3,8 @@
 #include "platform/gdi.h"
 #include "platform/user/controls/button_control_look.h"
 #include "platform/user/controls/control_colors.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
@@ -21,12 +22,7 @@ void redraw(Window& w) { InvalidateRect(w.handle, nullptr, FALSE); }
 }  // namespace
 
 WNDCLASS ButtonControl::window_class() {
-    return WNDCLASS{CS_DBLCLKS, &ButtonControl::proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "BUTTON"};
-}
-
-LRESULT ButtonControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = find_window(hwnd);
-    return w ? control_data<ButtonControl>(*w).handle(*w, message, wParam, lParam) : 0;
+    return WNDCLASS{CS_DBLCLKS, &control_proc<ButtonControl>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "BUTTON"};
 }
 
 LRESULT ButtonControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -15,11 +15,11 @@ namespace platform::user {
 class ButtonControl : public WindowData {
 public:
     static WNDCLASS window_class();
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     bool transparent(DWORD style) const override { return (style & 0x0F) == BS_GROUPBOX; }
+    // Every message, through control_proc.
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     void paint(Window& w, HDC hdc);
     void owner_draw(Window& w, HDC hdc);
     void set_check(Window& w, UINT check);

@@ -1,7 +1,7 @@
 #include "platform/user/controls/button_state.h"
 
 #include "platform/gdi.h"
-#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/core/focus.h"
 
 namespace platform::user {
 

@@ -5,7 +5,8 @@
 
 #include "platform/gdi.h"
 #include "platform/user/controls/combo_box_field.h"
-#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/core/focus.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/dialog_units.h"
 #include "platform/user/core/window_manager.h"
 
@@ -48,30 +49,15 @@ int text_height(HFONT font) { return DialogUnits::of_font(font).char_height; }
 }  // namespace
 
 WNDCLASS ComboBox::window_class() {
-    return WNDCLASS{CS_DBLCLKS, &ComboBox::proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "COMBOBOX"};
+    return WNDCLASS{CS_DBLCLKS, &control_proc<ComboBox>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "COMBOBOX"};
 }
 
 WNDCLASS ComboBox::drop_class() {
     return WNDCLASS{0, &DefWindowProc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kComboDropClassName};
 }
 
-LRESULT ComboBox::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = find_window(hwnd);
-    if (!w) return 0;
-    if (message == WM_CREATE) {
-        const auto& cs = *reinterpret_cast<const CREATESTRUCT*>(lParam);
-        std::unique_ptr<ComboBox> combo(new ComboBox(hwnd, cs));
-        ComboBox* created = combo.get();
-        w->data = std::move(combo);
-        created->create(cs);
-        return created->list_ ? 0 : -1;
-    }
-    if (auto* combo = dynamic_cast<ComboBox*>(w->data.get())) return combo->handle(message, wParam, lParam);
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-ComboBox::ComboBox(HWND hwnd, const CREATESTRUCT& cs)
-    : hwnd_(hwnd), owner_draw_((cs.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0), requested_height_(cs.cy) {}
+ComboBox::ComboBox(Window& w, const CREATESTRUCT& cs)
+    : hwnd_(w.handle), owner_draw_((cs.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0), requested_height_(cs.cy) {}
 
 // The field is measured first (itemID -1), then the dropped list measures its
 // items (itemID 0) as it is made; both before the combo box's creation returns.
@@ -108,7 +94,11 @@ RECT ComboBox::text_rect() const {
 
 int ComboBox::selection() const { return static_cast<int>(SendMessage(list_, LB_GETCURSEL, 0, 0)); }
 
-LRESULT ComboBox::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ComboBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        create(*reinterpret_cast<const CREATESTRUCT*>(lParam));
+        return list_ ? 0 : -1;
+    }
     LRESULT result = 0;
     if (forward(message, wParam, lParam, result)) return result;
     switch (message) {

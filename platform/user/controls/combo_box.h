@@ -43,12 +43,13 @@ public:
     void list_pressed_outside(POINT screen) override;
     void list_released(bool on_item) override;
 
+    ComboBox(Window& w, const CREATESTRUCT& cs);
+    // Every message, through control_proc.
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    ComboBox(HWND hwnd, const CREATESTRUCT& cs);
 
     void create(const CREATESTRUCT& cs);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool forward(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     LRESULT dialog_code(LPARAM lParam) const;
     LRESULT get_text(WPARAM size, LPSTR buffer) const;

@@ -5,7 +5,8 @@
 #include "platform/dos/codepage.h"
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
-#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/core/control_proc.h"
+#include "platform/user/core/focus.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
@@ -37,22 +38,10 @@ private:
 }  // namespace
 
 WNDCLASS EditControl::window_class() {
-    return WNDCLASS{CS_DBLCLKS, &EditControl::proc, 0, 0, 0, 0, LoadCursor(0, IDC_IBEAM), 0, nullptr, "EDIT"};
+    return WNDCLASS{CS_DBLCLKS, &control_proc<EditControl>, 0, 0, 0, 0, LoadCursor(0, IDC_IBEAM), 0, nullptr, "EDIT"};
 }
 
-EditControl& EditControl::of(Window& w) {
-    if (!dynamic_cast<EditControl*>(w.data.get())) {
-        auto e = std::make_unique<EditControl>();
-        e->text_.assign(w.text);
-        w.data = std::move(e);
-    }
-    return static_cast<EditControl&>(*w.data);
-}
-
-LRESULT EditControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = find_window(hwnd);
-    return w ? of(*w).handle(*w, message, wParam, lParam) : 0;
-}
+EditControl::EditControl(Window& w, const CREATESTRUCT&) { text_.assign(w.text); }
 
 LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;

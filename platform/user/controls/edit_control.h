@@ -26,11 +26,12 @@ public:
     static constexpr int kMargin = 2;
 
     static WNDCLASS window_class();
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The text starts as the window's name.
+    EditControl(Window& w, const CREATESTRUCT&);
+    // Every message, through control_proc.
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    static EditControl& of(Window& w);
-    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Input
     void key_down(Window& w, WPARAM key);

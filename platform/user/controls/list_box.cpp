@@ -5,7 +5,8 @@
 
 #include "platform/dos/listing.h"
 #include "platform/gdi.h"
-#include "platform/user/dialogs/dialog_manager.h"
+#include "platform/user/core/focus.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/dialog_units.h"
 #include "platform/user/controls/list_box_painter.h"
 #include "platform/user/controls/list_box_scroll_bar.h"
@@ -26,44 +27,22 @@ POINT point_param(LPARAM lParam) { return {static_cast<INT16>(LOWORD(lParam)), s
 }  // namespace
 
 WNDCLASS ListBox::window_class() {
-    return WNDCLASS{CS_DBLCLKS, &ListBox::proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "LISTBOX"};
+    return WNDCLASS{CS_DBLCLKS, &control_proc<ListBox>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "LISTBOX"};
 }
 
 WNDCLASS ListBox::combo_list_class() {
-    return WNDCLASS{0, &ListBox::combo_proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kComboListClassName};
+    return WNDCLASS{0, &control_proc<ListBox>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kComboListClassName};
 }
 
 ListBox* ListBox::of(HWND hwnd) {
     return find_data<ListBox>(hwnd);
 }
 
-LRESULT ListBox::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return dispatch(hwnd, message, wParam, lParam, false);
-}
-
-LRESULT ListBox::combo_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return dispatch(hwnd, message, wParam, lParam, true);
-}
-
-LRESULT ListBox::dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool combo_list) {
-    Window* w = find_window(hwnd);
-    if (!w) return 0;
-    if (message == WM_CREATE) {
-        const auto& cs = *reinterpret_cast<const CREATESTRUCT*>(lParam);
-        HWND combo = combo_list ? static_cast<HWND>(reinterpret_cast<uintptr_t>(cs.lpCreateParams)) : 0;
-        std::unique_ptr<ListBox> list(new ListBox(hwnd, cs, combo));
-        ListBox* created = list.get();
-        w->data = std::move(list);
-        created->create();
-        return 0;
-    }
-    if (auto* list = dynamic_cast<ListBox*>(w->data.get())) return list->handle(message, wParam, lParam);
-    return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-ListBox::ListBox(HWND hwnd, const CREATESTRUCT& cs, HWND combo)
-    : hwnd_(hwnd),
-      combo_(combo),
+ListBox::ListBox(Window& w, const CREATESTRUCT& cs)
+    : hwnd_(w.handle),
+      combo_(lstrcmpi(w.window_class->name.c_str(), kComboListClassName) == 0
+                 ? static_cast<HWND>(reinterpret_cast<uintptr_t>(cs.lpCreateParams))
+                 : 0),
       items_((cs.style & LBS_SORT) != 0, has_strings(cs.style)),
       notify_((cs.style & LBS_NOTIFY) != 0),
       owner_draw_((cs.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
@@ -93,7 +72,11 @@ void ListBox::create() {
 
 int ListBox::font_height() const { return DialogUnits::of_font(font_).char_height; }
 
-LRESULT ListBox::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ListBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CREATE) {
+        create();
+        return 0;
+    }
     bool handled = true;
     LRESULT result = handle_items(message, wParam, lParam, handled);
     if (handled) return result;

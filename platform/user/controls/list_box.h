@@ -42,6 +42,10 @@ public:
     static WNDCLASS combo_list_class();
     // The list box state of hwnd; null when hwnd is not a list box.
     static ListBox* of(HWND hwnd);
+    // A combo box's dropped list names its combo box in lpCreateParams.
+    ListBox(Window& w, const CREATESTRUCT& cs);
+    // Every message, through control_proc.
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND hwnd() const { return hwnd_; }
     const ListBoxItems& items() const { return items_; }
@@ -76,12 +80,6 @@ public:
     void send_notification(WORD code);
 
 private:
-    ListBox(HWND hwnd, const CREATESTRUCT& cs, HWND combo);
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT combo_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT dispatch(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool combo_list);
-
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle_items(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     LRESULT handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     void create();

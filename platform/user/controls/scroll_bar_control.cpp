@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/controls/scroll_bar_painter.h"
 #include "platform/user/core/window_manager.h"
@@ -16,7 +17,7 @@ POINT point_param(LPARAM l) { return {static_cast<int16_t>(LOWORD(l)), static_ca
 }  // namespace
 
 WNDCLASS ScrollBarControl::window_class() {
-    return WNDCLASS{0, &ScrollBarControl::proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "SCROLLBAR"};
+    return WNDCLASS{0, &control_proc<ScrollBarControl>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "SCROLLBAR"};
 }
 
 ScrollBarControl* ScrollBarControl::find(HWND hwnd) {
@@ -26,11 +27,6 @@ ScrollBarControl* ScrollBarControl::find(HWND hwnd) {
 ScrollBarState* ScrollBarControl::state_of(HWND hwnd) {
     ScrollBarControl* c = find(hwnd);
     return c ? &c->state_ : nullptr;
-}
-
-LRESULT ScrollBarControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = find_window(hwnd);
-    return w ? control_data<ScrollBarControl>(*w).handle(*w, message, wParam, lParam) : 0;
 }
 
 void ScrollBarControl::repeat(HWND hwnd, UINT, UINT, DWORD) {

@@ -16,14 +16,14 @@ namespace platform::user {
 class ScrollBarControl : public WindowData {
 public:
     static WNDCLASS window_class();
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The bar's state; null when hwnd is not a scroll bar control.
     static ScrollBarState* state_of(HWND hwnd);
+    // Every message, through control_proc.
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     static ScrollBarControl* find(HWND hwnd);
     static void repeat(HWND hwnd, UINT, UINT, DWORD);
-    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     ScrollBarLayout layout(const Window& w) const;
     void key(Window& w, WPARAM key, bool down);
     void paint(Window& w, HDC hdc);

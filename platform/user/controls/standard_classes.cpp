@@ -2,7 +2,6 @@
 
 #include "platform/user/controls/button_control.h"
 #include "platform/user/controls/combo_box.h"
-#include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/controls/edit_control.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/controls/scroll_bar_control.h"
@@ -11,16 +10,8 @@
 
 namespace platform::user {
 
-namespace {
-
-WNDCLASS dialog_class() {
-    return WNDCLASS{0, &DefDlgProc, 0, DLGWINDOWEXTRA, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kDialogClassName};
-}
-
-}  // namespace
-
 void register_standard_classes() {
-    for (const WNDCLASS& wc : {dialog_class(), StaticControl::window_class(), ButtonControl::window_class(),
+    for (const WNDCLASS& wc : {StaticControl::window_class(), ButtonControl::window_class(),
                              EditControl::window_class(), ScrollBarControl::window_class(), ListBox::window_class(),
                              ListBox::combo_list_class(), ComboBox::window_class(), ComboBox::drop_class()})
         register_system_class(wc);

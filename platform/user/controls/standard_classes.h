@@ -1,8 +1,7 @@
-// The window classes of the dialog manager and the standard controls: the
-// default dialog class, "STATIC", "EDIT", "BUTTON", "SCROLLBAR", "LISTBOX" and
-// "COMBOBOX" with its dropped list. They are
-// system classes, registered once when the window manager starts, and stay
-// across its resets.
+// The window classes of the standard controls: "STATIC", "EDIT", "BUTTON",
+// "SCROLLBAR", "LISTBOX" and "COMBOBOX" with its dropped list. They are system
+// classes, registered once when the window manager starts, and stay across its
+// resets.
 #pragma once
 
 namespace platform::user {

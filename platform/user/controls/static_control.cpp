@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
@@ -14,19 +15,17 @@ DWORD kind_of(const Window& w) { return w.style & 0x0F; }
 }  // namespace
 
 WNDCLASS StaticControl::window_class() {
-    return WNDCLASS{0, &StaticControl::proc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "STATIC"};
+    return WNDCLASS{0, &control_proc<StaticControl>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "STATIC"};
 }
 
 StaticControl::~StaticControl() {
     if (icon_) DestroyIcon(icon_);
 }
 
-LRESULT StaticControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* w = find_window(hwnd);
-    if (!w) return 0;
-    StaticControl& s = control_data<StaticControl>(*w);
+LRESULT StaticControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { s.paint(*w, hdc); }); return 0;
+        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
         case WM_ERASEBKGND: return 1;  // painting covers every pixel
         case WM_SETTEXT: {
             LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
@@ -34,10 +33,10 @@ LRESULT StaticControl::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             return r;
         }
         case WM_SETFONT:
-            s.font_ = static_cast<HFONT>(wParam);
+            font_ = static_cast<HFONT>(wParam);
             if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
-        case WM_GETFONT: return s.font_;
+        case WM_GETFONT: return font_;
         case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
         case WM_GETDLGCODE: return DLGC_STATIC;
         default: return DefWindowProc(hwnd, message, wParam, lParam);

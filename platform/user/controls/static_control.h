@@ -14,7 +14,8 @@ class StaticControl : public WindowData {
 public:
     ~StaticControl() override;
     static WNDCLASS window_class();
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Every message, through control_proc.
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
     // Clicks on a label go to what lies below it.
     bool transparent(DWORD) const override { return true; }
     bool hollow(const std::string& text, DWORD style) const override;

@@ -113,6 +113,8 @@ void Focus::leave(Window& window) {
     if (inside(focus_)) set_focus(0);
 }
 
+void note_dialog_focus(HWND control) { window_manager().focus().note_control_focus(control); }
+
 void Focus::reset() {
     focus_ = active_ = capture_ = nc_capture_ = 0;
     app_active_ = false;

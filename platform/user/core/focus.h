@@ -3,8 +3,12 @@
 // WM_ACTIVATEAPP when the task as a whole gains or loses the desktop's focus, and
 // WM_ACTIVATE to the window losing and then the one gaining activation. Each
 // top-level window remembers its last focused descendant, and DefWindowProc gives
-// the focus back to it on reactivation.
+// the focus back to it on reactivation. Controls note when they gain the focus;
+// the dialogs, outside core, listen so that a dialog's default push button
+// follows it.
 #pragma once
+
+#include <functional>
 
 #include "platform/user.h"
 #include "platform/user/core/window.h"
@@ -36,7 +40,13 @@ public:
     // A window is going away (or hidden, or disabled): focus, capture and
     // activation leave it and its descendants first.
     void leave(Window& window);
+    // Clears the focus state; the listener stays, as the system classes do.
     void reset();
+
+    void set_control_focus_listener(std::function<void(HWND)> listener) { listener_ = std::move(listener); }
+    void note_control_focus(HWND control) const {
+        if (listener_) listener_(control);
+    }
 
 private:
     HWND next_to_activate(HWND leaving) const;
@@ -47,6 +57,11 @@ private:
     HWND capture_ = 0;
     HWND nc_capture_ = 0;
     bool app_active_ = false;
+    std::function<void(HWND)> listener_;
 };
+
+// A control gained the focus (by the mouse or otherwise). Push buttons, edits and
+// lists call it on WM_SETFOCUS.
+void note_dialog_focus(HWND control);
 
 }  // namespace platform::user

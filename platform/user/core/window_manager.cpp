@@ -1,20 +1,15 @@
 #include "platform/user/core/window_manager.h"
 
-#include "platform/user/controls/standard_classes.h"
-#include "platform/user/menus/menu_manager.h"
 
 namespace platform::user {
 
 WindowManager& window_manager() {
     static WindowManager manager;
-    // The system classes and the menu module (which gives every top-level window
-    // its system menu) start once the manager exists; they reach the manager
-    // again, which the flag lets through.
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        register_standard_classes();
-        menus();
+    // The parts reach the manager again as they start, which the flag lets through.
+    static bool started = false;
+    if (!started) {
+        started = true;
+        start_user_parts();
     }
     return manager;
 }

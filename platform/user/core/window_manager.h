@@ -83,6 +83,11 @@ private:
 };
 
 WindowManager& window_manager();
+// Starts the parts of the window manager outside core (the standard controls,
+// the dialogs, the menus) once the manager exists: each registers its classes
+// and hooks itself in. It is defined where the user library is put together
+// (platform/user/user_parts.cpp), so core names none of them.
+void start_user_parts();
 
 // ---- For the rest of the platform ----
 Window* find_window(HWND hwnd);
@@ -91,12 +96,6 @@ template <class T>
 T* find_data(HWND hwnd) {
     Window* w = find_window(hwnd);
     return w ? dynamic_cast<T*>(w->data.get()) : nullptr;
-}
-// A control's state of type T, made on the first message its procedure sees.
-template <class T>
-T& control_data(Window& w) {
-    if (!dynamic_cast<T*>(w.data.get())) w.data = std::make_unique<T>();
-    return static_cast<T&>(*w.data);
 }
 // A class of the platform itself (a standard control, the custom-control
 // library's classes): it stays registered across reset_window_manager().

@@ -3,7 +3,7 @@
 #include "platform/user/dialogs/dialog_items.h"
 #include "platform/user/dialogs/dialog_keyboard.h"
 #include "platform/user/dialogs/dialog_manager.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/dialogs/dialog_proc.h"
 #include "platform/user/dialogs/dialog_window.h"
 

@@ -1,7 +1,7 @@
 #include "platform/user/dialogs/dialog_keyboard.h"
 
 #include "platform/user/dialogs/dialog_manager.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {

@@ -2,7 +2,7 @@
 
 #include "platform/kernel/resources.h"
 #include "platform/user/dialogs/dialog_builder.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/dialogs/dialog_proc.h"
 #include "platform/user/core/window_manager.h"
 
@@ -132,9 +132,13 @@ void set_dialog_focus(HWND dialog, HWND control) {
     note_dialog_focus(control);
 }
 
-void note_dialog_focus(HWND control) {
-    Window* w = find_window(control);
-    if (w && DialogWindow::of(w->parent)) update_default_button(w->parent, control);
+void install_dialogs() {
+    register_system_class(
+        WNDCLASS{0, &DefDlgProc, 0, DLGWINDOWEXTRA, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kDialogClassName});
+    window_manager().focus().set_control_focus_listener([](HWND control) {
+        Window* w = find_window(control);
+        if (w && DialogWindow::of(w->parent)) update_default_button(w->parent, control);
+    });
 }
 
 // The push button with the focus is the default one; when the focus is on

@@ -48,6 +48,10 @@ private:
 
 DialogManager& dialog_manager();
 
+// Registers the default dialog class as a system class and makes a dialog's
+// default push button follow the focus that its controls note.
+void install_dialogs();
+
 // ---- For the custom-control library and the other controls ----
 
 // A template by name from an instance's resources; null when there is none.
@@ -65,9 +69,6 @@ HWND dialog_of(HWND hwnd);
 // Gives a control of a dialog the focus as the dialog keyboard does: an edit
 // field has its text selected, and the default push button follows.
 void set_dialog_focus(HWND dialog, HWND control);
-// A control gained the focus (by the mouse or otherwise): the dialog's default
-// push button follows it. Push buttons, edits and lists call it on WM_SETFOCUS.
-void note_dialog_focus(HWND control);
 // Shows the default push button for the focus control (0: none in the dialog):
 // BM_SETSTYLE moves BS_DEFPUSHBUTTON between the push buttons.
 void update_default_button(HWND dialog, HWND focus);

@@ -2,7 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/user/dialogs/dialog_manager.h"
-#include "platform/user/dialogs/dialog_navigation.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {

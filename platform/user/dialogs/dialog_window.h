@@ -1,11 +1,12 @@
 // What the dialog manager keeps about one dialog window: its dialog procedure,
 // font and base units, the control that had the focus, the default push button,
 // and how a modal run ended. It lives in the dialog's Window::data; a window is a
-// dialog exactly when it has one. The custom-control library keeps its own state
-// for a dialog in `extension`.
+// dialog exactly when it has one. A dialog the platform runs itself (the message
+// box, a file dialog) links the object that runs it, which its procedure finds
+// again.
 #pragma once
 
-#include <memory>
+#include <typeinfo>
 
 #include "platform/user.h"
 #include "platform/user/core/dialog_units.h"
@@ -32,7 +33,21 @@ public:
     int result = 0;
     HWND disabled_owner = 0;  // the owner a modal run disabled, to enable again
 
-    std::unique_ptr<WindowData> extension;
+    // The object lives as long as the dialog's modal run, which owns it.
+    template <class T>
+    void link(T* object) {
+        linked_ = object;
+        linked_type_ = &typeid(T);
+    }
+    // The linked object if it is a T; null otherwise.
+    template <class T>
+    T* linked() const {
+        return linked_type_ && *linked_type_ == typeid(T) ? static_cast<T*>(linked_) : nullptr;
+    }
+
+private:
+    void* linked_ = nullptr;
+    const std::type_info* linked_type_ = nullptr;
 };
 
 }  // namespace platform::user

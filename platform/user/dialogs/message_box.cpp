@@ -1,7 +1,6 @@
 #include "platform/user/dialogs/message_box.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,14 +53,9 @@ struct Box {
     }
 };
 
-struct BoxLink : WindowData {
-    Box* box = nullptr;
-};
-
 Box* box_of(HWND dialog) {
     DialogWindow* d = DialogWindow::of(dialog);
-    auto* link = d ? dynamic_cast<BoxLink*>(d->extension.get()) : nullptr;
-    return link ? link->box : nullptr;
+    return d ? d->linked<Box>() : nullptr;
 }
 
 void build_template(Box& box, LPCSTR caption) {
@@ -137,9 +131,7 @@ void lay_out(HWND dialog, const Box& box, LPCSTR caption) {
 BOOL box_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         Box* box = reinterpret_cast<Box*>(lParam);
-        auto link = std::make_unique<BoxLink>();
-        link->box = box;
-        DialogWindow::of(dialog)->extension = std::move(link);
+        DialogWindow::of(dialog)->link(box);
         char caption[256];
         GetWindowText(dialog, caption, sizeof caption);
         lay_out(dialog, *box, caption);

@@ -1,11 +1,13 @@
 #include "platform/user/menus/menu_popup_window.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi.h"
 #include "platform/user/menus/menu_drawing.h"
 #include "platform/user/menus/menu_layout.h"
 #include "platform/user/menus/menu_manager.h"
+#include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
@@ -15,20 +17,18 @@ namespace {
 
 constexpr LPCSTR kClassName = "MenuPopup";
 
-struct PopupData : WindowData {
-    HMENU menu = 0;
-    int selected = -1;
-};
-
-PopupData* data_of(HWND popup) { return find_data<PopupData>(popup); }
-
-const Menu* menu_of(const PopupData& d) { return menus().table().find(d.menu); }
-
 }  // namespace
+
+MenuPopupWindow::MenuPopupWindow(Window&, const CREATESTRUCT& cs)
+    : menu_(static_cast<HMENU>(reinterpret_cast<uintptr_t>(cs.lpCreateParams))) {}
+
+MenuPopupWindow* MenuPopupWindow::of(HWND popup) { return find_data<MenuPopupWindow>(popup); }
+
+const Menu* MenuPopupWindow::shown_menu() const { return menus().table().find(menu_); }
 
 void MenuPopupWindow::register_class() {
     WNDCLASS wc{};
-    wc.lpfnWndProc = proc;
+    wc.lpfnWndProc = control_proc<MenuPopupWindow>;
     wc.lpszClassName = kClassName;
     register_system_class(wc);
 }
@@ -41,40 +41,37 @@ HWND MenuPopupWindow::open(HWND owner, HMENU menu, POINT at, int avoid_top) {
     int x = std::max<int>(screen.left, std::min<int>(at.x, screen.right - layout.width));
     int y = at.y;
     if (y + layout.height > screen.bottom) y = std::max<int>(screen.top, avoid_top - layout.height);
-    HWND popup = CreateWindow(kClassName, "", WS_POPUP, x, y, layout.width, layout.height, owner, 0, 0, nullptr);
-    Window* w = find_window(popup);
-    if (!w) return 0;
-    auto data = std::make_unique<PopupData>();
-    data->menu = menu;
-    w->data = std::move(data);
+    HWND popup = CreateWindow(kClassName, "", WS_POPUP, x, y, layout.width, layout.height, owner, 0, 0,
+                              reinterpret_cast<LPVOID>(static_cast<uintptr_t>(menu)));
+    if (!popup) return 0;
     ShowWindow(popup, SW_SHOWNA);
     return popup;
 }
 
 void MenuPopupWindow::close(HWND popup) {
-    if (data_of(popup)) DestroyWindow(popup);
+    if (of(popup)) DestroyWindow(popup);
 }
 
 HMENU MenuPopupWindow::menu(HWND popup) {
-    PopupData* d = data_of(popup);
-    return d ? d->menu : 0;
+    MenuPopupWindow* d = of(popup);
+    return d ? d->menu_ : 0;
 }
 
 int MenuPopupWindow::selected(HWND popup) {
-    PopupData* d = data_of(popup);
-    return d ? d->selected : -1;
+    MenuPopupWindow* d = of(popup);
+    return d ? d->selected_ : -1;
 }
 
 void MenuPopupWindow::select(HWND popup, int item) {
-    PopupData* d = data_of(popup);
-    if (!d || d->selected == item) return;
-    d->selected = item;
+    MenuPopupWindow* d = of(popup);
+    if (!d || d->selected_ == item) return;
+    d->selected_ = item;
     InvalidateRect(popup, nullptr, FALSE);
 }
 
 int MenuPopupWindow::hit(HWND popup, POINT screen) {
-    PopupData* d = data_of(popup);
-    const Menu* m = d ? menu_of(*d) : nullptr;
+    MenuPopupWindow* d = of(popup);
+    const Menu* m = d ? d->shown_menu() : nullptr;
     if (!m) return -2;
     RECT r;
     GetWindowRect(popup, &r);
@@ -84,8 +81,8 @@ int MenuPopupWindow::hit(HWND popup, POINT screen) {
 }
 
 RECT MenuPopupWindow::item_on_screen(HWND popup, int item) {
-    PopupData* d = data_of(popup);
-    const Menu* m = d ? menu_of(*d) : nullptr;
+    MenuPopupWindow* d = of(popup);
+    const Menu* m = d ? d->shown_menu() : nullptr;
     if (!m || item < 0 || item >= m->count()) return {0, 0, 0, 0};
     RECT r;
     GetWindowRect(popup, &r);
@@ -93,14 +90,14 @@ RECT MenuPopupWindow::item_on_screen(HWND popup, int item) {
     return {i.left + r.left, i.top + r.top, i.right + r.left, i.bottom + r.top};
 }
 
-void MenuPopupWindow::paint(HWND hwnd) {
+void MenuPopupWindow::paint(HWND hwnd) const {
     paint_update(hwnd, [&](HDC hdc) {
-        if (PopupData* d = data_of(hwnd))
-            if (const Menu* m = menu_of(*d)) MenuDrawing::popup(hdc, *m, MenuLayout::popup(*m), d->selected);
+        if (const Menu* m = shown_menu()) MenuDrawing::popup(hdc, *m, MenuLayout::popup(*m), selected_);
     });
 }
 
-LRESULT MenuPopupWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MenuPopupWindow::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND hwnd = w.handle;
     switch (message) {
         case WM_PAINT: paint(hwnd); return 0;
         case WM_ERASEBKGND: return 1;  // the paint covers every pixel

@@ -5,10 +5,13 @@
 #pragma once
 
 #include "platform/user.h"
+#include "platform/user/core/window.h"
 
 namespace platform::user {
 
-class MenuPopupWindow {
+class Menu;
+
+class MenuPopupWindow : public WindowData {
 public:
     // Registers the window class once, as one of the platform's own.
     static void register_class();
@@ -25,9 +28,18 @@ public:
     static int hit(HWND popup, POINT screen);
     static RECT item_on_screen(HWND popup, int item);
 
+    // The menu comes in lpCreateParams.
+    MenuPopupWindow(Window& w, const CREATESTRUCT& cs);
+    // Every message, through control_proc.
+    LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static void paint(HWND hwnd);
+    static MenuPopupWindow* of(HWND popup);
+    const Menu* shown_menu() const;
+    void paint(HWND hwnd) const;
+
+    HMENU menu_ = 0;
+    int selected_ = -1;
 };
 
 }  // namespace platform::user

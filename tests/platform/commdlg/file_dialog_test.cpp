@@ -34,7 +34,6 @@ TEST_F(FileDialogTest, OpenShowsTheCurrentDirectoryAndConfirmsATypedName) {
     EXPECT_EQ(ofn.nFileExtension, 11u);
     EXPECT_EQ(ofn.nFilterIndex, 1u);
     EXPECT_EQ(CommDlgExtendedError(), 0u);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 // Each way of choosing a file from the list ends with the same record.
@@ -65,7 +64,6 @@ TEST_F(FileDialogTest, AFileChosenInTheListIsConfirmed) {
         for (const auto& step : c.steps) h.respond(step);
         EXPECT_TRUE(GetOpenFileName(&ofn));
         EXPECT_STREQ(file, "c:\\music\\b.pla");
-        EXPECT_EQ(h.responders_left(), 0u);
     }
 }
 

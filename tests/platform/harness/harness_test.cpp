@@ -2,6 +2,7 @@
 // points, typed text arrives as characters, virtual time fires timers in order and
 // feeds the sound device, responders answer a nested loop (and time passes in it),
 // a loop with nothing scripted fails, and screenshots show what was painted.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -234,7 +235,15 @@ TEST_F(HarnessLoop, AResponderReadsANestedLoopsWindowAndPressesItsButton) {
     EXPECT_NE(ok, 0);
     EXPECT_TRUE(g_modal_done);
     EXPECT_FALSE(IsWindow(ok));
-    EXPECT_EQ(h_.responders_left(), 0u);
+}
+
+// A message that a responder posts reaches its window before the next responder
+// runs, with no input to wake the loop.
+TEST_F(HarnessLoop, AMessageAResponderPostsArrivesBeforeTheNextResponder) {
+    h_.respond([](Harness& h) { PostMessage(GetDlgItem(h.top_window(), IDOK), WM_LBUTTONUP, 0, 0); });
+    PostMessage(top_, WM_COMMAND, kRunModal, 0);
+    h_.run_until_idle();
+    EXPECT_TRUE(g_modal_done);
 }
 
 TEST_F(HarnessLoop, TimePassesInANestedLoopBeforeTheNextResponder) {
@@ -287,6 +296,18 @@ TEST_F(HarnessLoop, ANestedLoopWithNothingScriptedFailsWithWhatIsOnScreen) {
         EXPECT_NE(what.find("Question"), std::string::npos) << what;
         EXPECT_NE(what.find("&OK"), std::string::npos) << what;
     }
+}
+
+TEST(HarnessResponders, OneNeverUsedFailsTheTestUnlessAllowed) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            Harness h;
+            h.respond([](Harness&) {});
+        },
+        "1 scripted responder(s) never ran");
+    Harness h;
+    h.allow_unused_responders();
+    h.respond([](Harness&) {});
 }
 
 TEST_F(HarnessLoop, ALoopThatNeverGoesIdleFailsInsteadOfSpinning) {

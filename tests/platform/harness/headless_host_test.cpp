@@ -98,7 +98,6 @@ TEST(HeadlessEvents, RespondersRunInOrderWhenIdleBeforeTheClockMoves) {
     ASSERT_TRUE(events.wait(e, 5000));
     EXPECT_EQ(e.key, 13);
     EXPECT_EQ(log, (std::vector<std::string>{"first@0", "second@0"}));
-    EXPECT_EQ(events.responders_left(), 0u);
 }
 
 TEST(HeadlessEvents, AHoldLetsTimePassBeforeTheNextResponder) {

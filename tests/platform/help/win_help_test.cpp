@@ -67,7 +67,6 @@ TEST_F(WinHelpTest, IndexOpensTheViewerOnTheContentsAndRaisesItWhenOpen) {
     h.run_until_idle();
     EXPECT_EQ(viewer(), first);
     EXPECT_EQ(h.top_window(), first);
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 TEST_F(WinHelpTest, LinksAreFollowedByMouseAndKeyboardAndBackReturns) {
@@ -143,7 +142,6 @@ TEST_F(WinHelpTest, SearchShowsTheTopicWhoseTitleIsTyped) {
     h.respond([](Harness& h) { h.key(VK_ESCAPE); });
     h.type("s");
     EXPECT_EQ(topic(), "The play queue");
-    EXPECT_EQ(h.responders_left(), 0u);
 }
 
 TEST_F(WinHelpTest, HelpOnHelpNeedsNoFileAndQuitClosesTheViewer) {
@@ -193,7 +191,6 @@ TEST_F(WinHelpTest, AFileThatCannotBeFoundIsToldByName) {
         EXPECT_EQ(caption, "Help");
         EXPECT_FALSE(owner_enabled);
         EXPECT_EQ(viewer(), 0);
-        EXPECT_EQ(h.responders_left(), 0u);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "platform/kernel.h"
 #include "platform/kernel/resources.h"
 #include "platform/user/core/window_manager.h"
-#include "tests/platform/controls/controls_fixture.h"
+#include "tests/platform/custom_controls/controls_fixture.h"
 
 namespace integration_test {
 

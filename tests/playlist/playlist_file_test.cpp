@@ -1,0 +1,402 @@
+// Playlist files as a person uses them: Open, Save and Save playlist as through
+// the playlist dialogs, the bytes that land on disk, what a file adds to the
+// queue, the queue caption, and what the user is told when a file fails.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "playlist/playlist_file.h"
+#include "tests/support/sonatine_session.h"
+
+namespace {
+
+using platform::harness::Harness;
+using sonatine_test::SonatineSession;
+using Entries = std::vector<std::string>;
+
+constexpr int kFileNameField = 1152;
+constexpr int kTypeCombo = 1136;
+constexpr int kFileList = 1120;
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A path of exactly `length` characters under c:\lists.
+std::string PathOfLength(size_t length, char fill) {
+    std::string path = "c:\\lists\\";
+    path += std::string(length - path.size() - 4, fill);
+    return path + ".wav";
+}
+
+void Enqueue(const Entries& entries) {
+    for (const std::string& e : entries) SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e.c_str()));
+}
+
+// Selects the whole File Name field, types over it and presses Enter.
+void ReplaceName(Harness& h, const std::string& typed) {
+    h.key(VK_HOME);
+    h.key(VK_END, platform::host::kModShift);
+    h.type(typed + "\r");
+}
+
+// What a person does in a playlist dialog: checks its title, types a name into
+// the File Name field and presses Enter.
+void TypeInDialog(SonatineSession& s, const std::string& title, const std::string& typed) {
+    s.h.respond([=](Harness& h) {
+        HWND dialog = h.top_window();
+        EXPECT_EQ(h.window_text(dialog), title);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kFileNameField));
+        ReplaceName(h, typed);
+    });
+}
+
+void CancelDialog(SonatineSession& s) {
+    s.h.respond([](Harness& h) { h.key(VK_ESCAPE); });
+}
+
+// Answers a message box with `answer` after reading its caption and text.
+void AnswerBox(SonatineSession& s, const std::string& caption, const std::string& text, int answer,
+               std::vector<std::string>* seen = nullptr) {
+    s.h.respond([=](Harness& h) {
+        HWND box = h.top_window();
+        if (seen) seen->push_back(h.describe(box));
+        EXPECT_EQ(h.window_text(box), caption);
+        EXPECT_NE(h.find_child_by_text(box, text), 0) << h.describe(box);
+        h.press_button(box, answer);
+    });
+}
+
+void ExpectCannotBeOpened(SonatineSession& s) { AnswerBox(s, "Error!", "File cannot be opened!", IDOK); }
+
+void OpenPlaylist(SonatineSession& s, const std::string& typed) {
+    TypeInDialog(s, "Open Playlist File", typed);
+    s.press(IDC_OPEN);
+}
+
+void SavePlaylistAs(SonatineSession& s, const std::string& typed) {
+    TypeInDialog(s, "Save Playlist File", typed);
+    s.command(IDM_SAVEAS);
+}
+
+TEST(PlaylistSave, WritesEachEntryWithAZeroByteAndALineEndAndTitlesTheQueue) {
+    struct Case {
+        Entries queue;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"c:\\a.wav", "d:\\music\\b.mid"}, std::string("c:\\a.wav\0\r\nd:\\music\\b.mid\0\r\n", 28)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.queue.size());
+        SonatineSession s;
+        s.start();
+        Enqueue(c.queue);
+        SavePlaylistAs(s, "mine");  // the default extension is added
+        EXPECT_EQ(ReadBytes(s.drives.host("mine.pla")), c.bytes);
+        EXPECT_EQ(ReadBytes(s.drives.host("mine.pla")).size(), c.bytes.size());
+        EXPECT_STREQ(playlistPath, "c:\\mine.pla");
+        EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\mine.pla");
+    }
+}
+
+TEST(PlaylistSave, WithAKnownNameWritesAtOnceWithNoDialogAndInLowerCase) {
+    SonatineSession s;
+    s.start();
+    std::filesystem::create_directories(s.drives.host("lists"));
+    lstrcpy(playlistPath, "C:\\LISTS\\MINE.PLA");
+    Enqueue({"c:\\a.wav"});
+    s.press(IDC_SAVE);  // a dialog here would find no responder and hang
+    EXPECT_EQ(ReadBytes(s.drives.host("lists/mine.pla")), std::string("c:\\a.wav\0\r\n", 11));
+    EXPECT_STREQ(playlistPath, "c:\\lists\\mine.pla");
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\lists\\mine.pla");
+
+    Enqueue({"c:\\b.wav"});
+    s.command(IDM_SAVE);
+    EXPECT_EQ(ReadBytes(s.drives.host("lists/mine.pla")), std::string("c:\\a.wav\0\r\nc:\\b.wav\0\r\n", 22));
+    // Nothing was left beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.host("lists")), {}), 1);
+}
+
+// Saving touches no file but the playlist, not even ones whose names differ
+// from it only in the last character.
+TEST(PlaylistSave, FilesNamedLikeThePlaylistAreLeftAlone) {
+    SonatineSession s;
+    s.start();
+    s.write_file("mine.pl$", "first neighbour");
+    s.write_file("mine.pl~", "second neighbour");
+    Enqueue({"c:\\a.wav"});
+    lstrcpy(playlistPath, "c:\\mine.pla");
+    s.press(IDC_SAVE);
+    EXPECT_EQ(ReadBytes(s.drives.host("mine.pla")), std::string("c:\\a.wav\0\r\n", 11));
+    EXPECT_EQ(ReadBytes(s.drives.host("mine.pl$")), "first neighbour");
+    EXPECT_EQ(ReadBytes(s.drives.host("mine.pl~")), "second neighbour");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.c()), {}), 3);
+}
+
+TEST(PlaylistSave, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
+    SonatineSession s;
+    s.start();
+    s.write_file("old.pla", "keep me");
+    Enqueue({"c:\\a.wav"});
+    // No: the dialog stays open for another name, which the user then cancels.
+    TypeInDialog(s, "Save Playlist File", "old.pla");
+    AnswerBox(s, "Save Playlist File", "c:\\old.pla already exists.\nDo you want to replace it?", IDNO);
+    CancelDialog(s);
+    s.command(IDM_SAVEAS);
+    EXPECT_EQ(ReadBytes(s.drives.host("old.pla")), "keep me");
+
+    TypeInDialog(s, "Save Playlist File", "old.pla");
+    AnswerBox(s, "Save Playlist File", "c:\\old.pla already exists.\nDo you want to replace it?", IDYES);
+    s.command(IDM_SAVEAS);
+    EXPECT_EQ(ReadBytes(s.drives.host("old.pla")), std::string("c:\\a.wav\0\r\n", 11));
+}
+
+// Paths of every length the data model holds, and characters beyond ASCII, come
+// back exactly as they went out.
+TEST(PlaylistLoad, FilesTheProgramWritesComeBackExactly) {
+    SonatineSession s;
+    s.start();
+    const Entries queue = {"c:\\a.wav", PathOfLength(77, 'x'), PathOfLength(78, 'y'), PathOfLength(79, 'z'),
+                           "c:\\m\xfasica\\caf\xe9.mid", "d:\\b.rmi"};
+    Enqueue(queue);
+    SavePlaylistAs(s, "all.pla");
+    s.press(IDC_CLEAR);
+    ASSERT_EQ(s.list_items(IDC_QUEUELIST), Entries{});
+    OpenPlaylist(s, "all.pla");
+    EXPECT_EQ(s.list_items(IDC_QUEUELIST), queue);
+}
+
+TEST(PlaylistLoad, ReadsEveryRecordWholeAndSkipsWhatIsNoEntry) {
+    const std::string p78 = PathOfLength(78, 'y');
+    const std::string p79 = PathOfLength(79, 'z');
+    const std::string tooLong = PathOfLength(80, 'w') + std::string("\0\r\n", 3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Entries entries;
+        const char* skipped = nullptr;  // what the user is told of records left out
+    };
+    const Case cases[] = {
+        {"a last record without its line end", std::string("c:\\a.wav\0\r\nc:\\b.wav\0", 21), {"c:\\a.wav", "c:\\b.wav"}},
+        {"a last line without zero byte or line end", "c:\\a.wav", {"c:\\a.wav"}},
+        {"lines without a zero byte", "c:\\a.wav\r\nc:\\b.wav\r\n", {"c:\\a.wav", "c:\\b.wav"}},
+        {"empty lines", std::string("\r\n\r\nc:\\a.wav\0\r\n\r\n", 17), {"c:\\a.wav"}},
+        {"a record with nothing before its zero byte", std::string("\0\r\nc:\\a.wav\0\r\n", 14), {"c:\\a.wav"}},
+        {"records of 78 and 79 characters", p78 + std::string("\0\r\n", 3) + p79 + std::string("\0\r\n", 3), {p78, p79}},
+        {"a 79-character line without zero byte", p79 + "\r\n", {p79}},
+        {"a line too long for an entry",
+         std::string("c:\\a.wav\0\r\n", 11) + tooLong + std::string("c:\\b.wav\0\r\n", 11),
+         {"c:\\a.wav", "c:\\b.wav"},
+         "1 entry of the playlist was not queued: its path is longer than 79 characters."},
+        {"two lines too long, one without zero byte", tooLong + std::string(300, 'q') + "\r\nc:\\b.wav",
+         {"c:\\b.wav"},
+         "2 entries of the playlist were not queued: their paths are longer than 79 characters."},
+        {"text after the zero byte", std::string("c:\\a.wav\0rest\r\n", 15), {"c:\\a.wav"}},
+        {"bare line feeds", std::string("c:\\a.wav\0\nc:\\b.wav\0\n", 20), {"c:\\a.wav", "c:\\b.wav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SonatineSession s;
+        s.start();
+        s.write_file("case.pla", c.bytes);
+        TypeInDialog(s, "Open Playlist File", "case.pla");
+        if (c.skipped) AnswerBox(s, "Error!", c.skipped, IDOK);
+        s.press(IDC_OPEN);
+        EXPECT_EQ(s.list_items(IDC_QUEUELIST), c.entries);
+        EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\case.pla");
+    }
+}
+
+TEST(PlaylistLoad, AppendsToTheQueueEachTimeAndAnEmptyFileStillTitlesIt) {
+    SonatineSession s;
+    s.start();
+    s.write_file("two.pla", std::string("c:\\a.wav\0\r\nc:\\b.wav\0\r\n", 22));
+    s.write_file("empty.pla", "");
+    Enqueue({"c:\\first.wav"});
+    OpenPlaylist(s, "two.pla");
+    OpenPlaylist(s, "two.pla");
+    EXPECT_EQ(s.list_items(IDC_QUEUELIST),
+              (Entries{"c:\\first.wav", "c:\\a.wav", "c:\\b.wav", "c:\\a.wav", "c:\\b.wav"}));
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\two.pla");
+
+    OpenPlaylist(s, "empty.pla");
+    EXPECT_EQ(s.list_items(IDC_QUEUELIST).size(), 5u);
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\empty.pla");
+    EXPECT_STREQ(playlistPath, "c:\\empty.pla");
+}
+
+TEST(PlaylistLoad, PathAndCaptionAreLowerCased) {
+    SonatineSession s;
+    s.start();
+    s.write_file("lists/mine.pla", std::string("C:\\A.WAV\0\r\n", 11));
+    lstrcpy(playlistPath, "C:\\LISTS\\MINE.PLA");
+    EXPECT_EQ(LoadPlaylistFile(hwndMain), 1);
+    EXPECT_STREQ(playlistPath, "c:\\lists\\mine.pla");
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\lists\\mine.pla");
+    EXPECT_EQ(s.list_items(IDC_QUEUELIST), Entries{"C:\\A.WAV"});  // entries stay as written
+}
+
+// The user agrees to create a missing file: the load then cannot open it, the
+// user is told, and no file appears.
+TEST(PlaylistLoad, AMissingNameCreatedInTheDialogCannotBeOpened) {
+    SonatineSession s;
+    s.start();
+    Enqueue({"c:\\first.wav"});
+    TypeInDialog(s, "Open Playlist File", "missing");
+    AnswerBox(s, "Open Playlist File", "c:\\missing.pla\nThis file does not exist.\nCreate the file?", IDYES);
+    ExpectCannotBeOpened(s);
+    s.press(IDC_OPEN);
+    EXPECT_FALSE(std::filesystem::exists(s.drives.host("missing.pla")));
+    EXPECT_EQ(s.list_items(IDC_QUEUELIST), Entries{"c:\\first.wav"});
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
+    EXPECT_STREQ(playlistPath, "c:\\missing.pla");  // the next Save writes there
+}
+
+// A file that opens but cannot be read stops the load: what was read stays and
+// the queue is not titled with it.
+TEST(PlaylistLoad, AReadErrorKeepsTheQueueAndReportsFailure) {
+    SonatineSession s;
+    s.start();
+    std::filesystem::create_directories(s.drives.host("lists"));
+    Enqueue({"c:\\first.wav"});
+    lstrcpy(playlistPath, "c:\\lists");  // a directory opens, but reading it fails
+    EXPECT_EQ(LoadPlaylistFile(hwndMain), 0);
+    EXPECT_EQ(s.list_items(IDC_QUEUELIST), Entries{"c:\\first.wav"});
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
+    // The next Save asks for a name rather than overwrite the partly read file.
+    EXPECT_STREQ(playlistPath, "");
+    CancelDialog(s);
+    s.press(IDC_SAVE);
+    EXPECT_EQ(s.h.responders_left(), 0u) << "Save asked for a name";
+}
+
+// A write that fails part way (the disk fills) is reported, and the file that
+// was there before stays as it was.
+TEST(PlaylistSave, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
+    SonatineSession s;
+    s.start();
+    Enqueue({"c:\\a.wav"});
+    SavePlaylistAs(s, "lists.pla");
+    const std::string before = ReadBytes(s.drives.host("lists.pla"));
+    ASSERT_EQ(before.size(), 11u);
+
+    for (int i = 0; i < 40; ++i) Enqueue({"c:\\music\\track" + std::to_string(i) + ".wav"});
+    // A file-size limit stands for the full disk: writes past 64 bytes fail.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    ExpectCannotBeOpened(s);
+    s.press(IDC_SAVE);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadBytes(s.drives.host("lists.pla")), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.c()), {}), 1);  // no leftover
+}
+
+TEST(PlaylistSave, AFileThatCannotBeWrittenIsReported) {
+    SonatineSession s;
+    s.start();
+    std::filesystem::create_directories(s.drives.host("lists/taken.pla"));
+    Enqueue({"c:\\a.wav"});
+    lstrcpy(playlistPath, "c:\\lists\\taken.pla");  // a directory now has the playlist's name
+    ExpectCannotBeOpened(s);
+    s.press(IDC_SAVE);
+    EXPECT_TRUE(std::filesystem::is_directory(s.drives.host("lists/taken.pla")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.host("lists")), {}), 1);
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
+}
+
+// The type the user chose in one playlist dialog is where the next one starts,
+// Open or Save.
+TEST(PlaylistDialogs, RememberTheChosenFilterFromOpenToSave) {
+    SonatineSession s;
+    s.start();
+    s.write_file("a.pla", "");
+    s.write_file("notes.txt", "");
+    s.h.respond([](Harness& h) {
+        HWND types = GetDlgItem(h.top_window(), kTypeCombo);
+        EXPECT_EQ(SendMessage(types, CB_GETCURSEL, 0, 0), 0);
+        char first[64] = "";
+        SendMessage(types, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(first));
+        EXPECT_STREQ(first, "Sonatine Playlist (*.pla)");
+        h.key('T', platform::host::kModAlt);  // "List Files of Type"
+    });
+    s.h.respond([](Harness& h) { h.key(VK_DOWN); });
+    s.h.respond([](Harness& h) {
+        EXPECT_EQ(SendDlgItemMessage(h.top_window(), kTypeCombo, CB_GETCURSEL, 0, 0), 1);
+        h.key('N', platform::host::kModAlt);  // back to "File Name"
+    });
+    s.h.respond([](Harness& h) { ReplaceName(h, "a.pla"); });
+    s.press(IDC_OPEN);
+
+    s.h.respond([](Harness& h) {
+        HWND dialog = h.top_window();
+        EXPECT_EQ(h.window_text(dialog), "Save Playlist File");
+        HWND types = GetDlgItem(dialog, kTypeCombo);
+        EXPECT_EQ(SendMessage(types, CB_GETCURSEL, 0, 0), 1);
+        EXPECT_NE(SendDlgItemMessage(dialog, kFileList, LB_FINDSTRING, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>("notes.txt")),
+                  LB_ERR);
+        h.key(VK_ESCAPE);
+    });
+    s.command(IDM_SAVEAS);
+}
+
+// Whatever the user does in a playlist dialog, the browser's drive and
+// directory are those of before the command.
+TEST(PlaylistDialogs, DriveAndDirectoryComeBackAfterEachCommand) {
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<std::string> typed;  // each followed by Enter; "" ends with Escape
+        const char* prompt;              // the box to answer Yes, if any
+    };
+    const Case cases[] = {
+        {"Open, cancelled", IDC_OPEN, {"d:\\", ""}, nullptr},
+        {"Open, loaded", IDC_OPEN, {"d:\\", "list.pla"}, nullptr},
+        {"Open, failing", IDC_OPEN, {"d:\\", "nofile.pla"}, "d:\\nofile.pla\nThis file does not exist.\nCreate the file?"},
+        {"Save as, cancelled", IDM_SAVEAS, {"d:\\", ""}, nullptr},
+        {"Save as, saved", IDM_SAVEAS, {"d:\\", "new.pla"}, nullptr},
+        {"Save with no name, saved", IDC_SAVE, {"d:\\", "new.pla"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SonatineSession s("D={tmp}");
+        std::filesystem::create_directories(s.drives.host("music"));
+        s.start();
+        ASSERT_EQ(dos_chdir("C:\\MUSIC"), 0);
+        std::ofstream(s.drives.c().parent_path() / "d0" / "list.pla") << "";
+        Enqueue({"c:\\a.wav"});
+        s.h.respond([typed = c.typed](Harness& h) {
+            for (const std::string& t : typed) {
+                if (t.empty()) h.key(VK_ESCAPE);
+                else ReplaceName(h, t);
+            }
+        });
+        if (c.prompt) {
+            AnswerBox(s, "Open Playlist File", c.prompt, IDYES);
+            ExpectCannotBeOpened(s);
+        }
+        s.command(c.command);
+        char cwd[80] = "";
+        EXPECT_EQ(dos_getdrive(), 3u);
+        EXPECT_STREQ(dos_getcwd(cwd, sizeof cwd), "C:\\MUSIC");
+    }
+}
+
+}  // namespace
