@@ -35,11 +35,25 @@ public:
     void poll();
     size_t open_devices() const { return devices_.size(); }
 
+    // What the desktop's media controls report: the open device with the lowest
+    // identifier that plays a file, its file as the program named it, and a
+    // serial number that no other opening had.
+    struct ElementReport {
+        std::string element;
+        unsigned serial = 0;
+        DWORD mode = 0;
+        uint32_t position_ms = 0;
+        uint32_t length_ms = 0;
+    };
+    std::optional<ElementReport> element_device() const;
+
 private:
     struct Entry {
         std::unique_ptr<Device> device;
         std::string alias;
         std::optional<HWND> pending;  // the window of the notified command still running
+        std::string element;
+        unsigned serial = 0;
     };
 
     MCIERROR open(DWORD flags, MCI_OPEN_PARMS* parms);
@@ -57,6 +71,7 @@ private:
     Poster poster_;
     PathResolver resolve_;
     std::map<MCIDEVICEID, Entry> devices_;
+    unsigned openings_ = 0;
 };
 
 }  // namespace platform::media
