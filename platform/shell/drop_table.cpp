@@ -28,7 +28,9 @@ void DropTable::drop_at(host::NativeWindow native, POINT content, const std::vec
     user::Window* top = user::find_window(user::window_for_native(native));
     if (!top || host_paths.empty()) return;
     const POINT screen{top->rect.left + content.x, top->rect.top + content.y};
-    HWND target = accepting_window(user::window_manager().geometry().deepest_at(*top, screen));
+    // A point the desktop could not tell lies off the window: the window itself.
+    HWND under = user::window_manager().geometry().deepest_at(*top, screen);
+    HWND target = accepting_window(under ? under : top->handle);
     if (!target) return;
     POINT client = screen;
     ScreenToClient(target, &client);

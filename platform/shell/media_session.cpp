@@ -1,13 +1,13 @@
 #include "platform/shell/media_session.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "platform/dos/paths.h"
 #include "platform/host/host.h"
 #include "platform/media/media_service.h"
 #include "platform/shell/drop_table.h"
+#include "platform/shell/file_uri.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"
 
@@ -16,21 +16,6 @@ namespace platform::shell {
 namespace {
 
 constexpr unsigned kCanPlay = 1, kCanPause = 2, kCanGoNext = 4, kCanSeek = 8;
-
-std::string file_url(const std::string& host_path) {
-    static const char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char c : host_path) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
-}
 
 std::string track_id_of(unsigned serial) { return "/org/sonatine/track/" + std::to_string(serial); }
 
@@ -78,7 +63,7 @@ std::optional<TrackReport> MediaSession::track() const {
     TrackReport report;
     report.track_id = track_id_of(device->serial);
     report.title = std::filesystem::path(host_path).filename().string();
-    report.url = file_url(host_path);
+    report.url = file_uri(host_path);
     report.length_us = static_cast<int64_t>(device->length_ms) * 1000;
     return report;
 }
@@ -196,8 +181,9 @@ bool MediaSession::media_key(WPARAM vk) {
 MediaSession::Snapshot MediaSession::snapshot() const {
     Snapshot s;
     s.playback = playback();
-    auto now = track();
-    s.track_id = now ? now->track_id : std::string();
+    // The serial alone tells a new file: no path is resolved at every look.
+    auto device = s.playback == Playback::Stopped ? std::nullopt : media::media_service().element_device();
+    s.track_id = device ? track_id_of(device->serial) : std::string();
     s.abilities = (can_play() ? kCanPlay : 0) | (can_pause() ? kCanPause : 0) | (can_go_next() ? kCanGoNext : 0) |
                   (can_seek() ? kCanSeek : 0);
     s.loop = loop();
