@@ -10,8 +10,8 @@
 #
 #   tools/install_check.sh [BUILD_DIR [OUTPUT_DIR]]
 #
-# BUILD_DIR (default build-install-check/) is configured and built as a Release
-# build; OUTPUT_DIR (default a new temporary directory) receives the prefix, the
+# BUILD_DIR (default build-install-check/) is built and installed; one that has not
+# been configured yet is configured as a Release build first. OUTPUT_DIR (default a new temporary directory) receives the prefix, the
 # screenshots and the program's output.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,8 +33,10 @@ check() {  # check DESCRIPTION COMMAND...: passes when COMMAND succeeds
 }
 
 echo "== build and install"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSONATINE_TESTS=OFF >"$out/configure.log" 2>&1 ||
-  { echo "configure failed, see $out/configure.log"; exit 1; }
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSONATINE_TESTS=OFF >"$out/configure.log" 2>&1 ||
+    { echo "configure failed, see $out/configure.log"; exit 1; }
+fi
 cmake --build "$build" -j"$(nproc)" >"$out/build.log" 2>&1 || { echo "build failed, see $out/build.log"; exit 1; }
 prefix="$out/prefix"
 rm -rf "$prefix"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_file.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -381,10 +383,9 @@ Bytes read_all(const std::string& path) {
 
 TEST(Ico, PngEntry) {
     host::Image picture{2, 1, {0xFF112233, 0x00445566}};
-    const std::string path = ::testing::TempDir() + "icon_entry.png";
-    ASSERT_TRUE(write_png(path, picture, true));
-    const Bytes png = read_all(path);
-    std::remove(path.c_str());
+    const TempFile png_file(".png");
+    ASSERT_TRUE(write_png(png_file.path(), picture, true));
+    const Bytes png = read_all(png_file.path());
     const Bytes file = icon_file({{2, 32, png}});
     host::Image image;
     ASSERT_TRUE(decode_ico(file.data(), file.size(), image));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temp_file.h"
+
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -20,8 +22,8 @@ host::Image pattern(int width, int height) {
 
 class PngFile : public ::testing::Test {
 protected:
-    void TearDown() override { std::remove(path.c_str()); }
-    std::string path = ::testing::TempDir() + "png_file_test.png";
+    TempFile file{".png"};
+    const std::string& path = file.path();
 };
 
 TEST_F(PngFile, RgbRoundTripDropsTheTopByte) {

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Plays a queue of two wave files and a MIDI file in the real window under Xvfb,
 # with SDL's disk audio driver, and checks that the caption follows each file and
 # that what the driver wrote is the three files' sound, one after the other.
@@ -9,11 +9,12 @@
 # device closes between files, so it writes into a pipe that a reader drains
 # into one file. KEEP=path keeps a copy of what it wrote.
 set -eu
-program=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
+root=$(dirname "$(dirname "$(dirname "$here")")")
+program=$(realpath "${1:-$root/build/sonatine}")
 work=$(mktemp -d /tmp/sonatine-e2e-XXXXXX)
-display=:$((50 + $$ % 40))
 mkdir "$work/music"
+source "$root/tools/desktop_session.sh"
 
 /usr/bin/python3 - "$work/music" <<'PY'
 import math, struct, sys, wave
@@ -42,23 +43,14 @@ with open(sys.argv[2], "wb") as out:
             out.flush()
 ' "$work/sound.pipe" "$work/out.raw" &
 reader=$!
+session_pids+=("$reader")
+trap session_stop EXIT
 
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-cleanup() { kill "$reader" "$xvfb" 2>/dev/null || true; }
-trap cleanup EXIT
-sleep 1
-
-DISPLAY=$display SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.pipe" SONATINE_DRIVES="C=$work/music" \
-    "$program" >"$work/program.log" 2>&1 &
-app=$!
-export DISPLAY=$display
-window=""
-for i in $(seq 50); do
-    window=$(xdotool search --name '^Sonatine$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "no main window"; exit 1; }
+start_xvfb 1024x768
+start_program "$work" "$work/program.log" env SONATINE_SCALE=1 SDL_AUDIODRIVER=disk \
+    SDL_DISKAUDIOFILE="$work/sound.pipe" SONATINE_DRIVES="C=$work/music" "$program"
+app=$program_pid
+window=$(wait_window Sonatine) || { echo "no main window"; exit 1; }
 
 # Queue All, then Play: the buttons' places in the window's content at scale 1.
 xdotool mousemove --window "$window" 417 305 click 1
@@ -80,15 +72,14 @@ for i in $(seq 150); do
 done
 # Exit, as a person closes it; the program should end by itself.
 xdotool mousemove --window "$window" 570 305 click 1 || true
-for i in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; kill "$app"; fi
-sleep 0.3
-kill "$reader" 2>/dev/null || true
-
 status=0
+for i in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "the program did not end"; status=1; fi
+sleep 0.3
+session_stop
 [ "$captions" = "|Sonatine - A.WAV|Sonatine - B.WAV|Sonatine - C.MID|Sonatine" ] ||
     { echo "unexpected captions: $captions"; status=1; }
 /usr/bin/python3 "$here/analyse_output.py" "$work/out.raw" 44100 2 440 880 220 || status=1
-[ -n "${KEEP:-}" ] && cp "$work/out.raw" "$KEEP"
+if [ -n "${KEEP:-}" ]; then cp "$work/out.raw" "$KEEP"; fi
 rm -rf "$work"
 exit $status
