@@ -6,14 +6,13 @@
 # the window's caption following. Last, the program quits over the bus while
 # playerctl follows it, and must end promptly.
 #
-#   tests/shell/mpris_session.sh [BUILD_DIR]
+#   tests/shell/mpris_session.sh [PROGRAM]   (default build/sonatine)
 #
 # Exits non-zero when a check fails.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build=$(realpath -m "${1:-$root/build}")
-program="$build/sonatine"
+program=$(realpath -m "${1:-$root/build/sonatine}")
 
 # A private bus, so that no player of the desktop answers to the name.
 if [ -z "${SONATINE_MPRIS_BUS:-}" ]; then

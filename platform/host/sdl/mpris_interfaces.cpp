@@ -16,8 +16,9 @@ namespace {
 using shell::media_session;
 
 // What the program plays, as the desktop entry lists it.
-constexpr const char* kMimeTypes[] = {"audio/x-wav", "audio/wav", "audio/vnd.wave", "audio/midi", "audio/x-midi",
-                                      "audio/x-rmid", nullptr};
+constexpr const char* kMimeTypes[] = {
+    "audio/x-wav", "audio/wav",   "audio/vnd.wave", "audio/midi",      "audio/x-midi",     "audio/flac", "audio/x-flac",
+    "audio/ogg",   "audio/x-vorbis+ogg", "audio/x-opus+ogg", "audio/opus", "audio/mpeg", nullptr};
 
 MprisService& service(void* userdata) { return *static_cast<MprisService*>(userdata); }
 
