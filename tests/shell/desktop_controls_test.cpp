@@ -192,6 +192,22 @@ TEST_F(DesktopControlsTest, NothingButRaiseWhileAModalDialogIsOpen) {
     EXPECT_NE(s.text(IDC_STATUS), "Playing");
 }
 
+TEST_F(DesktopControlsTest, RaiseBringsTheWindowBackAndQuitIsExit) {
+    s.start();
+    s.h.minimize_window(hwndMain);
+    ASSERT_TRUE(IsIconic(hwndMain));
+    media_session().raise();
+    s.h.run_until_idle();
+    EXPECT_FALSE(IsIconic(hwndMain));
+    EXPECT_EQ(GetActiveWindow(), hwndMain);
+
+    media_session().quit();
+    s.h.run_until_idle();
+    EXPECT_FALSE(IsWindow(hwndMain));
+    EXPECT_TRUE(s.h.quit_seen());
+    EXPECT_EQ(media_session().window(), 0);
+}
+
 TEST_F(DesktopControlsTest, FilesFromTheCommandLineAreQueuedAndPlayed) {
     s.write_wave("a.wav", 1.0);
     s.write_wave("b.wav", 1.0);

@@ -3,7 +3,7 @@
 # bus and a private X server, a first Sonatine is started with nothing queued, a
 # second start with two files hands them to it, and playerctl then reads and
 # drives it (status, metadata, play-pause, position, loop, shuffle, next), with
-# the window's caption following. Last, the program quits over the bus while
+# the window's caption following, and the media keys act on the focused window. Last, the program quits over the bus while
 # playerctl follows it, and must end promptly.
 #
 #   tests/shell/mpris_session.sh [PROGRAM]   (default build/sonatine)
@@ -104,6 +104,13 @@ player shuffle Off
 player next
 expect "next plays the second file" "second.wav" player metadata xesam:title
 expect "the caption follows next" "Sonatine - SECOND.WAV" caption
+
+echo "== the keyboard's media keys, with the window focused"
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers XF86AudioPlay
+expect "Play/Pause pauses" "Paused" player status
+xdotool key --clearmodifiers XF86AudioPlay
+expect "and plays again" "Playing" player status
 
 echo "== quitting while playerctl follows"
 playerctl -p sonatine --follow status >"$work/follow.log" 2>&1 &
