@@ -27,6 +27,11 @@ std::string dos_path_of(const std::string& host_path) {
 void DropTable::drop_at(host::NativeWindow native, POINT content, const std::vector<std::string>& host_paths) {
     user::Window* top = user::find_window(user::window_for_native(native));
     if (!top || host_paths.empty()) return;
+    // As a click there: a window that a modal dialog holds takes nothing.
+    if (top->disabled_flag()) {
+        MessageBeep(0);
+        return;
+    }
     const POINT screen{top->rect.left + content.x, top->rect.top + content.y};
     // A point the desktop could not tell lies off the window: the window itself.
     HWND under = user::window_manager().geometry().deepest_at(*top, screen);

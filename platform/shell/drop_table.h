@@ -18,7 +18,8 @@ class DropTable {
 public:
     // The desktop dropped host files at a point of a host window's content: the
     // deepest window there that accepts files, or its nearest ancestor that does,
-    // is posted WM_DROPFILES. Nothing happens when none accepts them.
+    // is posted WM_DROPFILES. Nothing happens when none accepts them; a disabled
+    // window (the owner of a modal dialog) beeps.
     void drop_at(host::NativeWindow native, POINT content, const std::vector<std::string>& host_paths);
     // Files opened from outside any window (Open With, another instance): posted
     // to hwnd whether it accepts drops or not, with no point.

@@ -1,6 +1,7 @@
 #include "platform/shell/media_session.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/dos/paths.h"
@@ -184,6 +185,8 @@ MediaSession::Snapshot MediaSession::snapshot() const {
     // The serial alone tells a new file: no path is resolved at every look.
     auto device = s.playback == Playback::Stopped ? std::nullopt : media::media_service().element_device();
     s.track_id = device ? track_id_of(device->serial) : std::string();
+    s.position_ms = device ? device->position_ms : 0;
+    if (host::Clock* clock = host::current().clock) s.taken_ms = clock->now_ms();
     s.abilities = (can_play() ? kCanPlay : 0) | (can_pause() ? kCanPause : 0) | (can_go_next() ? kCanGoNext : 0) |
                   (can_seek() ? kCanSeek : 0);
     s.loop = loop();
@@ -199,8 +202,19 @@ unsigned MediaSession::changes() {
     if (now.abilities != last_.abilities) bits |= kAbilitiesChanged;
     if (now.loop != last_.loop) bits |= kLoopChanged;
     if (now.shuffle != last_.shuffle) bits |= kShuffleChanged;
+    if (jumped(now)) seeked_ = static_cast<int64_t>(now.position_ms) * 1000;
     last_ = now;
     return bits;
+}
+
+// Playing moves the position on with the clock, a pause keeps it; anything
+// further off than a tick of the program's timers is a seek.
+bool MediaSession::jumped(const Snapshot& now) const {
+    constexpr int64_t kTolerance_ms = 500;
+    if (now.track_id.empty() || now.track_id != last_.track_id) return false;
+    const int64_t elapsed = last_.playback == Playback::Playing ? static_cast<int64_t>(now.taken_ms - last_.taken_ms) : 0;
+    const int64_t expected = static_cast<int64_t>(last_.position_ms) + elapsed;
+    return std::abs(static_cast<int64_t>(now.position_ms) - expected) > kTolerance_ms;
 }
 
 std::optional<int64_t> MediaSession::take_seeked() {

@@ -78,7 +78,9 @@ public:
 
     // Change bits since the last call.
     unsigned changes();
-    // The position after a seek that the desktop asked for, once.
+    // The position after a seek, once: one the desktop asked for, or a jump of
+    // the open file's position that its playing does not explain (the person
+    // dragged the scroll bar).
     std::optional<int64_t> take_seeked();
 
 private:
@@ -88,6 +90,8 @@ private:
         unsigned abilities = 0;
         bool loop = false;
         bool shuffle = false;
+        uint32_t position_ms = 0;
+        uint64_t taken_ms = 0;  // the host's clock when it was taken
     };
 
     bool controllable() const;
@@ -96,6 +100,7 @@ private:
     void set_check(WORD id, bool on) const;
     void seek_to(int64_t position_us);
     Snapshot snapshot() const;
+    bool jumped(const Snapshot& now) const;
 
     HWND hwnd_ = 0;
     MEDIASESSION ids_{};

@@ -120,6 +120,18 @@ TEST_F(DesktopControlsTest, TransportFollowsTheButtonsAndReportsTheOpenFile) {
     EXPECT_EQ(first->length_us, 2000000);
     EXPECT_GT(media_session().position_us(), 0);
 
+    // Playing on is no seek; a page of the scroll bar is.
+    s.h.advance(200);
+    media_session().changes();
+    EXPECT_FALSE(media_session().take_seeked().has_value());
+    RECT bar{};
+    GetClientRect(hwndScroll, &bar);
+    s.h.click(hwndScroll, bar.right - 20, bar.bottom / 2);
+    media_session().changes();
+    auto paged = media_session().take_seeked();
+    ASSERT_TRUE(paged.has_value());
+    EXPECT_GT(*paged, 1200000);
+
     media_session().pause();
     EXPECT_EQ(s.text(IDC_STATUS), "Paused");
     media_session().pause();  // the toggle is not sent twice

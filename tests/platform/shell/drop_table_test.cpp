@@ -53,7 +53,7 @@ protected:
     HWND top_ = 0, child_ = 0;
 };
 
-TEST_F(DropTableTest, OnlyAWindowThatAcceptsGetsTheDropAndAChildPassesItUp) {
+TEST_F(DropTableTest, OnlyAnEnabledWindowThatAcceptsGetsTheDropAndAChildPassesItUp) {
     h.drop_files(child_, 5, 5, {host("music")});
     EXPECT_EQ(received.hwnd, 0);
     EXPECT_EQ(platform::shell::drop_table().in_flight(), 0u);
@@ -71,10 +71,19 @@ TEST_F(DropTableTest, OnlyAWindowThatAcceptsGetsTheDropAndAChildPassesItUp) {
     DragFinish(received.drop);
     EXPECT_EQ(platform::shell::drop_table().in_flight(), 0u);
 
+    // Held by a modal dialog: a beep, as for a click.
+    received = {};
+    EnableWindow(top_, FALSE);
+    h.drop_files(top_, 5, 5, {host("music")});
+    EXPECT_EQ(received.hwnd, 0);
+    EXPECT_EQ(h.beeps().size(), 1u);
+    EnableWindow(top_, TRUE);
+
     DragAcceptFiles(top_, FALSE);
     received = {};
     h.drop_files(top_, 5, 5, {host("music")});
     EXPECT_EQ(received.hwnd, 0);
+    EXPECT_EQ(h.beeps().size(), 1u);
 }
 
 TEST_F(DropTableTest, FilesReadAsDosPathsAndAnUnnamableOneAsEmpty) {
