@@ -4,7 +4,8 @@
 # second start with two files hands them to it, and playerctl then reads and
 # drives it (status, metadata, play-pause, position, loop, shuffle, next), with
 # the window's caption following, and the media keys act on the focused window. Last, the program quits over the bus while
-# playerctl follows it, and must end promptly.
+# playerctl follows it, and must end promptly. Without a session bus, the
+# program starts as usual.
 #
 #   tests/shell/mpris_session.sh [PROGRAM]   (default build/sonatine)
 #
@@ -49,6 +50,11 @@ expect() {
   return 1
 }
 player() { playerctl -p sonatine "$@"; }
+# property INTERFACE NAME: the value as busctl prints it, without its type.
+property() {
+  busctl --user get-property org.mpris.MediaPlayer2.sonatine /org/mpris/MediaPlayer2 "org.mpris.MediaPlayer2$1" "$2" |
+    cut -d' ' -f2-
+}
 caption() { xdotool getwindowname "$main"; }
 
 mkdir -p "$work/music" "$work/runtime" "$work/state" "$work/home"
@@ -66,9 +72,11 @@ start_program "$work/music" "$work/first.log" "$program"
 first_pid=$program_pid
 main=$(wait_window "Sonatine") || { echo "the first window did not open" >&2; cat "$work/first.log"; exit 1; }
 expect "the first instance is on the bus, stopped" "Stopped" player status
-expect "it cannot play with nothing queued" "false" \
-  bash -c "busctl --user get-property org.mpris.MediaPlayer2.sonatine /org/mpris/MediaPlayer2 \
-    org.mpris.MediaPlayer2.Player CanPlay | cut -d' ' -f2"
+expect "it cannot play with nothing queued" "false" property .Player CanPlay
+expect "it calls itself Sonatine" '"Sonatine"' property "" Identity
+expect "its desktop entry is sonatine" '"sonatine"' property "" DesktopEntry
+expect "it has no track list" "false" property "" HasTrackList
+expect "it cannot go back" "false" property .Player CanGoPrevious
 
 (cd "$work/music" && timeout 20 "$program" first.wav second.wav >"$work/second.log" 2>&1)
 rc=$?
@@ -133,6 +141,17 @@ else
   fail "the program did not end within ten seconds of Quit"
 fi
 kill -0 "$follower" 2>/dev/null && pass "playerctl keeps following" || fail "playerctl ended with the program"
+
+echo "== without a session bus"
+start_program "$work/music" "$work/no-bus.log" env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-such-bus" "$program"
+if wait_window "Sonatine" >/dev/null; then
+  pass "the program starts without a bus"
+  lines=$(wc -l <"$work/no-bus.log")
+  [ "$lines" -le 1 ] && pass "and says so in at most one line" || fail "it wrote $lines lines: $(cat "$work/no-bus.log")"
+else
+  fail "the program did not start without a bus"
+fi
+stop_program
 
 echo "== $failures failed"
 [ $failures -eq 0 ]
