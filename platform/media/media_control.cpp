@@ -129,7 +129,7 @@ std::optional<MediaControl::ElementReport> MediaControl::element_device() const
         if (entry.element.empty())
             continue;
         Device& device = *entry.device;
-        return ElementReport{entry.element, entry.serial, device.mode(), device.position_ms(), device.length_ms()};
+        return ElementReport{entry.element, entry.serial, device.position_ms(), device.length_ms()};
     }
     return std::nullopt;
 }

@@ -41,7 +41,6 @@ public:
     struct ElementReport {
         std::string element;
         unsigned serial = 0;
-        DWORD mode = 0;
         uint32_t position_ms = 0;
         uint32_t length_ms = 0;
     };

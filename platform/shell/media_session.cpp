@@ -96,6 +96,13 @@ void MediaSession::command(WORD id) const {
     SendMessage(hwnd_, WM_COMMAND, id, MAKELONG(GetDlgItem(hwnd_, id), BN_CLICKED));
 }
 
+// A key arrives while the loop takes in input: its command waits its turn in
+// the queue, as a click's does.
+void MediaSession::post_command(WORD id) const {
+    if (!controllable()) return;
+    PostMessage(hwnd_, WM_COMMAND, id, MAKELONG(GetDlgItem(hwnd_, id), BN_CLICKED));
+}
+
 // The desktop's Play has no effect while it may not play (nothing queued); the
 // media key is the button itself, and so answers with the window's own box.
 void MediaSession::play() {
@@ -111,10 +118,10 @@ void MediaSession::pause() {
 }
 
 void MediaSession::play_pause() {
-    if (playback() != Playback::Stopped || can_play()) toggle();
+    if (playback() != Playback::Stopped || can_play()) command(toggle_id());
 }
 
-void MediaSession::toggle() { command(playback() == Playback::Stopped ? ids_.idPlay : ids_.idPause); }
+WORD MediaSession::toggle_id() const { return playback() == Playback::Stopped ? ids_.idPlay : ids_.idPause; }
 void MediaSession::stop() { command(ids_.idStop); }
 void MediaSession::next() { command(ids_.idNext); }
 
@@ -172,9 +179,9 @@ void MediaSession::quit() { command(ids_.idExit); }
 
 bool MediaSession::media_key(WPARAM vk) {
     switch (vk) {
-    case VK_MEDIA_PLAY_PAUSE: toggle(); return true;
-    case VK_MEDIA_STOP: stop(); return true;
-    case VK_MEDIA_NEXT_TRACK: next(); return true;
+    case VK_MEDIA_PLAY_PAUSE: post_command(toggle_id()); return true;
+    case VK_MEDIA_STOP: post_command(ids_.idStop); return true;
+    case VK_MEDIA_NEXT_TRACK: post_command(ids_.idNext); return true;
     default: return false;
     }
 }

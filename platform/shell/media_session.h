@@ -96,7 +96,8 @@ private:
 
     bool controllable() const;
     void command(WORD id) const;
-    void toggle();
+    void post_command(WORD id) const;
+    WORD toggle_id() const;
     void set_check(WORD id, bool on) const;
     void seek_to(int64_t position_us);
     Snapshot snapshot() const;
