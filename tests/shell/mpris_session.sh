@@ -84,6 +84,17 @@ rc=$?
 windows=$(xdotool search --onlyvisible --name '^Sonatine' 2>/dev/null | wc -l)
 [ "$windows" -eq 1 ] && pass "no second window opened" || fail "$windows windows are open"
 
+start_program "$work/music" "$work/third.log" "$program"
+if wait_window "Sonatine" >/dev/null; then
+  pass "a start with no files opens a second window"
+  expect "which has a bus name of its own" "org.mpris.MediaPlayer2.sonatine.instance$program_pid" \
+    bash -c "busctl --user list --no-legend | awk '{print \$1}' | grep -x 'org.mpris.MediaPlayer2.sonatine.instance$program_pid'"
+else
+  fail "a start with no files opens no second window"
+fi
+stop_program
+program_pid=$first_pid
+
 echo "== playerctl reads and drives the first"
 expect "it plays the handed files" "Playing" player status
 expect "the metadata names the first file" "first.wav" player metadata xesam:title

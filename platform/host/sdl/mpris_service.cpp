@@ -53,15 +53,19 @@ bool MprisService::connect()
     }
     sd_bus_slot* root = nullptr;
     sd_bus_slot* player = nullptr;
-    if (sd_bus_add_object_vtable(bus_, &root, kMprisPath, kRootInterface, mpris_root_table(), this) < 0 ||
-        sd_bus_add_object_vtable(bus_, &player, kMprisPath, kPlayerInterface, mpris_player_table(), this) < 0)
-        return false;
+    r = sd_bus_add_object_vtable(bus_, &root, kMprisPath, kRootInterface, mpris_root_table(), this);
+    if (r >= 0)
+        r = sd_bus_add_object_vtable(bus_, &player, kMprisPath, kPlayerInterface, mpris_player_table(), this);
     slots_ = {root, player};
     // The first instance has the player's name; the others one of their own.
-    if (sd_bus_request_name(bus_, kMprisName, 0) >= 0)
-        return true;
-    const std::string own = std::string(kMprisName) + ".instance" + std::to_string(getpid());
-    return sd_bus_request_name(bus_, own.c_str(), 0) >= 0;
+    if (r >= 0 && sd_bus_request_name(bus_, kMprisName, 0) < 0) {
+        const std::string own = std::string(kMprisName) + ".instance" + std::to_string(getpid());
+        r = sd_bus_request_name(bus_, own.c_str(), 0);
+    }
+    if (r < 0)
+        std::fprintf(stderr, "sonatine: the session bus refused the player (%s); the desktop's media controls are off\n",
+                     std::strerror(-r));
+    return r >= 0;
 }
 
 void MprisService::close_bus()
