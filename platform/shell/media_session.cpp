@@ -125,7 +125,17 @@ WORD MediaSession::toggle_id() const { return playback() == Playback::Stopped ? 
 void MediaSession::stop() { command(ids_.idStop); }
 void MediaSession::next() { command(ids_.idNext); }
 
-void MediaSession::seek_by(int64_t offset_us) { seek_to(position_us() + offset_us); }
+// A step past the end of the file goes on to the next one, as players do.
+void MediaSession::seek_by(int64_t offset_us) {
+    auto now = track();
+    if (!now || !can_seek()) return;
+    const int64_t target = position_us() + offset_us;
+    if (target > now->length_us) {
+        next();
+    } else {
+        seek_to(target);
+    }
+}
 
 void MediaSession::set_position(const std::string& track_id, int64_t position_us) {
     auto now = track();

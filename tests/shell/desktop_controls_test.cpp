@@ -146,7 +146,13 @@ TEST_F(DesktopControlsTest, TransportFollowsTheButtonsAndReportsTheOpenFile) {
     media_session().set_position("/org/sonatine/track/0", 0);  // not the open file: ignored
     EXPECT_FALSE(media_session().take_seeked().has_value());
 
-    media_session().next();
+    media_session().seek_by(-600000);
+    seeked = media_session().take_seeked();
+    ASSERT_TRUE(seeked.has_value());
+    EXPECT_NEAR(static_cast<double>(*seeked), 900000.0, 100000.0);
+
+    // A step past the end is Next.
+    media_session().seek_by(5000000);
     auto second = media_session().track();
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->title, "b.wav");
