@@ -4,7 +4,8 @@
 # second start with two files hands them to it, and playerctl then reads and
 # drives it (status, metadata, play-pause, position, loop, shuffle, next), with
 # the window's caption following, and the media keys act on the focused window. Last, the program quits over the bus while
-# playerctl follows it, and must end promptly. Without a session bus, the
+# playerctl follows it, and must end promptly. A first start with a file plays
+# it at once, and without a session bus the
 # program starts as usual.
 #
 #   tests/shell/mpris_session.sh [PROGRAM]   (default build/sonatine)
@@ -152,6 +153,16 @@ else
   fail "the program did not end within ten seconds of Quit"
 fi
 kill -0 "$follower" 2>/dev/null && pass "playerctl keeps following" || fail "playerctl ended with the program"
+
+echo "== a first start with a file"
+start_program "$work/music" "$work/with-file.log" "$program" second.wav
+if main=$(wait_window "Sonatine.*"); then
+  expect "it plays the file at once" "Playing" player status
+  expect "the caption names it" "Sonatine - SECOND.WAV" caption
+else
+  fail "a first start with a file opens no window"
+fi
+stop_program
 
 echo "== without a session bus"
 start_program "$work/music" "$work/no-bus.log" env DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-such-bus" "$program"
