@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The desktop's media controls against the real program: on a private session
 # bus and a private X server, a first Sonatine is started with nothing queued, a
-# second start with two files hands them to it, and playerctl then reads and
-# drives it (status, metadata, play-pause, position, loop, shuffle, next), with
-# the window's caption following, and the media keys act on the focused window. Last, the program quits over the bus while
-# playerctl follows it, and must end promptly. A first start with a file plays
-# it at once, and without a session bus the
-# program starts as usual.
+# second start with two files hands them to it (a start with none opens a window
+# of its own), and playerctl then reads and drives the first (status, metadata,
+# play-pause, position, loop, shuffle, next) with the window's caption
+# following; the media keys act on the focused window. Then the program quits
+# over the bus while playerctl follows it, and must end promptly. A first start
+# with a file plays it at once; without a session bus the program starts as usual.
 #
 #   tests/shell/mpris_session.sh [PROGRAM]   (default build/sonatine)
 #
