@@ -80,9 +80,15 @@ void QueueTypedFile() {
 }
 
 // Step 5 of Queue: a plain name is a directory to change to, or else a file.
+// One too long to be tried as a directory is refused as other over-long texts
+// are, rather than queued as a file it may not be.
 void QueuePlainName() {
-    if (AppendToPath(filenameText, "\\") && AppendToPath(filenameText, fileSpec) &&
-        DlgDirList(hwndMain, filenameText, IDC_FILES, IDC_DIRECTORY, DDL_READWRITE)) {
+    if (!AppendToPath(filenameText, "\\") || !AppendToPath(filenameText, fileSpec)) {
+        lstrcpy(filenameText, typedName);
+        MessageBeep(0);
+        return;
+    }
+    if (DlgDirList(hwndMain, filenameText, IDC_FILES, IDC_DIRECTORY, DDL_READWRITE)) {
         RebuildDirectoryList();
         lstrcpy(fileSpec, filenameText);
         ShowFileSpec();

@@ -51,6 +51,19 @@ void Resume() {
     paused = 0;
 }
 
+// A device whose close failed is still open: it is closed before another opens,
+// so that only one is ever open and none is lost.
+BOOL CloseLingeringDevice() {
+    if (deviceId == 0) return TRUE;
+    lastMciError = MciClose(deviceId);
+    if (lastMciError != 0) {
+        ReportError("Device Close Error!");
+        return FALSE;
+    }
+    deviceId = 0;
+    return TRUE;
+}
+
 }  // namespace
 
 void ShowMciError(HWND owner, LPCSTR caption, DWORD errorCode) {
@@ -66,7 +79,14 @@ DWORD PlayWithNotice() {
     return error;
 }
 
+int RefuseEntry(DWORD errorCode) {
+    lastMciError = errorCode;
+    ReportError("Open Error!");
+    return 0;
+}
+
 int OpenAndPlayFile(LPCSTR path) {
+    if (!CloseLingeringDevice()) return 0;
     lastMciError = MciOpenFile(path);
     if (lastMciError != 0) {
         ReportError("Open Error!");
@@ -98,21 +118,23 @@ void StopAndCloseDevice() {
     if (deviceId == 0) return;
     if (positionTimerActive) positionTimerActive = KillTimer(hwndMain, kPositionTimer) ? 0 : 1;
 
+    // A step that fails is reported and the device is still closed: a device
+    // left open would be lost to the next open, and a play with its ticks
+    // stopped would leave Play refused and every Stop failing again.
     lastMciError = MciStatus(deviceId, MCI_STATUS_POSITION);
     if (lastMciError != 0) {
         ReportError("Get Position Error!");
-        return;
+    } else {
+        ShowPositionSeconds(SecondsOf(mciStatusParms.dwReturn));
     }
-    ShowPositionSeconds(SecondsOf(mciStatusParms.dwReturn));
     SetDlgItemText(hwndMain, IDC_STATUS, "Stopped");
     lastMciError = MciStop(deviceId);
-    if (lastMciError != 0) {
-        ReportError("Stop Error!");
-        return;
-    }
+    if (lastMciError != 0) ReportError("Stop Error!");
     lastMciError = MciClose(deviceId);
     if (lastMciError != 0) {
+        // Nothing plays any more; the next open closes the device first.
         ReportError("Device Close Error!");
+        playing = 0;
         return;
     }
     SetScrollPos(hwndScroll, SB_CTL, 0, TRUE);

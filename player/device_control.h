@@ -15,6 +15,9 @@ extern INT16 pendingPlayNotices;
 
 void ShowMciError(HWND owner, LPCSTR caption, DWORD errorCode);
 int OpenAndPlayFile(LPCSTR path);
+// Refuses an entry that cannot be opened at all, with the open's box for the
+// code given; returns 0 as a failed open does.
+int RefuseEntry(DWORD errorCode);
 void TogglePause();
 void StopAndCloseDevice();
 // Plays the open device from its current position to the end with notice to

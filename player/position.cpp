@@ -5,6 +5,7 @@
 #include "mci/media_commands.h"
 #include "platform/user.h"
 #include "player/device_control.h"
+#include "player/queue_sequencing.h"
 #include "player/time_fields.h"
 #include "shell/player_state.h"
 
@@ -109,7 +110,12 @@ void SeekAndResume(LONG scrollPosition) {
     if (paused) return;
     lastMciError = PlayWithNotice();
     seekAccepted = seekAccepted || lastMciError == 0;
-    if (lastMciError != 0) ShowMciError(hwndMain, "Play Error!", lastMciError);
+    if (lastMciError != 0) {
+        // No notice can come for a play that was refused: the entry has failed
+        // as one that cannot be played at its start does.
+        ShowMciError(hwndMain, "Play Error!", lastMciError);
+        HaltQueuePlayback();
+    }
 }
 
 void OnPositionScroll(WPARAM code, WORD thumbPosition) {

@@ -31,6 +31,12 @@ void ShowQueuePlayingMenu() {
     EnableMenuItem(GetMenu(hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_ENABLED);
 }
 
+// The menu while nothing plays.
+void ShowIdleMenu() {
+    SetPlayItem("&Play");
+    ModifyMenu(GetMenu(hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_STRING | MF_GRAYED, IDM_PAUSE, "P&ause");
+}
+
 // "Sonatine - " and the entry's file name and extension, in capitals.
 void ShowEntryCaption(LPCSTR path) {
     char name[DOS_MAX_FNAME];
@@ -57,8 +63,15 @@ void ShowNoQueueError() {
 
 void StartQueuePlayback() {
     // Play during the pause between files starts afresh, so that the pause
-    // cannot open a second device when it ends.
-    if (delayTimerActive) StopAndCloseDevice();
+    // cannot open a second device when it ends. A queue emptied meanwhile has
+    // ended, as the pause would have found at its end.
+    if (delayTimerActive) {
+        if (QueueCount() <= 0) {
+            EndQueuePlayback();
+        } else {
+            StopAndCloseDevice();
+        }
+    }
     if (QueueCount() <= 0) {
         ShowNoQueueError();
         return;
@@ -89,16 +102,20 @@ void PlayNextInQueue() {
 
     char path[kPathSize] = "";
     SendMessage(hwndQueue, LB_SETCURSEL, static_cast<WPARAM>(queueIndex), 0);
-    // An entry longer than any path stays unread, and fails to open like one
-    // that names no file.
+    // An entry longer than any path stays unread: cut, it would name another file.
     const LONG length = static_cast<LONG>(SendMessage(hwndQueue, LB_GETTEXTLEN, static_cast<WPARAM>(queueIndex), 0));
     if (length < kPathSize)
         SendMessage(hwndQueue, LB_GETTEXT, static_cast<WPARAM>(queueIndex), reinterpret_cast<LPARAM>(path));
     ShowEntryCaption(path);
-    if (OpenAndPlayFile(path)) return;
+    const int started = length < kPathSize ? OpenAndPlayFile(path) : RefuseEntry(MCIERR_PATH_TOO_LONG);
+    if (!started) HaltQueuePlayback();
+}
 
+void HaltQueuePlayback() {
     SetDlgItemText(hwndMain, IDC_STATUS, "Stopped");
     SetWindowText(hwndMain, "Sonatine");
+    // Nothing plays, and the menu says so: Play starts again at the failed entry.
+    ShowIdleMenu();
     queueIndex = -1;
     StopAndCloseDevice();
 }
@@ -119,8 +136,7 @@ void EndQueuePlayback() {
     StopAndCloseDevice();
     SendMessage(hwndQueue, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SetWindowText(hwndMain, "Sonatine");
-    SetPlayItem("&Play");
-    ModifyMenu(GetMenu(hwndMain), IDM_PAUSE, MF_BYCOMMAND | MF_STRING | MF_GRAYED, IDM_PAUSE, "P&ause");
+    ShowIdleMenu();
     SetDlgItemText(hwndMain, IDC_LENGTH, "0.00 sec.");
     SetDlgItemText(hwndMain, IDC_POSITION, "0.00 sec.");
     playing = 0;

@@ -8,6 +8,9 @@ void StartQueuePlayback();
 void PlayNextInQueue();
 void OnPlaybackFinished();
 void EndQueuePlayback();
+// After an entry failed to open or play: nothing plays, the entry stays
+// selected, and Play starts again there.
+void HaltQueuePlayback();
 void OnMciNotify(WPARAM notifyCode, LPARAM lParam);
 void SkipToNextEntry();
 void DELAYTIMERPROC(HWND hwnd, UINT message, UINT timerId, DWORD systemTime);

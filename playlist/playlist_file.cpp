@@ -1,8 +1,11 @@
 #include "playlist/playlist_file.h"
 
 #include "platform/commdlg.h"
+#include "platform/custom_controls.h"
 #include "platform/dos.h"
 #include "platform/user.h"
+#include "playlist/playlist_record.h"
+#include "playlist/queue_list.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 
@@ -13,15 +16,6 @@ namespace {
 OPENFILENAME playlistDialog;
 
 const char playlistFilter[] = "Sonatine Playlist (*.pla)\0*.pla\0All Files (*.*)\0*.*\0";
-
-// A line as read from the file: the entry's text up to the record's zero byte,
-// or the whole line when it has none.
-struct PlaylistLine {
-    char text[kPathSize];
-    int length;        // characters kept in text
-    BOOL tooLong;      // the text would not fit into an entry
-    BOOL endOfFile;    // the file ended before any character of this line
-};
 
 void SetPlaylistCaption() {
     char caption[kPathSize + 20];
@@ -39,32 +33,27 @@ BOOL RunPlaylistDialog(HWND owner, LPSTR fileBuffer, LPCSTR title, DWORD flags, 
     return save ? GetSaveFileName(&playlistDialog) : GetOpenFileName(&playlistDialog);
 }
 
-// Reads one line, the line end taken but not kept. Characters after the zero
-// byte are passed over; so is the rest of a line longer than an entry, which is
-// marked too long rather than cut, since a cut path would name another file.
-// False on a read error.
-BOOL ReadPlaylistLine(DOSFILE* file, PlaylistLine* line) {
-    BOOL zeroSeen = FALSE;
-    int c = 0;
-    line->length = 0;
-    line->tooLong = FALSE;
-    line->endOfFile = FALSE;
-    int taken = 0;
-    while ((c = dos_fgetc(file)) != DOS_EOF && c != '\n') {
-        ++taken;
-        if (zeroSeen) continue;
-        if (c == 0) {
-            zeroSeen = TRUE;
-        } else if (line->length < kPathSize - 1) {
-            line->text[line->length++] = static_cast<char>(c);
-        } else {
-            line->tooLong = TRUE;
-        }
+// Records longer than a path are left out of the queue, since a cut path would
+// name another file; the user is told once how many.
+void ShowSkippedRecords(int skipped) {
+    char text[128];
+    if (skipped == 1) {
+        lstrcpy(text, "1 entry of the playlist was not queued: its path is longer than 79 characters.");
+    } else {
+        wsprintf(text, "%d entries of the playlist were not queued: their paths are longer than 79 characters.",
+                 skipped);
     }
-    line->text[line->length] = '\0';
-    if (c == DOS_EOF && dos_ferror(file)) return FALSE;
-    line->endOfFile = c == DOS_EOF && taken == 0;
-    return TRUE;
+    CtlMessageBox(hwndMain, text, "Error!", MB_ICONEXCLAMATION | MB_OK);
+}
+
+// Reads one line, the line end taken but not kept. False on a read error.
+BOOL ReadPlaylistLine(DOSFILE* file, PlaylistLine* line) {
+    StartPlaylistLine(line);
+    int c = 0;
+    do {
+        c = dos_fgetc(file);
+    } while (!AddPlaylistChar(line, c));
+    return !(c == DOS_EOF && dos_ferror(file));
 }
 
 // The name the new file is written under before it takes the old one's place:
@@ -152,15 +141,24 @@ int LoadPlaylistFile(HWND) {
 
     PlaylistLine line;
     BOOL readOk = TRUE;
+    int skipped = 0;
     while ((readOk = ReadPlaylistLine(file, &line)) && !line.endOfFile) {
-        if (line.length > 0 && !line.tooLong)
+        if (line.tooLong) {
+            ++skipped;
+        } else if (line.length > 0) {
             SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text));
+        }
     }
     dos_fclose(file);
-    // After a read error the entries read so far stay, but the queue is not
-    // titled with a file it does not hold completely.
-    if (!readOk) return 0;
+    // After a read error the entries read so far stay, but the queue belongs
+    // to no file: a Save then asks for a name rather than overwrite the file
+    // with what little of it was read.
+    if (!readOk) {
+        MarkQueueUntitled(hwndMain);
+        return 0;
+    }
     SetPlaylistCaption();
+    if (skipped > 0) ShowSkippedRecords(skipped);
     return 1;
 }
 

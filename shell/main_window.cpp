@@ -68,6 +68,9 @@ void SavePlaylistCommand(HWND hwnd) {
 
 void RecordCommand(HWND hwnd) {
     if (playing || paused) SendMessage(hwnd, WM_COMMAND, IDC_STOP, 0);
+    // The pause between files ends with the queue, so the window no longer
+    // shows the finished entry as if it were going on.
+    if (delayTimerActive) EndQueuePlayback();
     StopAndCloseDevice();
     SaveDriveAndDirectory();
     savedCursor = SetCursor(LoadCursor(0, IDC_WAIT));

@@ -31,5 +31,5 @@ for check in "${checks[@]}"; do
   fi
   rm -f "$log"
 done
-echo "real-window checks: $((${#checks[@]} - failed)) passed, $failed failed"
+echo "real-window checks: ${#checks[@]} run, $failed of them failed"
 [ "$failed" -eq 0 ]

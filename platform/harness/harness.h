@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "platform/host/headless/headless_host.h"
+#include "platform/media.h"
 #include "platform/user.h"
 
 namespace platform::harness {
@@ -164,6 +165,13 @@ public:
         if (!r.matched) ADD_FAILURE() << r.message;
     }
 #endif
+
+    // ---- The media services in trouble ----
+    // The nth sending of `command` from now (an open, or any command to an open
+    // device) fails with `error`, as a device in trouble would answer.
+    void fail_media_command(UINT command, MCIERROR error, unsigned nth = 1);
+    // Planned failures that have not struck yet.
+    size_t media_failures_left() const;
 
     // ---- What came out ----
     const std::vector<host::headless::Beep>& beeps() const { return host_.display().beeps(); }

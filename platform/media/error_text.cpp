@@ -45,6 +45,11 @@ constexpr ErrorText kTexts[] = {
     {MCIERR_CANNOT_WRITE_FILE, "The file cannot be written. Check that the directory exists and that "
                                "you may write to it."},
     {MCIERR_EMPTY_FILE, "The file is empty."},
+    {MCIERR_PATH_TOO_LONG, "The path is longer than 79 characters, the longest path of a file."},
+    {MCIERR_SEQ_SOUNDFONT_MISSING, "The MIDI soundfont that SONATINE_SOUNDFONT names does not exist, and no other "
+                                   "soundfont is installed."},
+    {MCIERR_SEQ_SOUNDFONT_DAMAGED, "The MIDI soundfont that SONATINE_SOUNDFONT names cannot be read, and no other "
+                                   "soundfont is installed."},
 };
 
 }  // namespace

@@ -68,11 +68,16 @@ MCIERROR MediaControl::send(MCIDEVICEID id, UINT command, DWORD flags, void* par
 {
     if ((flags & MCI_NOTIFY) && !parms)
         return MCIERR_NULL_PARAMETER_BLOCK;
-    if (command == MCI_OPEN)
+    if (command == MCI_OPEN) {
+        if (MCIERROR planned = faults_.take(command))
+            return planned;
         return open(flags, static_cast<MCI_OPEN_PARMS*>(parms));
+    }
     auto it = devices_.find(id);
     if (it == devices_.end())
         return MCIERR_INVALID_DEVICE_ID;
+    if (MCIERROR planned = faults_.take(command))
+        return planned;
     Entry& entry = it->second;
     MCIERROR error = dispatch(id, entry, command, flags, parms);
     if (error)

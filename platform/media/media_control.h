@@ -18,6 +18,7 @@
 #include "platform/media.h"
 #include "platform/media/audio_engine.h"
 #include "platform/media/device.h"
+#include "platform/media/fault_plan.h"
 #include "platform/media/host_path.h"
 
 namespace platform::media {
@@ -34,6 +35,8 @@ public:
     // Loop thread, on every wake: turns ended plays into their notices.
     void poll();
     size_t open_devices() const { return devices_.size(); }
+    // Failures planned by tests of the program's error paths.
+    FaultPlan& faults() { return faults_; }
 
     // What the desktop's media controls report: the open device with the lowest
     // identifier that plays a file, its file as the program named it, and a
@@ -71,6 +74,7 @@ private:
     PathResolver resolve_;
     std::map<MCIDEVICEID, Entry> devices_;
     unsigned openings_ = 0;
+    FaultPlan faults_;
 };
 
 }  // namespace platform::media

@@ -17,11 +17,13 @@ MCIERROR SequencerDevice::open(AudioEngine& engine, const std::string& host_path
     if (MCIERROR error = MidiFile::read(host_path, song))
         return error;
     std::optional<std::string> soundfont = find_soundfont();
-    if (!soundfont)
-        return MCIERR_SEQ_NOSOUNDFONT;
+    if (!soundfont) {
+        const MCIERROR named = named_soundfont_problem();
+        return named ? named : MCIERR_SEQ_NOSOUNDFONT;
+    }
     auto sequencer = std::make_unique<SequencerDevice>(engine, std::move(song), *soundfont);
     if (!sequencer->stream_.load(kFirstRate))
-        return MCIERR_SEQ_NOSOUNDFONT;
+        return soundfont_load_error(*soundfont);
     device = std::move(sequencer);
     return 0;
 }

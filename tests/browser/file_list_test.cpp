@@ -198,6 +198,14 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     EXPECT_EQ(s.h.beeps().size(), 1u);
     EXPECT_TRUE(queue().empty());
 
+    // A plain name that fits as a file but not joined with the file spec cannot
+    // be tried as a directory, and is refused rather than taken for a file.
+    const std::string plain = std::string(58, 'p') + ".wav";
+    TypeAndQueue(s, plain);
+    EXPECT_EQ(s.h.beeps().size(), 2u);
+    EXPECT_TRUE(queue().empty());
+    EXPECT_EQ(s.text(IDC_FILENAME), plain);
+
     // c:\ and seven directories of eight letters: 65 characters.
     std::string deep = "c:";
     for (char c = 'a'; c < 'h'; ++c) deep += "\\" + std::string(8, c);
@@ -208,7 +216,7 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     TypeAndQueue(s, "12345678.wav");  // 65 + 1 + 12 = 78: fits
     TypeAndQueue(s, "1234567890123.wav");  // 83: refused
     EXPECT_EQ(queue(), (Names{deep + "\\12345678.wav"}));
-    EXPECT_EQ(s.h.beeps().size(), 2u);
+    EXPECT_EQ(s.h.beeps().size(), 3u);
 }
 
 }  // namespace

@@ -82,6 +82,26 @@ TEST_F(BetweenFiles, PlayEndsThePauseAndStartsAsUsual) {
     }
 }
 
+// Clear during the pause, then Play: the pause would have ended the queue at
+// its end, and Play ends it so at once, with the box for the empty queue.
+TEST_F(BetweenFiles, PlayAfterClearEndsTheQueueWithTheBox) {
+    PlayFirstToItsEnd();
+    Press(IDC_CLEAR);
+    ExpectBox("Play Error", "No files have been queued.  Choose a file from the list of audio files and press the "
+                            "\"Queue\" button.");
+    Press(IDC_PLAY);
+    EXPECT_EQ(h.responders_left(), 0u);
+    EXPECT_EQ(delayTimerActive, 0);
+    EXPECT_EQ(Status(), "Stopped");
+    EXPECT_EQ(Caption(), "Sonatine");
+    EXPECT_EQ(MenuText(IDM_PLAY), "&Play");
+    EXPECT_TRUE(MenuGrayed(IDM_PAUSE));
+    EXPECT_EQ(Field(IDC_LENGTH), "0.00 sec.");
+    EXPECT_EQ(Field(IDC_POSITION), "0.00 sec.");
+    h.advance(3000);
+    EXPECT_EQ(deviceId, 0u);
+}
+
 TEST_F(BetweenFiles, RecordEndsThePause) {
     PlayFirstToItsEnd();
     h.respond([](Harness& h) { h.key(VK_F4, platform::host::kModAlt); });
@@ -89,7 +109,12 @@ TEST_F(BetweenFiles, RecordEndsThePause) {
     EXPECT_EQ(delayTimerActive, 0);
     h.advance(3000);
     EXPECT_EQ(deviceId, 0u) << "the next entry does not start after the Recorder";
-    EXPECT_EQ(Caption(), "Sonatine - ONE.WAV");
+    // The queue has ended, and the window says so rather than show the
+    // finished entry as going on.
+    EXPECT_EQ(Caption(), "Sonatine");
+    EXPECT_EQ(MenuText(IDM_PLAY), "&Play");
+    EXPECT_TRUE(MenuGrayed(IDM_PAUSE));
+    EXPECT_EQ(Field(IDC_LENGTH), "0.00 sec.");
 }
 
 TEST_F(BetweenFiles, ClosingTheWindowEndsThePause) {

@@ -24,7 +24,7 @@ TEST_F(DeviceControl, AnEntryThatCannotBeOpenedHaltsTheQueueWithOneBox) {
         {"unknown extension", File("notes.txt", "just text"), MCIERR_EXTENSION_NOT_FOUND},
         {"corrupt wave", File("broken.wav", "RIFF\x10\0\0\0WAVEjunkjunkjunk"), MCIERR_INVALID_FILE},
         {"corrupt midi", File("broken.mid", "MThd garbage"), MCIERR_INVALID_FILE},
-        {"longer than any path", "C:\\" + std::string(90, 'X') + ".WAV", MCIERR_MISSING_PARAMETER},
+        {"longer than any path", "C:\\" + std::string(90, 'X') + ".WAV", MCIERR_PATH_TOO_LONG},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,14 +38,16 @@ TEST_F(DeviceControl, AnEntryThatCannotBeOpenedHaltsTheQueueWithOneBox) {
         EXPECT_EQ(h.responders_left(), 0u);
         EXPECT_EQ(boxesSeen_.size(), 1u);
         EXPECT_EQ(ExclamationBeeps(), beeps + 1);
-        // Halted: nothing open, the failed entry selected, the menu as it was.
+        // Halted: nothing open, the failed entry selected, the menu saying that
+        // nothing plays.
         EXPECT_EQ(deviceId, 0u);
         EXPECT_EQ(playing, 0);
         EXPECT_EQ(queueIndex, -1);
         EXPECT_EQ(Selection(), 1);
         EXPECT_EQ(Status(), "Stopped");
         EXPECT_EQ(Caption(), "Sonatine");
-        EXPECT_EQ(MenuText(IDM_PLAY), "&Stop");
+        EXPECT_EQ(MenuText(IDM_PLAY), "&Play");
+        EXPECT_TRUE(MenuGrayed(IDM_PAUSE));
         h.advance(3000);
         EXPECT_EQ(deviceId, 0u) << "the queue does not go on by itself";
         // Play starts again at the failed entry.

@@ -184,10 +184,12 @@ TEST(PlaylistLoad, FilesTheProgramWritesComeBackExactly) {
 TEST(PlaylistLoad, ReadsEveryRecordWholeAndSkipsWhatIsNoEntry) {
     const std::string p78 = PathOfLength(78, 'y');
     const std::string p79 = PathOfLength(79, 'z');
+    const std::string tooLong = PathOfLength(80, 'w') + std::string("\0\r\n", 3);
     struct Case {
         const char* what;
         std::string bytes;
         Entries entries;
+        const char* skipped = nullptr;  // what the user is told of records left out
     };
     const Case cases[] = {
         {"a last record without its line end", std::string("c:\\a.wav\0\r\nc:\\b.wav\0", 21), {"c:\\a.wav", "c:\\b.wav"}},
@@ -198,9 +200,12 @@ TEST(PlaylistLoad, ReadsEveryRecordWholeAndSkipsWhatIsNoEntry) {
         {"records of 78 and 79 characters", p78 + std::string("\0\r\n", 3) + p79 + std::string("\0\r\n", 3), {p78, p79}},
         {"a 79-character line without zero byte", p79 + "\r\n", {p79}},
         {"a line too long for an entry",
-         std::string("c:\\a.wav\0\r\n", 11) + PathOfLength(80, 'w') + std::string("\0\r\nc:\\b.wav\0\r\n", 14),
-         {"c:\\a.wav", "c:\\b.wav"}},
-        {"a very long line without zero byte", std::string(300, 'q') + "\r\nc:\\b.wav", {"c:\\b.wav"}},
+         std::string("c:\\a.wav\0\r\n", 11) + tooLong + std::string("c:\\b.wav\0\r\n", 11),
+         {"c:\\a.wav", "c:\\b.wav"},
+         "1 entry of the playlist was not queued: its path is longer than 79 characters."},
+        {"two lines too long, one without zero byte", tooLong + std::string(300, 'q') + "\r\nc:\\b.wav",
+         {"c:\\b.wav"},
+         "2 entries of the playlist were not queued: their paths are longer than 79 characters."},
         {"text after the zero byte", std::string("c:\\a.wav\0rest\r\n", 15), {"c:\\a.wav"}},
         {"bare line feeds", std::string("c:\\a.wav\0\nc:\\b.wav\0\n", 20), {"c:\\a.wav", "c:\\b.wav"}},
     };
@@ -209,7 +214,9 @@ TEST(PlaylistLoad, ReadsEveryRecordWholeAndSkipsWhatIsNoEntry) {
         SonatineSession s;
         s.start();
         s.write_file("case.pla", c.bytes);
-        OpenPlaylist(s, "case.pla");
+        TypeInDialog(s, "Open Playlist File", "case.pla");
+        if (c.skipped) AnswerBox(s, "Error!", c.skipped, IDOK);
+        s.press(IDC_OPEN);
         EXPECT_EQ(s.h.responders_left(), 0u);
         EXPECT_EQ(s.list_items(IDC_QUEUELIST), c.entries);
         EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\case.pla");
@@ -274,6 +281,11 @@ TEST(PlaylistLoad, AReadErrorKeepsTheQueueAndReportsFailure) {
     EXPECT_EQ(LoadPlaylistFile(hwndMain), 0);
     EXPECT_EQ(s.list_items(IDC_QUEUELIST), Entries{"c:\\first.wav"});
     EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
+    // The next Save asks for a name rather than overwrite the partly read file.
+    EXPECT_STREQ(playlistPath, "");
+    CancelDialog(s);
+    s.press(IDC_SAVE);
+    EXPECT_EQ(s.h.responders_left(), 0u) << "Save asked for a name";
 }
 
 // A write that fails part way (the disk fills) is reported, and the file that

@@ -20,6 +20,10 @@
 
 namespace platform::user {
 
+// A top-level window keeps its whole frame in memory, so its size is bounded:
+// larger than any screen, and a template or a call that asks for more gets this.
+constexpr int kMaxTopLevelSize = 4096;
+
 class NonClientHandler;
 
 // State that a window class's implementation keeps per window in C++. Destroyed

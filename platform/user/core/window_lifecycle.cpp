@@ -34,6 +34,8 @@ RECT WindowLifecycle::initial_rect(const CreateArgs& a, const Window* parent) co
             x = screen.left + kDefaultOffset * (n + 1);
             y = screen.top + kDefaultOffset * (n + 1);
         }
+        w = std::min(w, kMaxTopLevelSize);
+        h = std::min(h, kMaxTopLevelSize);
     } else {
         if (x == CW_USEDEFAULT) x = y = 0;
         if (w == CW_USEDEFAULT) w = h = 0;

@@ -121,6 +121,10 @@ BOOL WindowState::move(HWND hwnd, int x, int y, int width, int height, bool repa
     std::shared_ptr<Window> w = wm.windows().hold(hwnd);
     if (!w || hwnd == wm.windows().desktop()) return FALSE;
     RECT old = w->rect;
+    if (!w->parent) {
+        width = std::min(width, kMaxTopLevelSize);
+        height = std::min(height, kMaxTopLevelSize);
+    }
     RECT now{x, y, x + std::max(0, width), y + std::max(0, height)};
     bool moved = old.left != now.left || old.top != now.top;
     bool sized = w->width() != now.right - now.left || w->height() != now.bottom - now.top;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "media_fixture.h"
+#include "platform/media/soundfont.h"
 
 namespace media_test {
 namespace {
@@ -81,21 +82,41 @@ TEST_F(MediaErrors, NoSoundDeviceFailsThePlayAndKeepsTheDeviceOpen)
     EXPECT_EQ(command(parms.wDeviceID, MCI_RECORD), MCIERR_WAVE_INPUTSUNAVAILABLE);
 }
 
-TEST_F(MediaErrors, NoSoundfontIsToldWithHowToGetOne)
+// A named soundfont that is missing or damaged gives way to an installed one;
+// without one, the error says what is wrong with the named file.
+TEST_F(MediaErrors, ANamedSoundfontThatCannotBeUsedIsToldApart)
 {
     const char* saved = std::getenv("SONATINE_SOUNDFONT");
     std::string previous = saved ? saved : "";
-    setenv("SONATINE_SOUNDFONT", temp("missing.sf2").c_str(), 1);
-    open(data_path("tempo_changes.mid"), MCIERR_SEQ_NOSOUNDFONT);
-    setenv("SONATINE_SOUNDFONT", file("fake.sf2", "not a soundfont").c_str(), 1);
-    open(data_path("tempo_changes.mid"), MCIERR_SEQ_NOSOUNDFONT);
+    const bool installed = platform::media::find_soundfont().has_value();
+    const struct {
+        std::string named;
+        MCIERROR problem;
+    } cases[] = {
+        {temp("missing.sf2"), MCIERR_SEQ_SOUNDFONT_MISSING},
+        {file("fake.sf2", "not a soundfont"), MCIERR_SEQ_SOUNDFONT_DAMAGED},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        setenv("SONATINE_SOUNDFONT", c.named.c_str(), 1);
+        EXPECT_EQ(platform::media::named_soundfont_problem(), c.problem);
+        if (installed) {
+            MCIDEVICEID id = open(data_path("tempo_changes.mid"));
+            EXPECT_NE(id, 0u);
+            EXPECT_NE(platform::media::find_soundfont(), c.named);
+            EXPECT_EQ(command(id, MCI_CLOSE), 0u);
+        } else {
+            open(data_path("tempo_changes.mid"), c.problem);
+        }
+    }
     if (saved)
         setenv("SONATINE_SOUNDFONT", previous.c_str(), 1);
     else
         unsetenv("SONATINE_SOUNDFONT");
+    for (MCIERROR code : {MCIERR_SEQ_SOUNDFONT_MISSING, MCIERR_SEQ_SOUNDFONT_DAMAGED})
+        EXPECT_NE(text_of(code).find("SONATINE_SOUNDFONT names"), std::string::npos) << text_of(code);
     std::string text = text_of(MCIERR_SEQ_NOSOUNDFONT);
     EXPECT_NE(text.find("apt install timgm6mb-soundfont"), std::string::npos) << text;
-    EXPECT_NE(text.find("SONATINE_SOUNDFONT"), std::string::npos) << text;
 }
 
 TEST_F(MediaErrors, CommandsToNoDeviceOrWithBadArgumentsAreRefused)

@@ -157,6 +157,26 @@ TEST_F(LifecycleTest, GeometryInScreenAndClientCoordinates) {
     EXPECT_EQ(r.bottom, 120);
 }
 
+// A top-level window's frame lives in memory: a template or a call asking for a
+// window of millions of pixels a side gets a bounded one, not an allocation that
+// ends the program.
+TEST_F(LifecycleTest, ATopLevelWindowIsNeverLargerThanItsBound) {
+    HWND w = CreateWindow("LifeTest", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 1000000, 70000, 0, 0, 0, nullptr);
+    ASSERT_NE(w, 0);
+    RECT r;
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.right - r.left, platform::user::kMaxTopLevelSize);
+    EXPECT_EQ(r.bottom - r.top, platform::user::kMaxTopLevelSize);
+    MoveWindow(w, 0, 0, 300, 2000000, TRUE);
+    GetWindowRect(w, &r);
+    EXPECT_EQ(r.right - r.left, 300);
+    EXPECT_EQ(r.bottom - r.top, platform::user::kMaxTopLevelSize);
+    HWND c = child(w, 1);
+    MoveWindow(c, 0, 0, 100000, 10, TRUE);
+    GetWindowRect(c, &r);
+    EXPECT_EQ(r.right - r.left, 100000) << "a child draws into its top-level window's frame and is not bounded";
+}
+
 TEST_F(LifecycleTest, PointsFindTheDeepestShownWindow) {
     HWND p = CreateWindow("LifeTest", "", WS_OVERLAPPED | WS_VISIBLE, 100, 100, 200, 200, 0, 0, 0, nullptr);
     HWND a = child(p, 1, 10, 10);
