@@ -41,6 +41,7 @@ std::optional<std::string> host_path_of_uri(std::string_view uri) {
     if (uri.empty() || uri[0] != '/') return std::nullopt;
     std::string path;
     for (size_t i = 0; i < uri.size(); ++i) {
+        if (uri[i] == '\0') return std::nullopt;
         if (uri[i] != '%') {
             path += uri[i];
             continue;

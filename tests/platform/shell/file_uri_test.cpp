@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/shell/file_uri.h"
 
@@ -20,7 +21,7 @@ TEST(FileUri, EscapesAllButUnreservedCharactersAndComesBack) {
 
 TEST(FileUri, ReadsOnlyLocalAbsoluteFilesWithSoundEscapes) {
     struct Case {
-        const char* uri;
+        std::string_view uri;
         std::optional<std::string> path;
     };
     const Case cases[] = {
@@ -34,6 +35,7 @@ TEST(FileUri, ReadsOnlyLocalAbsoluteFilesWithSoundEscapes) {
         {"file:///a%2", std::nullopt},
         {"file:///a%zz", std::nullopt},
         {"file:///a%00b", std::nullopt},
+        {std::string_view("file:///a\0b", 11), std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(host_path_of_uri(c.uri), c.path) << c.uri;
 }
