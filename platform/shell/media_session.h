@@ -68,7 +68,8 @@ public:
     void set_position(const std::string& track_id, int64_t position_us);
     void set_loop(bool on);
     void set_shuffle(bool on);
-    // Queues host files (a drop with no point) and plays them if nothing plays.
+    // Queues host files (a drop with no point) and plays them if nothing plays;
+    // while a modal dialog holds the window they are only queued.
     void open(const std::vector<std::string>& host_paths);
     void raise();
     void quit();
