@@ -33,8 +33,10 @@ bool is_system_face(const std::string& face) { return lower(face) == "system"; }
 // the dialog layouts (and the 63 by 39 button faces at 36 by 24 units) were drawn.
 int pixels_per_em_for(int char_height) { return std::max(1, char_height); }
 
-// Bounds a logical height so that sizes stay renderable and arithmetic cannot overflow.
-constexpr int kMaxHeight = 1000;
+// Bounds a logical height so that sizes stay renderable and arithmetic cannot
+// overflow. A font renders its whole code page at once: 256 glyphs of 256 pixels
+// a side are 16 MB, where 1,000 pixels made a dialog template's font take 256 MB.
+constexpr int kMaxHeight = 256;
 int clamp_height(int height) { return std::clamp(height, -kMaxHeight, kMaxHeight); }
 
 }  // namespace

@@ -161,6 +161,11 @@ TEST(FontEngine, ExtremeHeightsStayUsable) {
         auto font = open_font(logical("MS Sans Serif", height));
         EXPECT_GT(font->metrics().height, 0) << height;
         EXPECT_GT(font->glyph('W').advance, 0) << height;
+        // Every glyph is rendered at once: a height from a template or a call
+        // must not make one font take hundreds of megabytes.
+        size_t bytes = 0;
+        for (int c = 0; c < 256; ++c) bytes += font->glyph(static_cast<unsigned char>(c)).coverage.size();
+        EXPECT_LT(bytes, 20u << 20) << height;
     }
 }
 
