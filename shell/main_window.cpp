@@ -17,14 +17,34 @@
 #include "player/device_control.h"
 #include "player/position.h"
 #include "player/queue_sequencing.h"
+#include "platform/shell.h"
+#include "playlist/dropped_files.h"
 #include "playlist/playlist_file.h"
 #include "playlist/queue_list.h"
 #include "shell/player_state.h"
 #include "shell/working_directory.h"
 
+void ShowPlaylistError(HWND hwnd) { CtlMessageBox(hwnd, "File cannot be opened!", "Error!", MB_ICONEXCLAMATION | MB_OK); }
+
 namespace {
 
-void ShowPlaylistError(HWND hwnd) { CtlMessageBox(hwnd, "File cannot be opened!", "Error!", MB_ICONEXCLAMATION | MB_OK); }
+// The controls through which the desktop's media keys and media controls drive
+// the window, as its buttons do.
+void RegisterWithDesktop(HWND hwnd) {
+    DragAcceptFiles(hwnd, TRUE);
+    MEDIASESSION session = {};
+    session.idPlay = IDC_PLAY;
+    session.idPause = IDC_PAUSE;
+    session.idStop = IDC_STOP;
+    session.idNext = IDC_SKIP;
+    session.idExit = IDC_EXIT;
+    session.idLoop = IDC_CONTINUOUS;
+    session.idShuffle = IDC_RANDOM;
+    session.idStatus = IDC_STATUS;
+    session.idQueue = IDC_QUEUELIST;
+    session.idPosition = IDC_SCROLL;
+    RegisterMediaSession(hwnd, &session);
+}
 
 void OpenPlaylistCommand(HWND hwnd) {
     SaveDriveAndDirectory();
@@ -234,6 +254,7 @@ void InitMainWindow(HWND hwnd) {
     InvalidateRect(drives, nullptr, TRUE);
     UpdateWindow(drives);
     BuildHelpFilePath(helpFilePath, kHelpPathSize);
+    RegisterWithDesktop(hwnd);
 }
 
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -252,6 +273,9 @@ LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_TIMER:
         OnPositionTimer();
+        return 0;
+    case WM_DROPFILES:
+        QueueDroppedFiles(hwnd, static_cast<HDROP>(wParam));
         return 0;
     case WM_HSCROLL:
         if (playing || paused) OnPositionScroll(wParam, LOWORD(lParam));

@@ -29,3 +29,5 @@ constexpr UINT kDelayTimer = 381;
 
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void InitMainWindow(HWND hwnd);
+// "File cannot be opened!": a playlist file that could not be read or written.
+void ShowPlaylistError(HWND hwnd);

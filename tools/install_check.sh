@@ -59,8 +59,26 @@ echo "== desktop entry"
 entry="$prefix/share/applications/sonatine.desktop"
 check "desktop-file-validate passes" desktop-file-validate "$entry"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
-check "the entry starts the installed program without arguments" \
+check "the entry passes the files opened with it" bash -c "[[ '$exec_line' == *' %F' ]]"
+# The command itself, as a menu starts it with no files.
+exec_line=${exec_line% %F}
+check "the entry starts the installed program" \
   test "$(PATH="$prefix/bin:/usr/bin:/bin" command -v "$exec_line")" = "$prefix/bin/sonatine"
+for type in audio/x-wav audio/midi audio/flac audio/ogg audio/x-opus+ogg audio/mpeg; do
+  check "the entry offers to open $type" grep -q "^MimeType=.*$type;" "$entry"
+done
+check "update-desktop-database lists Sonatine for audio/midi" bash -c \
+  "update-desktop-database '$prefix/share/applications' && grep -q '^audio/midi=.*sonatine.desktop' '$prefix/share/applications/mimeinfo.cache'"
+# A user who picks Sonatine for MIDI files, in a configuration of their own.
+mime_config="$out/mime-config"
+mkdir -p "$mime_config"
+chosen_default() {
+  XDG_CONFIG_HOME="$mime_config" XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$mime_config" \
+    xdg-mime default sonatine.desktop audio/midi &&
+    XDG_CONFIG_HOME="$mime_config" XDG_DATA_DIRS="$prefix/share:/usr/share" XDG_DATA_HOME="$mime_config" \
+      xdg-mime query default audio/midi
+}
+check "xdg-mime can make Sonatine the default for audio/midi" test "$(chosen_default)" = sonatine.desktop
 check "the entry's icon is in the hicolor theme" \
   test -e "$prefix/share/icons/hicolor/48x48/apps/$(sed -n 's/^Icon=//p' "$entry").png"
 check "the entry is in the Audio, Player and Recorder menus" \

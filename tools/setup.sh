@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   xvfb xdotool imagemagick python3-mido
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
+  libsystemd-dev dbus playerctl
 )
 
 missing=()

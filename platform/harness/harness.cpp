@@ -336,6 +336,18 @@ void Harness::restore_window(HWND hwnd) {
 
 void Harness::end_session() { desktop_event(EventType::EndSession, 0); }
 
+void Harness::drop_files(HWND hwnd, int x, int y, const std::vector<std::string>& host_paths) {
+    Event e;
+    if (!locate(hwnd, x, y, e.window, e.x, e.y)) {
+        ADD_FAILURE() << "window " << hwnd << " is not on the screen";
+        return;
+    }
+    e.type = EventType::Drop;
+    e.files = host_paths;
+    inject(e);
+    settle();
+}
+
 // ---- Reading the screen ----
 
 HWND Harness::top_window() const {

@@ -123,6 +123,8 @@ public:
     void restore_window(HWND hwnd);
     // The desktop asks the whole program to quit (the user logs out).
     void end_session();
+    // The file manager drops host files (absolute paths) at a client point of hwnd.
+    void drop_files(HWND hwnd, int x, int y, const std::vector<std::string>& host_paths);
 
     // ---- Responders for modal loops ----
     void respond(std::function<void(Harness&)> action);

@@ -89,6 +89,7 @@ enum class EventType {
     Restored,
     Moved,         // the desktop moved the window: x, y are its new position
     EndSession,    // the desktop asks the whole program to quit
+    Drop,          // files dropped on the window at x, y: files holds their host paths
     Wake,          // Events::wake was called
 };
 
@@ -107,6 +108,7 @@ struct Event {
     int modifiers = 0;     // kMod* bits
     bool repeat = false;
     std::string text;      // UTF-8, for Text
+    std::vector<std::string> files;  // absolute host paths, for Drop
 };
 
 class Events {

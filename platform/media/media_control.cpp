@@ -128,6 +128,17 @@ MCIERROR MediaControl::dispatch(MCIDEVICEID id, Entry& entry, UINT command, DWOR
     }
 }
 
+std::optional<MediaControl::ElementReport> MediaControl::element_device() const
+{
+    for (const auto& [id, entry] : devices_) {
+        if (entry.element.empty())
+            continue;
+        Device& device = *entry.device;
+        return ElementReport{entry.element, entry.serial, device.position_ms(), device.length_ms()};
+    }
+    return std::nullopt;
+}
+
 void MediaControl::end_pending(MCIDEVICEID id, Entry& entry, WPARAM code)
 {
     HWND window = *entry.pending;
@@ -148,7 +159,8 @@ MCIERROR MediaControl::open(DWORD flags, MCI_OPEN_PARMS* parms)
     if (MCIERROR error = open_device(flags, *parms, device))
         return error;
     MCIDEVICEID id = free_id();
-    devices_[id] = Entry{std::move(device), alias, std::nullopt};
+    const bool has_element = (flags & MCI_OPEN_ELEMENT) && parms->lpstrElementName;
+    devices_[id] = Entry{std::move(device), alias, std::nullopt, has_element ? parms->lpstrElementName : "", ++openings_};
     parms->wDeviceID = id;
     if (flags & MCI_NOTIFY)
         poster_(callback_window(parms), MCI_NOTIFY_SUCCESSFUL, id);

@@ -38,11 +38,24 @@ public:
     // Failures planned by tests of the program's error paths.
     FaultPlan& faults() { return faults_; }
 
+    // What the desktop's media controls report: the open device with the lowest
+    // identifier that plays a file, its file as the program named it, and a
+    // serial number that no other opening had.
+    struct ElementReport {
+        std::string element;
+        unsigned serial = 0;
+        uint32_t position_ms = 0;
+        uint32_t length_ms = 0;
+    };
+    std::optional<ElementReport> element_device() const;
+
 private:
     struct Entry {
         std::unique_ptr<Device> device;
         std::string alias;
         std::optional<HWND> pending;  // the window of the notified command still running
+        std::string element;
+        unsigned serial = 0;
     };
 
     MCIERROR open(DWORD flags, MCI_OPEN_PARMS* parms);
@@ -60,6 +73,7 @@ private:
     Poster poster_;
     PathResolver resolve_;
     std::map<MCIDEVICEID, Entry> devices_;
+    unsigned openings_ = 0;
     FaultPlan faults_;
 };
 

@@ -10,7 +10,7 @@ namespace platform::host::sdl {
 
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, int>, 24> kNamedKeys = {{
+constexpr std::array<std::pair<SDL_Keycode, int>, 27> kNamedKeys = {{
     {SDLK_BACKSPACE, VK_BACK},   {SDLK_TAB, VK_TAB},         {SDLK_RETURN, VK_RETURN},
     {SDLK_KP_ENTER, VK_RETURN},  {SDLK_ESCAPE, VK_ESCAPE},   {SDLK_SPACE, VK_SPACE},
     {SDLK_PAGEUP, VK_PRIOR},     {SDLK_PAGEDOWN, VK_NEXT},   {SDLK_END, VK_END},
@@ -19,6 +19,7 @@ constexpr std::array<std::pair<SDL_Keycode, int>, 24> kNamedKeys = {{
     {SDLK_DELETE, VK_DELETE},    {SDLK_LSHIFT, VK_SHIFT},    {SDLK_RSHIFT, VK_SHIFT},
     {SDLK_LCTRL, VK_CONTROL},    {SDLK_RCTRL, VK_CONTROL},   {SDLK_LALT, VK_MENU},
     {SDLK_RALT, VK_MENU},        {SDLK_PAUSE, VK_PAUSE},     {SDLK_CAPSLOCK, VK_CAPITAL},
+    {SDLK_AUDIOPLAY, VK_MEDIA_PLAY_PAUSE}, {SDLK_AUDIOSTOP, VK_MEDIA_STOP}, {SDLK_AUDIONEXT, VK_MEDIA_NEXT_TRACK},
 }};
 
 }  // namespace

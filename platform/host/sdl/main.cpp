@@ -1,10 +1,16 @@
-// The sonatine executable: the real desktop host, then the platform's start-up of
-// the task, which calls the program's WinMain.
+// The sonatine executable: files for an instance that already runs go to it;
+// otherwise the real desktop host and its media controls on the session bus,
+// then the platform's start-up of the task, which calls the program's WinMain.
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/sdl/instance_handoff.h"
+#include "platform/host/sdl/mpris_service.h"
 #include "platform/host/sdl/sdl_host.h"
+#include "platform/shell/media_session.h"
 #include "platform/kernel.h"
 #include "platform/kernel/task.h"
 
@@ -14,9 +20,15 @@
 [[gnu::used]] static const auto program_entry = &WinMain;
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> files = platform::host::sdl::command_line_files(argc, argv);
+    if (platform::host::sdl::hand_files_to_running_instance(files))
+        return 0;
     try {
         platform::host::sdl::SdlHost desktop;
         platform::host::install(desktop.host());
+        platform::host::Events* events = desktop.host().events;
+        platform::host::sdl::MprisService desktop_controls([events] { events->wake(); });
+        platform::shell::media_session().open_at_start(files);
         return platform::kernel::run_task(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sonatine: %s\n", error.what());

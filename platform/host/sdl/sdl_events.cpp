@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/host/sdl/display_scale.h"
+
 namespace platform::host::sdl {
 
-SdlEvents::SdlEvents(int scale) : wake_type_(SDL_RegisterEvents(1)), translator_(scale, wake_type_) {}
+SdlEvents::SdlEvents(int scale) : wake_type_(SDL_RegisterEvents(1)), translator_(scale, wake_type_), scale_(scale) {}
 
 bool SdlEvents::poll(Event& out) {
     SDL_Event event;
@@ -41,7 +43,30 @@ bool SdlEvents::take(const SDL_Event& event, Event& out) {
     // Cleared before the core sees the wake, so that a wake from another thread
     // after this point queues a new event instead of being lost.
     if (event.type == wake_type_) wake_queued_ = false;
+    if (event.type >= SDL_DROPFILE && event.type <= SDL_DROPCOMPLETE) return take_drop(event.drop, out);
     return translator_.translate(event, out);
+}
+
+// SDL hands a drop over file by file between its begin and its end; the core
+// gets it whole, at the pointer.
+bool SdlEvents::take_drop(const SDL_DropEvent& drop, Event& out) {
+    if (drop.type == SDL_DROPBEGIN) dropped_.clear();
+    if (drop.file) {
+        if (drop.type == SDL_DROPFILE) dropped_.emplace_back(drop.file);
+        SDL_free(drop.file);
+    }
+    if (drop.type != SDL_DROPCOMPLETE || dropped_.empty()) return false;
+    out = Event{};
+    out.type = EventType::Drop;
+    out.window = drop.windowID;
+    int mouse_x = 0, mouse_y = 0, window_x = 0, window_y = 0;
+    SDL_GetGlobalMouseState(&mouse_x, &mouse_y);
+    if (SDL_Window* window = SDL_GetWindowFromID(drop.windowID)) SDL_GetWindowPosition(window, &window_x, &window_y);
+    out.x = to_logical(mouse_x - window_x, scale_);
+    out.y = to_logical(mouse_y - window_y, scale_);
+    out.files = std::move(dropped_);
+    dropped_.clear();
+    return true;
 }
 
 void SdlEvents::wake() {

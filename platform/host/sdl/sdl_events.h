@@ -1,9 +1,12 @@
 // The sdl host's Events: SDL's event queue, translated. Waiting blocks in SDL
 // until the desktop sends something or the deadline comes, and never polls, so an
 // idle program costs no processor time. wake() may be called from any thread.
+// A drop from the file manager comes as one event with all of its files.
 #pragma once
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/host/sdl/event_translator.h"
@@ -21,10 +24,13 @@ public:
 
 private:
     bool take(const SDL_Event& event, Event& out);
+    bool take_drop(const SDL_DropEvent& drop, Event& out);
     static int wait_for(SDL_Event& event, uint64_t deadline_ms);
 
     Uint32 wake_type_;
     EventTranslator translator_;
+    int scale_;
+    std::vector<std::string> dropped_;  // the files of the drop under way
     // Set while a wake event is queued, so that many wakes queue one event.
     std::atomic<bool> wake_queued_{false};
 };

@@ -1,6 +1,8 @@
 #include "platform/user/core/input_router.h"
 
 #include "platform/dos/codepage.h"
+#include "platform/shell/drop_table.h"
+#include "platform/shell/media_session.h"
 #include "platform/user/core/non_client.h"
 #include "platform/user/core/window_manager.h"
 
@@ -23,6 +25,8 @@ UINT mouse_message(const host::Event& e) {
 }
 
 bool is_down(UINT m) { return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN; }
+
+bool is_media_key(int vk) { return vk == VK_MEDIA_PLAY_PAUSE || vk == VK_MEDIA_STOP || vk == VK_MEDIA_NEXT_TRACK; }
 
 }  // namespace
 
@@ -95,6 +99,7 @@ void InputRouter::handle(const host::Event& e) {
             if (Window* top = top_for(e.window)) wm.state().host_moved(*top, e.x, e.y);
             break;
         case host::EventType::EndSession: end_session(); break;
+        case host::EventType::Drop: shell::drop_table().drop_at(e.window, {e.x, e.y}, e.files); break;
         case host::EventType::Wake: break;
     }
 }
@@ -158,6 +163,10 @@ void InputRouter::key(const host::Event& e) {
     if (!w) return;
     Window* top = wm.windows().top_level_of(target);
     if (top && top->disabled_flag()) return;
+    if (is_media_key(e.key)) {
+        if (down) shell::media_session().media_key(static_cast<WPARAM>(e.key));
+        return;
+    }
     bool alt = (e.modifiers & host::kModAlt) != 0;
     bool sys = alt || e.key == VK_F10 || e.key == VK_MENU;
     UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);

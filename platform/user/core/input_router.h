@@ -3,7 +3,8 @@
 // and the desktop's requests (close, activation, end of session, exposure) to
 // their messages. A disabled window, or any window under a disabled top-level
 // window (the owner of a modal dialog), gets no input; a click on a disabled
-// top-level window beeps.
+// top-level window beeps. Dropped files go to the shell's drop table, and the
+// media keys to the desktop's media controls rather than to a window.
 #pragma once
 
 #include <string>

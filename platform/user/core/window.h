@@ -90,6 +90,7 @@ struct Window {
     RECT band{};                   // non-client widths set by a handler (menu bar, ...)
     std::shared_ptr<NonClientHandler> non_client;
     HMENU menu = 0;
+    bool accepts_files = false;    // DragAcceptFiles
 
     std::unique_ptr<WindowData> data;
     std::unique_ptr<TopLevel> top;

@@ -56,6 +56,7 @@ TEST(KeyMap, KeysBecomeVirtualKeys) {
         {SDLK_INSERT, VK_INSERT}, {SDLK_DELETE, VK_DELETE}, {SDLK_LSHIFT, VK_SHIFT},
         {SDLK_RSHIFT, VK_SHIFT}, {SDLK_LCTRL, VK_CONTROL}, {SDLK_RCTRL, VK_CONTROL},
         {SDLK_LALT, VK_MENU},    {SDLK_RALT, VK_MENU},
+        {SDLK_AUDIOPLAY, VK_MEDIA_PLAY_PAUSE}, {SDLK_AUDIOSTOP, VK_MEDIA_STOP}, {SDLK_AUDIONEXT, VK_MEDIA_NEXT_TRACK},
         // Keys that only type characters, and keys the platform does not know.
         {SDLK_SEMICOLON, 0},     {SDLK_F13, 0},         {SDLK_UNKNOWN, 0},      {SDLK_LGUI, 0},
     };

@@ -1,5 +1,6 @@
 // The sdl host on SDL's offscreen video driver: windows as asked for, frames
-// presented scaled and only where dirty, and wakes that reach a waiting loop.
+// presented scaled and only where dirty, wakes that reach a waiting loop, and
+// drops that arrive whole.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -147,6 +148,36 @@ TEST_F(SdlDisplayTest, WakesFromAnotherThreadReachAWaitAsOneEvent) {
     events.wake();
     ASSERT_TRUE(events.poll(out)) << "a wake after the loop looked is a new event";
     EXPECT_EQ(out.type, EventType::Wake);
+}
+
+// SDL hands a drop over file by file; the core gets one event with all of them,
+// and text dragged in, or a drop of nothing, gives no event.
+TEST_F(SdlDisplayTest, ADropArrivesAsOneEventWithItsFiles) {
+    NativeWindow window = display.create_window(WindowDesc{WindowKind::Normal, 0, 10, 10, 40, 30, "drop"});
+    drain();
+    auto push = [&](Uint32 type, const char* file) {
+        SDL_Event e{};
+        e.drop.type = type;
+        e.drop.windowID = window;
+        e.drop.file = file ? SDL_strdup(file) : nullptr;
+        SDL_PushEvent(&e);
+    };
+    push(SDL_DROPBEGIN, nullptr);
+    push(SDL_DROPFILE, "/music/a b.wav");
+    push(SDL_DROPTEXT, "some text");
+    push(SDL_DROPFILE, "/music/c.mid");
+    push(SDL_DROPCOMPLETE, nullptr);
+    push(SDL_DROPBEGIN, nullptr);
+    push(SDL_DROPCOMPLETE, nullptr);
+
+    Event e;
+    std::vector<Event> drops;
+    while (events.poll(e))
+        if (e.type == EventType::Drop) drops.push_back(e);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].window, window);
+    EXPECT_EQ(drops[0].files, (std::vector<std::string>{"/music/a b.wav", "/music/c.mid"}));
+    display.destroy_window(window);
 }
 
 }  // namespace
