@@ -15,6 +15,10 @@ bash tools/setup.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"
 # The suite needs no display and no sound card: the tests use the headless host.
+# No test writes a file of more than 4 GB: one that would (a sound device left
+# running on SDL's disk driver, which writes as fast as it can) ends with
+# SIGXFSZ instead of filling the disk.
+ulimit -f $((4 * 1024 * 1024))
 # A test that fails is run once more before it counts: the sound tests on SDL's
 # disk driver run on SDL's own audio thread, whose timing a loaded machine can
 # upset. A real fault fails twice.
