@@ -21,6 +21,9 @@ public:
     // the previously active one.
     HWND set_active(HWND hwnd, bool by_click = false);
     HWND active() const { return active_; }
+    // Asks the host to put its keyboard focus back on the active window's host
+    // window: a host window shown, hidden or destroyed may have taken it away.
+    void keep_host_focus() const;
     // The desktop gave one of the task's host windows its focus, or took it away.
     void app_gained(HWND top_level);
     void app_lost();

@@ -37,10 +37,8 @@ bool InputRouter::pump() {
     }
     // A host window that loses the focus to another of the task's windows gains
     // nothing by telling the task it was deactivated in between.
-    if (focus_lost_) {
-        focus_lost_ = false;
-        window_manager().focus().app_lost();
-    }
+    if (focus_lost_ && !host_focus_) window_manager().focus().app_lost();
+    focus_lost_ = false;
     return any;
 }
 
@@ -79,14 +77,19 @@ void InputRouter::handle(const host::Event& e) {
             if (Window* top = top_for(e.window)) wm.painter().present_all(*top);
             break;
         case host::EventType::FocusGained:
-            focus_lost_ = false;
+            host_focus_ = e.window;
             // A popup (a menu, a dropped list) that the desktop focuses as it appears
             // never becomes the active window: its owner stays active.
             if (Window* top = top_for(e.window);
                 top && !top->disabled_flag() && !(top->top && top->top->kind == host::WindowKind::Popup))
                 wm.focus().app_gained(top->handle);
             break;
-        case host::EventType::FocusLost: focus_lost_ = true; break;
+        case host::EventType::FocusLost:
+            if (host_focus_ == e.window || !host_focus_) {
+                host_focus_ = 0;
+                focus_lost_ = true;
+            }
+            break;
         case host::EventType::Minimized:
         case host::EventType::Restored:
             if (Window* top = top_for(e.window)) wm.state().host_minimized(*top, e.type == host::EventType::Minimized);
@@ -129,8 +132,14 @@ void InputRouter::mouse(const host::Event& e) {
         if (is_down(message) && top->disabled_flag()) MessageBeep(0);
         return;
     }
-    if (is_down(message) && top->top && top->top->kind == host::WindowKind::Normal && wm.focus().active() != top->handle)
-        wm.focus().set_active(top->handle, true);
+    // A click on the active window also gives the host's focus back to it, should
+    // the desktop have left it nowhere.
+    if (is_down(message) && top->top && top->top->kind == host::WindowKind::Normal) {
+        if (wm.focus().active() != top->handle)
+            wm.focus().set_active(top->handle, true);
+        else
+            wm.focus().keep_host_focus();
+    }
 
     POINT origin = g.client_origin_on_screen(*w);
     POINT client{cursor_.x - origin.x, cursor_.y - origin.y};
@@ -269,6 +278,7 @@ void InputRouter::reset() {
     keys_.reset();
     async_.reset();
     cursor_ = {0, 0};
+    host_focus_ = 0;
     focus_lost_ = false;
     last_key_ = MSG{};
     last_chars_.clear();

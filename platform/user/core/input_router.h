@@ -44,6 +44,10 @@ private:
     KeyState keys_;
     KeyState async_;
     POINT cursor_{0, 0};
+    // The host window that the host last said has its keyboard focus, 0 when it
+    // went to none of them. Hosts may report one window's gain before another's
+    // loss, so the task is deactivated only when no window holds it at the end.
+    host::NativeWindow host_focus_ = 0;
     bool focus_lost_ = false;
     // The key-down last taken from the queue, with the characters it typed.
     MSG last_key_{};
