@@ -259,8 +259,9 @@ BOOL InputRouter::translate(const MSG& m) {
             chars = std::string(1, static_cast<char>(vk));
         } else if (ctrl && !sys && vk >= 'A' && vk <= 'Z') {
             chars = std::string(1, static_cast<char>(vk - 'A' + 1));
-        } else if (sys && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
-            // Alt with a letter often types nothing on the host: the mnemonic is the key.
+        } else if (sys && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || vk == VK_SPACE)) {
+            // Alt with a letter (or Space, for the system menu) often types nothing
+            // on the host: the mnemonic is the key.
             chars = std::string(1, static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(vk))));
         }
     }
