@@ -223,6 +223,11 @@ void InputRouter::end_session() {
 void InputRouter::retrieved(const InputMessage& input) {
     const MSG& m = input.msg;
     keys_.set_modifiers(input.modifiers);
+    bool repeat = (static_cast<DWORD>(m.lParam) & (1u << 30)) != 0;
+    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)
+        alt_alone_ = m.wParam == VK_MENU && (alt_alone_ || !repeat);
+    else if (m.message > WM_MOUSEMOVE && m.message <= WM_MOUSEWHEEL)
+        alt_alone_ = false;
     switch (m.message) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
@@ -281,6 +286,7 @@ void InputRouter::reset() {
     cursor_ = {0, 0};
     host_focus_ = 0;
     focus_lost_ = false;
+    alt_alone_ = false;
     last_key_ = MSG{};
     last_chars_.clear();
 }

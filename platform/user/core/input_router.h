@@ -27,6 +27,10 @@ public:
     BOOL translate(const MSG& msg);
 
     const KeyState& keys() const { return keys_; }
+    // Alt went down, and no other key or mouse button since, among the messages
+    // taken from the queue: its release selects the menu bar. Whoever handled
+    // the keys in between (a combo box's Alt+Down) does not matter.
+    bool alt_alone() const { return alt_alone_; }
     const KeyState& async_keys() const { return async_; }
     POINT cursor_pos() const { return cursor_; }
     void reset();
@@ -50,6 +54,7 @@ private:
     host::NativeWindow host_focus_ = 0;
     bool focus_lost_ = false;
     // The key-down last taken from the queue, with the characters it typed.
+    bool alt_alone_ = false;
     MSG last_key_{};
     std::string last_chars_;
 };

@@ -16,7 +16,7 @@ using platform::user::native_window;
 
 namespace {
 
-enum Control : int { kHelpMe = 401, kPlain = 402, kAsk = 501 };
+enum Control : int { kHelpMe = 401, kPlain = 402, kDrives = 403, kAsk = 501 };
 
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
@@ -24,6 +24,7 @@ constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 const DLGITEMTEMPLATE kItems[] = {
     {4, 4, 50, 14, kHelpMe, kButton, "BUTTON", "&Help me"},
     {60, 4, 50, 14, kPlain, kButton, "BUTTON", "Plain"},
+    {4, 24, 60, 50, kDrives, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, "COMBOBOX", ""},
 };
 const DLGTEMPLATE kTemplate = {
     "MenuDialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 20, 20, 160, 60, "TestMenu", nullptr,
@@ -173,6 +174,29 @@ TEST_F(MenuDialogTest, KeyboardAndMouseInitialiseTheMenuAlike) {
     };
     EXPECT_EQ(by_keyboard, expected);
     EXPECT_EQ(inits(), expected);
+}
+
+// Alt+Down drops a combo box's list: Alt's release then is not Alt alone, and
+// the keys that follow are the list's, not the menu bar's.
+TEST_F(MenuDialogTest, AltDownOnAComboBoxLeavesTheMenuBarAlone) {
+    HWND drives = GetDlgItem(dialog, kDrives);
+    for (const char* drive : {"a:", "c:", "d:"}) SendMessage(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(drive));
+    SendMessage(drives, CB_SETCURSEL, 1, 0);
+    SetFocus(drives);
+    // Alt let go first, as fingers (and xdotool) may.
+    h.key_down(VK_MENU);
+    h.key_down(VK_DOWN);
+    h.key_up(VK_MENU);
+    h.key_up(VK_DOWN);
+    EXPECT_TRUE(SendMessage(drives, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(h.host().display().focused(), native_window(dialog));
+    h.key(VK_ESCAPE);
+    EXPECT_FALSE(SendMessage(drives, CB_GETDROPPEDSTATE, 0, 0));
+    h.key(VK_DOWN);
+    EXPECT_EQ(SendMessage(drives, CB_GETCURSEL, 0, 0), 2);
+    EXPECT_TRUE(inits().empty());
+    EXPECT_EQ(GetFocus(), drives);
+    EXPECT_EQ(h.host().display().focused(), native_window(dialog));
 }
 
 TEST_F(MenuDialogTest, AltSpaceOpensTheSystemMenu) {
