@@ -49,22 +49,18 @@ keys() {
   focus_kept "$step"
 }
 
-# Two one-second tones to queue, and eight seconds of another as the sound
-# input, which SDL's disk driver reads as 32-bit floats, mono, 44,100 Hz.
-/usr/bin/python3 - "$out/c" "$out/in.raw" <<'EOF'
+# Two one-second tones to queue, and a longer one as the sound input.
+/usr/bin/python3 - "$out/c" <<'EOF'
 import math, struct, sys, wave
-folder, raw = sys.argv[1], sys.argv[2]
 for name, hz in (("a.wav", 440), ("b.wav", 660)):
-    w = wave.open(f"{folder}/{name}", "wb")
+    w = wave.open(f"{sys.argv[1]}/{name}", "wb")
     w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
     w.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * hz * i / 22050)))
                            for i in range(22050)))
     w.close()
-rate = 44100
-with open(raw, "wb") as f:
-    for i in range(8 * rate):
-        f.write(struct.pack("<f", round(0.4 * math.sin(2 * math.pi * 330 * i / rate) * 32768) / 32768))
 EOF
+tone() { /usr/bin/python3 "$root/tests/support/disk_audio_tone.py" "$@"; }
+tone write "$out/in.raw"
 
 start_xvfb 1024x768 || fail "no X server"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN="$out/in.raw" SDL_DISKAUDIOFILE="$out/out.raw"
@@ -116,18 +112,7 @@ xdotool key --delay 80 alt+f x
 for _ in $(seq 50); do program_running || break; sleep 0.1; done
 program_running && fail "the program does not end after File Exit"
 
-/usr/bin/python3 - "$out/c/keys.pla" "$out/in.raw" "$out/c/take.wav" <<'EOF' || fail "the files written are wrong"
-import struct, sys, wave
-playlist = open(sys.argv[1], "rb").read()
-assert playlist == b"c:\\a.wav\0\r\nc:\\b.wav\0\r\n", playlist
-raw = open(sys.argv[2], "rb").read()
-tone = [max(-32768, min(32767, round(x * 32768))) for x in struct.unpack("<%df" % (len(raw) // 4), raw)]
-w = wave.open(sys.argv[3])
-assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, 44100), w.getparams()
-data = w.readframes(w.getnframes())
-saved = struct.unpack("<%dh" % (len(data) // 2), data)
-assert len(saved) > 22050, len(saved)
-assert list(saved) == tone[:len(saved)], "samples differ"
-print("playlist of two files; recording of %d frames, the same as the input" % len(saved))
-EOF
+cmp -s "$out/c/keys.pla" <(printf 'c:\\a.wav\0\r\nc:\\b.wav\0\r\n') ||
+  fail "the playlist does not name the two files queued: $(od -c "$out/c/keys.pla" | head -3)"
+tone check "$out/in.raw" "$out/c/take.wav" 22050 || fail "the recording does not hold the input"
 echo "ok: the whole session by keyboard; screenshots in $out"

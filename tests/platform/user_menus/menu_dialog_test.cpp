@@ -59,19 +59,6 @@ BOOL dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return message == WM_INITDIALOG;
 }
 
-struct Key {
-    int vk;
-    int modifiers = 0;
-    const char* text = nullptr;  // typed instead, when set
-};
-
-void press(Harness& h, const Key& k) {
-    if (k.text)
-        h.type(k.text);
-    else
-        h.key(k.vk, k.modifiers);
-}
-
 }  // namespace
 
 class MenuDialogTest : public MenuTest {

@@ -12,24 +12,6 @@ namespace menu_test {
 using platform::harness::Harness;
 using platform::host::kModAlt;
 
-namespace {
-
-// A key press, or typed text when text is set.
-struct Key {
-    int vk;
-    int modifiers = 0;
-    const char* text = nullptr;
-};
-
-void press(Harness& h, const Key& k) {
-    if (k.text)
-        h.type(k.text);
-    else
-        h.key(k.vk, k.modifiers);
-}
-
-}  // namespace
-
 TEST_F(MenuTest, KeyboardWalksAndChooses) {
     struct Case {
         const char* what;
