@@ -11,7 +11,8 @@ using WindowCall = int (*)(Display*, Window);
 using Flush = int (*)(Display*);
 
 // Calls Xlib's `name` on the window's X window; false when it cannot.
-bool call_on_window(SDL_Window* window, const char* name) {
+bool call_on_window(SDL_Window* window, const char* name)
+{
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
@@ -31,11 +32,13 @@ bool call_on_window(SDL_Window* window, const char* name) {
 
 }  // namespace
 
-bool X11PopupMapping::show(SDL_Window* window) {
+bool X11PopupMapping::show(SDL_Window* window)
+{
     return call_on_window(window, "XMapRaised");
 }
 
-bool X11PopupMapping::hide(SDL_Window* window) {
+bool X11PopupMapping::hide(SDL_Window* window)
+{
     return call_on_window(window, "XUnmapWindow");
 }
 
