@@ -9,7 +9,7 @@
 # queued files and the recording must hold what the sound input gave, sample for
 # sample.
 #
-#   tests/shell/keyboard_session.sh [SONATINE [OUTPUT_DIR]]
+#   [WINDOW_MANAGER=openbox] tests/shell/keyboard_session.sh [SONATINE [OUTPUT_DIR]]
 #
 # SONATINE defaults to build/sonatine; OUTPUT_DIR (screenshots, the program's
 # log, the files written) to a new temporary directory.
@@ -63,6 +63,16 @@ tone() { /usr/bin/python3 "$root/tests/support/disk_audio_tone.py" "$@"; }
 tone write "$out/in.raw"
 
 start_xvfb 1024x768 || fail "no X server"
+# WINDOW_MANAGER=openbox (or another) runs the same session under that window
+# manager, once it has announced itself on the root window.
+if [ -n "${WINDOW_MANAGER:-}" ]; then
+  "$WINDOW_MANAGER" >/dev/null 2>&1 &
+  session_pids+=($!)
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+fi
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN="$out/in.raw" SDL_DISKAUDIOFILE="$out/out.raw"
 export SONATINE_DRIVES="C=$out/c:fixed:KEYS" SONATINE_SCALE=1
 start_program "$out/c" "$out/program.log" "$program"
