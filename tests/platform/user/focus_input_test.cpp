@@ -132,7 +132,8 @@ TEST_F(FocusInputTest, TheTaskStaysActiveWhileOneOfItsWindowsHasTheDesktopsFocus
 }
 
 // Without a window manager a window shown takes the desktop's focus, and the
-// focus goes nowhere when that window goes: the platform asks for it back.
+// focus goes nowhere when that window goes: the platform asks for it back, and
+// a click on the active window does too.
 TEST_F(FocusInputTest, TheDesktopsFocusStaysOnTheActiveWindow) {
     const auto focused = [&] { return h.host().display().focused(); };
     const auto native = [](HWND w) { return platform::user::native_window(w); };
@@ -140,6 +141,10 @@ TEST_F(FocusInputTest, TheDesktopsFocusStaysOnTheActiveWindow) {
     EXPECT_EQ(focused(), native(main));
     HWND popup = CreateWindow("FocusTest", "", WS_POPUP, 20, 20, 60, 60, main, 0, 0, nullptr);
     ShowWindow(popup, SW_SHOWNA);
+    EXPECT_EQ(focused(), native(main));
+    // Should the desktop give it away all the same, a click brings it back.
+    h.host().display().take_focus(native(popup));
+    h.click(main, 150, 20);
     EXPECT_EQ(focused(), native(main));
     DestroyWindow(popup);
     EXPECT_EQ(focused(), native(main));
