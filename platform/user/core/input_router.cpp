@@ -85,10 +85,11 @@ void InputRouter::handle(const host::Event& e) {
                 wm.focus().app_gained(top->handle);
             break;
         case host::EventType::FocusLost:
-            if (host_focus_ == e.window || !host_focus_) {
-                host_focus_ = 0;
-                focus_lost_ = true;
-            }
+            if (host_focus_ != e.window && host_focus_) break;
+            host_focus_ = 0;
+            // A window destroyed tells nothing of where the focus went: the
+            // platform has already asked for it for the window it activated.
+            if (top_for(e.window)) focus_lost_ = true;
             break;
         case host::EventType::Minimized:
         case host::EventType::Restored:

@@ -99,6 +99,9 @@ TEST_F(FocusInputTest, APopupTheDesktopFocusesLeavesItsOwnerActive) {
 TEST_F(FocusInputTest, TheTaskStaysActiveWhileOneOfItsWindowsHasTheDesktopsFocus) {
     SetFocus(a);
     HWND popup = CreateWindow("FocusTest", "", WS_POPUP | WS_VISIBLE, 20, 20, 60, 60, main, 0, 0, nullptr);
+    HWND gone = CreateWindow("FocusTest", "", WS_POPUP | WS_VISIBLE, 20, 20, 60, 60, main, 0, 0, nullptr);
+    const platform::host::NativeWindow gone_native = platform::user::native_window(gone);
+    DestroyWindow(gone);
     h.run_until_idle();
     using platform::host::EventType;
     struct Case {
@@ -111,6 +114,8 @@ TEST_F(FocusInputTest, TheTaskStaysActiveWhileOneOfItsWindowsHasTheDesktopsFocus
         {"the popup's gain, then the owner's loss", {{EventType::FocusGained, popup}, {EventType::FocusLost, main}}, true},
         {"the loss of both", {{EventType::FocusGained, popup}, {EventType::FocusLost, main}, {EventType::FocusLost, popup}}, false},
         {"to another program", {{EventType::FocusLost, main}}, false},
+        // The host tells of a window's gain and, once it is destroyed, of its loss.
+        {"the loss of a window destroyed since", {{EventType::FocusGained, gone}, {EventType::FocusLost, gone}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,7 +127,7 @@ TEST_F(FocusInputTest, TheTaskStaysActiveWhileOneOfItsWindowsHasTheDesktopsFocus
         ASSERT_EQ(GetActiveWindow(), main);
         for (const auto& [type, window] : c.events) {
             e.type = type;
-            e.window = platform::user::native_window(window);
+            e.window = window == gone ? gone_native : platform::user::native_window(window);
             h.host().events().inject(e);
         }
         h.run_until_idle();
