@@ -3,7 +3,8 @@
 // WM_ACTIVATEAPP when the task as a whole gains or loses the desktop's focus, and
 // WM_ACTIVATE to the window losing and then the one gaining activation. Each
 // top-level window remembers its last focused descendant, and DefWindowProc gives
-// the focus back to it on reactivation.
+// the focus back to it on reactivation. The desktop's keyboard focus is kept on
+// the active window's host window, asked for again whenever it may have moved.
 #pragma once
 
 #include "platform/user.h"

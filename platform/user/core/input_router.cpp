@@ -224,11 +224,12 @@ void InputRouter::end_session() {
 void InputRouter::retrieved(const InputMessage& input) {
     const MSG& m = input.msg;
     keys_.set_modifiers(input.modifiers);
-    bool repeat = (static_cast<DWORD>(m.lParam) & (1u << 30)) != 0;
-    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN)
+    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
+        bool repeat = (static_cast<DWORD>(m.lParam) & (1u << 30)) != 0;
         alt_alone_ = m.wParam == VK_MENU && (alt_alone_ || !repeat);
-    else if (m.message > WM_MOUSEMOVE && m.message <= WM_MOUSEWHEEL)
+    } else if (m.message > WM_MOUSEMOVE && m.message <= WM_MOUSEWHEEL) {
         alt_alone_ = false;
+    }
     switch (m.message) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
