@@ -81,6 +81,40 @@ TEST_F(MenuTest, WalkingReportsEachSelection) {
     EXPECT_EQ(selects, expected);
 }
 
+// Two items of a popup share a letter: the one that can be chosen takes it.
+TEST_F(MenuTest, ASharedLetterGoesToTheItemThatCanBeChosen) {
+    constexpr UINT kFirst = 501, kSecond = 502;
+    struct Case {
+        UINT first, second;  // MF_GRAYED or MF_ENABLED
+        std::vector<UINT> commands;
+    };
+    const Case cases[] = {
+        {MF_GRAYED, MF_ENABLED, {kSecond}},
+        {MF_ENABLED, MF_ENABLED, {kFirst}},
+        {MF_ENABLED, MF_GRAYED, {kFirst}},
+        {MF_GRAYED, MF_GRAYED, {}},
+    };
+    HWND w = make_window();
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, kFirst, "P&ause");
+    AppendMenu(popup, MF_STRING, kSecond, "Queue &all");
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, popup, "&Edit");
+    SetMenu(w, bar);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+        Recorder::get() = Recorder{};
+        EnableMenuItem(popup, kFirst, MF_BYCOMMAND | c.first);
+        EnableMenuItem(popup, kSecond, MF_BYCOMMAND | c.second);
+        h.respond([](Harness& h) { h.type("ea\x1b\x1b"); });
+        h.key(VK_F10);
+        h.host().events().clear_responders();
+        EXPECT_EQ(open_popup(), 0);
+        EXPECT_EQ(Recorder::get().commands(), c.commands);
+    }
+    DestroyWindow(w);
+}
+
 TEST_F(MenuTest, UnknownMnemonicBeepsAndOpensNothing) {
     HWND w = make_window();
     h.key('Z', kModAlt);
