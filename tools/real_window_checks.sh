@@ -12,6 +12,7 @@ program=$build/sonatine
 checks=(
   "tests/player/e2e/queue_under_xvfb.sh $program"
   "tests/recorder/real_window_check.sh $program"
+  "tests/shell/keyboard_session.sh $program"
   "tools/scale_shots.sh $program"
   "tests/shell/mpris_session.sh $program"
   "tools/install_check.sh $build"

@@ -63,6 +63,11 @@ public:
     virtual void set_geometry(NativeWindow window, int x, int y, int width, int height) = 0;
     virtual void minimize(NativeWindow window) = 0;
     virtual void raise(NativeWindow window) = 0;
+    // Gives the window the desktop's keyboard focus, with or without a window
+    // manager. Showing a window may move the focus to it, and destroying or
+    // hiding the focused window may leave the focus on no window at all: the core
+    // asks for it again whenever that could have happened.
+    virtual void take_focus(NativeWindow window) = 0;
     // Copies the dirty rectangles of frame (the window's whole content) to the screen.
     virtual void present(NativeWindow window, const Image& frame, const std::vector<Rect>& dirty) = 0;
     virtual void set_cursor(CursorShape shape) = 0;

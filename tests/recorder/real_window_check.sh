@@ -20,15 +20,8 @@ trap session_stop EXIT
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Eight seconds of a 330 Hz tone at 16-bit levels, as the disk driver reads it:
-# 32-bit floats, mono, 44,100 Hz.
-/usr/bin/python3 - "$out/in.raw" <<'EOF'
-import math, struct, sys
-rate = 44100
-with open(sys.argv[1], 'wb') as f:
-    for i in range(8 * rate):
-        f.write(struct.pack('<f', round(0.4 * math.sin(2 * math.pi * 330 * i / rate) * 32768) / 32768))
-EOF
+tone() { /usr/bin/python3 "$root/tests/support/disk_audio_tone.py" "$@"; }
+tone write "$out/in.raw"
 
 start_xvfb 1024x768 || fail "no X server"
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILEIN="$out/in.raw" SDL_DISKAUDIOFILE="$out/out.raw"
@@ -68,16 +61,5 @@ shoot "$out/saved.png"
 press $exit
 window_gone "Sonatine Recorder - take.wav" || fail "the Recorder stays open"
 
-/usr/bin/python3 - "$out/in.raw" "$out/c/take.wav" <<'EOF' || fail "the file does not hold the input"
-import struct, sys, wave
-raw = open(sys.argv[1], 'rb').read()
-tone = [max(-32768, min(32767, round(x * 32768))) for x in struct.unpack('<%df' % (len(raw) // 4), raw)]
-w = wave.open(sys.argv[2])
-assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, 44100), w.getparams()
-data = w.readframes(w.getnframes())
-saved = struct.unpack('<%dh' % (len(data) // 2), data)
-assert len(saved) > 44100, len(saved)
-assert list(saved) == tone[:len(saved)], 'samples differ'
-print('saved %d frames, the same as the input' % len(saved))
-EOF
+tone check "$out/in.raw" "$out/c/take.wav" || fail "the file does not hold the input"
 echo "ok: recorded, tested and saved; screenshots in $out"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
+#include "platform/host/host.h"
 #include "platform/kernel.h"
 #include "platform/kernel/libraries.h"
 #include "platform/kernel/proc_instances.h"
@@ -39,6 +40,23 @@ TEST(MainWindow, StartsReadyWithItsDefaults) {
     EXPECT_GE(scratch.left - origin.x, client.right);
     // The whole window over an empty drive: every control's place, size and look.
     s.h.expect_matches_golden(s.h.screenshot(hwndMain), "tests/shell/golden/main_window.png");
+}
+
+// The one frame presented at start-up already shows Play's focus: its look then
+// is the one it has when the focus comes back to it, not the one without.
+TEST(MainWindow, TheFirstFrameShowsTheFocus) {
+    SonatineSession s;
+    s.start();
+    const auto* shown = s.h.host().display().window(platform::user::native_window(hwndMain));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->presents, 1);
+    const auto first = s.h.screenshot(s.item(IDC_PLAY)).pixels;
+    s.h.key(VK_TAB);
+    const auto without = s.h.screenshot(s.item(IDC_PLAY)).pixels;
+    s.h.key(VK_TAB, platform::host::kModShift);
+    ASSERT_EQ(GetFocus(), s.item(IDC_PLAY));
+    EXPECT_NE(first, without);
+    EXPECT_EQ(first, s.h.screenshot(s.item(IDC_PLAY)).pixels);
 }
 
 TEST(MainWindow, TabSkipsTheFilenameFieldTheScrollBarAndTheScratchList) {

@@ -44,12 +44,14 @@ NativeWindow HeadlessDisplay::create_window(const WindowDesc& desc) {
     NativeWindow id = next_id_++;
     windows_.emplace(id, std::move(w));
     stacking_.push_back(id);
+    if (desc.visible) focused_ = id;
     return id;
 }
 
 void HeadlessDisplay::destroy_window(NativeWindow window) {
     windows_.erase(window);
     std::erase(stacking_, window);
+    if (focused_ == window) focused_ = 0;
 }
 
 HeadlessWindow* HeadlessDisplay::find(NativeWindow window) {
@@ -71,7 +73,13 @@ void HeadlessDisplay::set_icon(NativeWindow window, const Image& icon) {
 }
 
 void HeadlessDisplay::set_visible(NativeWindow window, bool visible) {
-    if (HeadlessWindow* w = find(window)) w->visible = visible;
+    HeadlessWindow* w = find(window);
+    if (!w) return;
+    w->visible = visible;
+    if (visible)
+        focused_ = window;
+    else if (focused_ == window)
+        focused_ = 0;
 }
 
 void HeadlessDisplay::set_geometry(NativeWindow window, int x, int y, int width, int height) {
@@ -102,6 +110,11 @@ void HeadlessDisplay::raise(NativeWindow window) {
     if (!find(window)) return;
     std::erase(stacking_, window);
     stacking_.push_back(window);
+}
+
+void HeadlessDisplay::take_focus(NativeWindow window) {
+    const HeadlessWindow* w = find(window);
+    if (w && shown(*w)) focused_ = window;
 }
 
 void HeadlessDisplay::present(NativeWindow window, const Image& frame, const std::vector<Rect>& dirty) {

@@ -50,6 +50,7 @@ public:
     void set_geometry(NativeWindow window, int x, int y, int width, int height) override;
     void minimize(NativeWindow window) override;
     void raise(NativeWindow window) override;
+    void take_focus(NativeWindow window) override;
     void present(NativeWindow window, const Image& frame, const std::vector<Rect>& dirty) override;
     void set_cursor(CursorShape shape) override { cursor_ = shape; }
     void beep(unsigned type) override { beeps_.push_back({type, clock_.now_ms()}); }
@@ -67,6 +68,11 @@ public:
     NativeWindow window_at(int screen_x, int screen_y) const;
     // The top-most visible, not minimised window; 0 when none is.
     NativeWindow top_window() const;
+    // The window with the desktop's keyboard focus, 0 when none has it. As on a
+    // desktop without a window manager, a window takes the focus when it is
+    // shown, and the focus goes nowhere when the focused window is hidden or
+    // destroyed.
+    NativeWindow focused() const { return focused_; }
     // The desktop restores a minimised window (the user clicked its task button).
     void restore(NativeWindow window);
     const std::vector<Beep>& beeps() const { return beeps_; }
@@ -81,6 +87,7 @@ private:
     std::map<NativeWindow, HeadlessWindow> windows_;
     std::vector<NativeWindow> stacking_;
     NativeWindow next_id_ = 1;
+    NativeWindow focused_ = 0;
     std::vector<Beep> beeps_;
     CursorShape cursor_ = CursorShape::Arrow;
     std::string clipboard_;

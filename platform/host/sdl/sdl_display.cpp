@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/host/sdl/pixel_scaler.h"
+#include "platform/host/sdl/x11_popup_mapping.h"
 
 namespace platform::host::sdl {
 
@@ -23,6 +24,16 @@ SDL_SystemCursor system_cursor(CursorShape shape) {
 SDL_Surface* wrap_frame(const Image& frame) {
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width,
                                               frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGB888);
+}
+
+bool is_popup(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_POPUP_MENU) != 0; }
+
+void show(SDL_Window* window) {
+    if (!is_popup(window) || !X11PopupMapping::show(window)) SDL_ShowWindow(window);
+}
+
+void hide(SDL_Window* window) {
+    if (!is_popup(window) || !X11PopupMapping::hide(window)) SDL_HideWindow(window);
 }
 
 bool holds_frame_pixels(const SDL_Surface* target) {
@@ -63,7 +74,7 @@ NativeWindow SdlDisplay::create_window(const WindowDesc& desc) {
     // An owned window stays above its owner: the desktop learns whose it is.
     if (SDL_Window* owner = SDL_GetWindowFromID(desc.owner)) SDL_SetWindowModalFor(window, owner);
     if (desc.icon != nullptr) set_icon(id, *desc.icon);
-    if (desc.visible) SDL_ShowWindow(window);
+    if (desc.visible) show(window);
     return id;
 }
 
@@ -90,9 +101,9 @@ void SdlDisplay::set_visible(NativeWindow window, bool visible) {
     SDL_Window* w = SDL_GetWindowFromID(window);
     if (w == nullptr) return;
     if (visible) {
-        SDL_ShowWindow(w);
+        show(w);
     } else {
-        SDL_HideWindow(w);
+        hide(w);
     }
 }
 
@@ -109,6 +120,12 @@ void SdlDisplay::minimize(NativeWindow window) {
 
 void SdlDisplay::raise(NativeWindow window) {
     if (SDL_Window* w = SDL_GetWindowFromID(window)) SDL_RaiseWindow(w);
+}
+
+// SDL_RaiseWindow only asks a window manager for the focus; with none, nobody
+// answers, so the X focus is set directly as well.
+void SdlDisplay::take_focus(NativeWindow window) {
+    if (SDL_Window* w = SDL_GetWindowFromID(window)) SDL_SetWindowInputFocus(w);
 }
 
 void SdlDisplay::present(NativeWindow window, const Image& frame, const std::vector<Rect>& dirty) {

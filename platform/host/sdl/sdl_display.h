@@ -33,6 +33,7 @@ public:
     void set_geometry(NativeWindow window, int x, int y, int width, int height) override;
     void minimize(NativeWindow window) override;
     void raise(NativeWindow window) override;
+    void take_focus(NativeWindow window) override;
     void present(NativeWindow window, const Image& frame, const std::vector<Rect>& dirty) override;
     void set_cursor(CursorShape shape) override;
     void beep(unsigned type) override;

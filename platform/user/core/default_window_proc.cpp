@@ -128,7 +128,9 @@ LRESULT DefaultWindowProc::sys_key(Window& w, UINT message, WPARAM key, LPARAM l
         if (key == VK_F4 && alt) PostMessage(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
         if (key == VK_F10) wm.send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
     } else if (message == WM_SYSKEYUP) {
-        if (key == VK_MENU && alt_alone_) wm.send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        // Both: the Alt came here (not to a menu loop that took it), and no key
+        // went anywhere else in between.
+        if (key == VK_MENU && alt_alone_ && wm.input().alt_alone()) wm.send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
         alt_alone_ = false;
     } else if (alt) {
         wm.send(top->handle, WM_SYSCOMMAND, SC_KEYMENU, key);

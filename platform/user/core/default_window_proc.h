@@ -30,7 +30,7 @@ private:
     void activate(Window& w, WPARAM state);
 
     std::map<int, HBRUSH> brushes_;
-    bool alt_alone_ = false;  // Alt went down with no other key since: its release opens the menu
+    bool alt_alone_ = false;  // Alt came here with no other key since: its release opens the menu
 };
 
 }  // namespace platform::user

@@ -66,9 +66,16 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
     }
     wm.windows().raise(target);
     if (host::Display* d = host::current().display; d && top->top && top->top->native) d->raise(top->top->native);
+    keep_host_focus();
     wm.send(target, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
             MAKELPARAM(old, (top->style & WS_MINIMIZE) ? 1 : 0));
     return old;
+}
+
+void Focus::keep_host_focus() const {
+    host::Display* d = host::current().display;
+    Window* w = window_manager().windows().find(active_);
+    if (d && w && w->top && w->top->native) d->take_focus(w->top->native);
 }
 
 void Focus::app_gained(HWND top_level) {

@@ -3,9 +3,10 @@
 // WM_ACTIVATEAPP when the task as a whole gains or loses the desktop's focus, and
 // WM_ACTIVATE to the window losing and then the one gaining activation. Each
 // top-level window remembers its last focused descendant, and DefWindowProc gives
-// the focus back to it on reactivation. Controls note when they gain the focus;
-// the dialogs, outside core, listen so that a dialog's default push button
-// follows it.
+// the focus back to it on reactivation. The desktop's keyboard focus is kept on
+// the active window's host window, asked for again whenever it may have moved.
+// Controls note when they gain the focus; the dialogs, outside core, listen so
+// that a dialog's default push button follows it.
 #pragma once
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
     // the previously active one.
     HWND set_active(HWND hwnd, bool by_click = false);
     HWND active() const { return active_; }
+    // Asks the host to put its keyboard focus back on the active window's host
+    // window: a host window shown, hidden or destroyed may have taken it away.
+    void keep_host_focus() const;
     // The desktop gave one of the task's host windows its focus, or took it away.
     void app_gained(HWND top_level);
     void app_lost();

@@ -41,10 +41,8 @@ bool InputRouter::pump() {
     }
     // A host window that loses the focus to another of the task's windows gains
     // nothing by telling the task it was deactivated in between.
-    if (focus_lost_) {
-        focus_lost_ = false;
-        window_manager().focus().app_lost();
-    }
+    if (focus_lost_ && !host_focus_) window_manager().focus().app_lost();
+    focus_lost_ = false;
     return any;
 }
 
@@ -83,14 +81,20 @@ void InputRouter::handle(const host::Event& e) {
             if (Window* top = top_for(e.window)) wm.painter().present_all(*top);
             break;
         case host::EventType::FocusGained:
-            focus_lost_ = false;
+            host_focus_ = e.window;
             // A popup (a menu, a dropped list) that the desktop focuses as it appears
             // never becomes the active window: its owner stays active.
             if (Window* top = top_for(e.window);
                 top && !top->disabled_flag() && !(top->top && top->top->kind == host::WindowKind::Popup))
                 wm.focus().app_gained(top->handle);
             break;
-        case host::EventType::FocusLost: focus_lost_ = true; break;
+        case host::EventType::FocusLost:
+            if (host_focus_ != e.window && host_focus_) break;
+            host_focus_ = 0;
+            // A window destroyed tells nothing of where the focus went: the
+            // platform has already asked for it for the window it activated.
+            if (top_for(e.window)) focus_lost_ = true;
+            break;
         case host::EventType::Minimized:
         case host::EventType::Restored:
             if (Window* top = top_for(e.window)) wm.state().host_minimized(*top, e.type == host::EventType::Minimized);
@@ -134,8 +138,14 @@ void InputRouter::mouse(const host::Event& e) {
         if (is_down(message) && top->disabled_flag()) MessageBeep(0);
         return;
     }
-    if (is_down(message) && top->top && top->top->kind == host::WindowKind::Normal && wm.focus().active() != top->handle)
-        wm.focus().set_active(top->handle, true);
+    // A click on the active window also gives the host's focus back to it, should
+    // the desktop have left it nowhere.
+    if (is_down(message) && top->top && top->top->kind == host::WindowKind::Normal) {
+        if (wm.focus().active() != top->handle)
+            wm.focus().set_active(top->handle, true);
+        else
+            wm.focus().keep_host_focus();
+    }
 
     POINT origin = g.client_origin_on_screen(*w);
     POINT client{cursor_.x - origin.x, cursor_.y - origin.y};
@@ -223,6 +233,12 @@ void InputRouter::end_session() {
 void InputRouter::retrieved(const InputMessage& input) {
     const MSG& m = input.msg;
     keys_.set_modifiers(input.modifiers);
+    if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
+        bool repeat = (static_cast<DWORD>(m.lParam) & (1u << 30)) != 0;
+        alt_alone_ = m.wParam == VK_MENU && (alt_alone_ || !repeat);
+    } else if (m.message > WM_MOUSEMOVE && m.message <= WM_MOUSEWHEEL) {
+        alt_alone_ = false;
+    }
     switch (m.message) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
@@ -259,8 +275,9 @@ BOOL InputRouter::translate(const MSG& m) {
             chars = std::string(1, static_cast<char>(vk));
         } else if (ctrl && !sys && vk >= 'A' && vk <= 'Z') {
             chars = std::string(1, static_cast<char>(vk - 'A' + 1));
-        } else if (sys && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
-            // Alt with a letter often types nothing on the host: the mnemonic is the key.
+        } else if (sys && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || vk == VK_SPACE)) {
+            // Alt with a letter (or Space, for the system menu) often types nothing
+            // on the host: the mnemonic is the key.
             chars = std::string(1, static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(vk))));
         }
     }
@@ -278,7 +295,9 @@ void InputRouter::reset() {
     keys_.reset();
     async_.reset();
     cursor_ = {0, 0};
+    host_focus_ = 0;
     focus_lost_ = false;
+    alt_alone_ = false;
     last_key_ = MSG{};
     last_chars_.clear();
 }

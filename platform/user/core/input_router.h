@@ -28,6 +28,10 @@ public:
     BOOL translate(const MSG& msg);
 
     const KeyState& keys() const { return keys_; }
+    // Alt went down, and no other key or mouse button since, among the messages
+    // taken from the queue: its release selects the menu bar. Whoever handled
+    // the keys in between (a combo box's Alt+Down) does not matter.
+    bool alt_alone() const { return alt_alone_; }
     const KeyState& async_keys() const { return async_; }
     POINT cursor_pos() const { return cursor_; }
     void reset();
@@ -45,8 +49,13 @@ private:
     KeyState keys_;
     KeyState async_;
     POINT cursor_{0, 0};
+    // The host window that the host last said has its keyboard focus, 0 when it
+    // went to none of them. Hosts may report one window's gain before another's
+    // loss, so the task is deactivated only when no window holds it at the end.
+    host::NativeWindow host_focus_ = 0;
     bool focus_lost_ = false;
     // The key-down last taken from the queue, with the characters it typed.
+    bool alt_alone_ = false;
     MSG last_key_{};
     std::string last_chars_;
 };

@@ -24,18 +24,26 @@ void WindowState::hide(Window& w) {
         display()->set_visible(native_of(w), false);
     }
     wm.focus().leave(w);
+    if (!w.parent) wm.focus().keep_host_focus();
 }
 
 void WindowState::reveal(Window& w, bool activate) {
     WindowManager& wm = window_manager();
+    bool shown_now = false;
     if (!w.visible_flag()) {
         wm.send(w.handle, WM_SHOWWINDOW, TRUE, 0);
         w.style |= WS_VISIBLE;
         wm.painter().invalidate_tree(w);
-        if (!w.parent && display() && native_of(w)) display()->set_visible(native_of(w), true);
+        if (!w.parent && display() && native_of(w)) {
+            display()->set_visible(native_of(w), true);
+            shown_now = true;
+        }
     }
     if (activate && !w.parent && w.top && w.top->kind == host::WindowKind::Normal && !w.disabled_flag())
         wm.focus().set_active(w.handle);
+    // A window shown may have taken the host's focus: a popup (a menu, a dropped
+    // list) must give it back.
+    if (shown_now) wm.focus().keep_host_focus();
 }
 
 void WindowState::minimize(Window& w) {
@@ -52,7 +60,10 @@ void WindowState::minimize(Window& w) {
 void WindowState::restore(Window& w) {
     if (!(w.style & WS_MINIMIZE)) return;
     w.style &= ~WS_MINIMIZE;
-    if (display() && native_of(w)) display()->set_visible(native_of(w), true);
+    if (display() && native_of(w)) {
+        display()->set_visible(native_of(w), true);
+        window_manager().focus().keep_host_focus();
+    }
     window_manager().painter().invalidate_tree(w);
     send_size(w);
 }

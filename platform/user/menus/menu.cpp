@@ -44,9 +44,14 @@ void Menu::append(UINT flags, UINT id_or_popup, LPCSTR text) {
 
 int Menu::find_mnemonic(unsigned char character) const {
     unsigned char c = dos::ansi_lower(character);
-    for (int i = 0; i < count(); ++i)
-        if (!items_[static_cast<size_t>(i)].separator() && items_[static_cast<size_t>(i)].mnemonic() == c) return i;
-    return -1;
+    int grayed = -1;
+    for (int i = 0; i < count(); ++i) {
+        const MenuItem& item = items_[static_cast<size_t>(i)];
+        if (item.separator() || item.mnemonic() != c) continue;
+        if (!item.inactive()) return i;
+        if (grayed < 0) grayed = i;
+    }
+    return grayed;
 }
 
 }  // namespace platform::user

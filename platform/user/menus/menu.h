@@ -46,8 +46,9 @@ public:
     // Sets an item as AppendMenu would have made it.
     static void assign(MenuItem& item, UINT flags, UINT id_or_popup, LPCSTR text);
 
-    // The position of the first item whose mnemonic is `character` (any case),
-    // -1 when none.
+    // The position of the first item whose mnemonic is `character` (any case)
+    // and that can be chosen, else of the first grayed one with it; -1 when
+    // none. Two items may share a letter: the one that can act takes it.
     int find_mnemonic(unsigned char character) const;
 
 private:

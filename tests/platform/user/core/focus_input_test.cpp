@@ -93,6 +93,73 @@ TEST_F(FocusInputTest, APopupTheDesktopFocusesLeavesItsOwnerActive) {
     EXPECT_EQ(GetFocus(), a);
 }
 
+// Hosts report focus changes between their windows in either order, and may
+// report a window's gain before another's loss: only a focus that ends on none
+// of the task's windows deactivates it.
+TEST_F(FocusInputTest, TheTaskStaysActiveWhileOneOfItsWindowsHasTheDesktopsFocus) {
+    SetFocus(a);
+    HWND popup = CreateWindow("FocusTest", "", WS_POPUP | WS_VISIBLE, 20, 20, 60, 60, main, 0, 0, nullptr);
+    HWND gone = CreateWindow("FocusTest", "", WS_POPUP | WS_VISIBLE, 20, 20, 60, 60, main, 0, 0, nullptr);
+    const platform::host::NativeWindow gone_native = platform::user::native_window(gone);
+    DestroyWindow(gone);
+    h.run_until_idle();
+    using platform::host::EventType;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<EventType, HWND>> events;
+        bool active;
+    };
+    const Case cases[] = {
+        {"the owner's loss, then the popup's gain", {{EventType::FocusLost, main}, {EventType::FocusGained, popup}}, true},
+        {"the popup's gain, then the owner's loss", {{EventType::FocusGained, popup}, {EventType::FocusLost, main}}, true},
+        {"the loss of both", {{EventType::FocusGained, popup}, {EventType::FocusLost, main}, {EventType::FocusLost, popup}}, false},
+        {"to another program", {{EventType::FocusLost, main}}, false},
+        // The host tells of a window's gain and, once it is destroyed, of its loss.
+        {"the loss of a window destroyed since", {{EventType::FocusGained, gone}, {EventType::FocusLost, gone}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::host::Event e;
+        e.type = EventType::FocusGained;
+        e.window = platform::user::native_window(main);
+        h.host().events().inject(e);
+        h.run_until_idle();
+        ASSERT_EQ(GetActiveWindow(), main);
+        for (const auto& [type, window] : c.events) {
+            e.type = type;
+            e.window = window == gone ? gone_native : platform::user::native_window(window);
+            h.host().events().inject(e);
+        }
+        h.run_until_idle();
+        EXPECT_EQ(GetActiveWindow(), c.active ? main : 0);
+        EXPECT_EQ(GetFocus(), c.active ? a : 0);
+    }
+}
+
+// Without a window manager a window shown takes the desktop's focus, and the
+// focus goes nowhere when that window goes: the platform asks for it back, and
+// a click on the active window does too.
+TEST_F(FocusInputTest, TheDesktopsFocusStaysOnTheActiveWindow) {
+    const auto focused = [&] { return h.host().display().focused(); };
+    const auto native = [](HWND w) { return platform::user::native_window(w); };
+    SetActiveWindow(main);
+    EXPECT_EQ(focused(), native(main));
+    HWND popup = CreateWindow("FocusTest", "", WS_POPUP, 20, 20, 60, 60, main, 0, 0, nullptr);
+    ShowWindow(popup, SW_SHOWNA);
+    EXPECT_EQ(focused(), native(main));
+    // Should the desktop give it away all the same, a click brings it back.
+    h.host().display().take_focus(native(popup));
+    h.click(main, 150, 20);
+    EXPECT_EQ(focused(), native(main));
+    DestroyWindow(popup);
+    EXPECT_EQ(focused(), native(main));
+    HWND other = CreateWindow("FocusTest", "Other", WS_OVERLAPPED | WS_VISIBLE, 300, 0, 50, 50, 0, 0, 0, nullptr);
+    EXPECT_EQ(focused(), native(other));
+    ShowWindow(other, SW_HIDE);
+    EXPECT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(focused(), native(main));
+}
+
 TEST_F(FocusInputTest, ClicksGoToTheChildUnderThePointInItsCoordinates) {
     MessageLog::get().watch({WM_LBUTTONDOWN, WM_LBUTTONUP});
     h.click(main, 75, 20);

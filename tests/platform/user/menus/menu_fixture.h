@@ -100,6 +100,20 @@ inline LRESULT recording_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// A key press, or typed text when text is set.
+struct Key {
+    int vk;
+    int modifiers = 0;
+    const char* text = nullptr;
+};
+
+inline void press(platform::harness::Harness& h, const Key& k) {
+    if (k.text)
+        h.type(k.text);
+    else
+        h.key(k.vk, k.modifiers);
+}
+
 // A harness with the test class, the menu resources and a fresh record.
 class MenuTest : public ::testing::Test {
 protected:

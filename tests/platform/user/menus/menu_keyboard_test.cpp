@@ -12,24 +12,6 @@ namespace menu_test {
 using platform::harness::Harness;
 using platform::host::kModAlt;
 
-namespace {
-
-// A key press, or typed text when text is set.
-struct Key {
-    int vk;
-    int modifiers = 0;
-    const char* text = nullptr;
-};
-
-void press(Harness& h, const Key& k) {
-    if (k.text)
-        h.type(k.text);
-    else
-        h.key(k.vk, k.modifiers);
-}
-
-}  // namespace
-
 TEST_F(MenuTest, KeyboardWalksAndChooses) {
     struct Case {
         const char* what;
@@ -96,6 +78,40 @@ TEST_F(MenuTest, WalkingReportsEachSelection) {
         {0, MAKELONG(0xFFFF, 0)},
     };
     EXPECT_EQ(selects, expected);
+}
+
+// Two items of a popup share a letter: the one that can be chosen takes it.
+TEST_F(MenuTest, ASharedLetterGoesToTheItemThatCanBeChosen) {
+    constexpr UINT kFirst = 501, kSecond = 502;
+    struct Case {
+        UINT first, second;  // MF_GRAYED or MF_ENABLED
+        std::vector<UINT> commands;
+    };
+    const Case cases[] = {
+        {MF_GRAYED, MF_ENABLED, {kSecond}},
+        {MF_ENABLED, MF_ENABLED, {kFirst}},
+        {MF_ENABLED, MF_GRAYED, {kFirst}},
+        {MF_GRAYED, MF_GRAYED, {}},
+    };
+    HWND w = make_window();
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, kFirst, "P&ause");
+    AppendMenu(popup, MF_STRING, kSecond, "Queue &all");
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_POPUP, popup, "&Edit");
+    SetMenu(w, bar);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second);
+        Recorder::get() = Recorder{};
+        EnableMenuItem(popup, kFirst, MF_BYCOMMAND | c.first);
+        EnableMenuItem(popup, kSecond, MF_BYCOMMAND | c.second);
+        h.respond([](Harness& h) { h.type("ea\x1b\x1b"); });
+        h.key(VK_F10);
+        h.host().events().clear_responders();
+        EXPECT_EQ(open_popup(), 0);
+        EXPECT_EQ(Recorder::get().commands(), c.commands);
+    }
+    DestroyWindow(w);
 }
 
 TEST_F(MenuTest, UnknownMnemonicBeepsAndOpensNothing) {
