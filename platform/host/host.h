@@ -15,17 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/image.h"
+
 namespace platform::host {
 
 using NativeWindow = uint32_t;  // 0 = none
 
-// 32-bit pixels 0x00RRGGBB, rows top to bottom.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
+// What the graphics made, presented as it is.
+using gdi::Image;
 
 struct Rect {
     int x, y, width, height;
