@@ -20,6 +20,7 @@
 #include "platform/kernel/instance.h"
 #include "platform/gdi.h"
 #include "platform/user.h"
+#include "platform/kernel/task.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     if (seconds < 1 || seconds > 60) seconds = 3;  // a timer lasts at most 65 s
     try {
         platform::host::sdl::SdlHost desktop;
+        platform::kernel::Task task;
         platform::host::install(desktop.host());
         if (!open_idle_window(seconds)) {
             std::fprintf(stderr, "bench_idle_cpu: the window cannot be opened\n");

@@ -20,8 +20,8 @@ inline constexpr const char* kCheckClass = "BorCheck";
 
 class ControlLibrary {
 public:
-    // Makes the library known to the kernel's loader; called once, before main.
-    static bool register_with_kernel();
+    // Makes the library known to the task's loader; the task does it as it starts.
+    static void register_with_kernel();
     // Whether the library's classes are registered now.
     static bool loaded();
 

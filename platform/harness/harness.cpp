@@ -65,8 +65,6 @@ int key_of(unsigned char c, bool& shifted) {
 }  // namespace
 
 Harness::Harness() {
-    // Whatever an earlier test left behind goes before this test's host is in.
-    user::reset_window_manager();
     host_.install();
     host_.events().set_describer([this] {
         HWND top = top_window();
@@ -77,6 +75,7 @@ Harness::Harness() {
 Harness::~Harness() {
     host_.events().clear_responders();
     host_.events().set_describer(nullptr);
+    // The windows go with the host that shows them.
     user::reset_window_manager();
 }
 

@@ -1,5 +1,6 @@
-// The platform's test harness. A Harness, made at the start of a test, installs a
-// fresh headless host and drives the real message loop through it the way a
+// The platform's test harness. Every test runs in a task of its own, made by the
+// test programs' main (test_main.cpp). A Harness, made at the start of a test,
+// installs a fresh headless host and drives the real message loop through it the way a
 // person uses the program: it injects clicks, keys and typed text as host events
 // (so the loop, focus and capture all take part), runs the loop until it is idle,
 // lets virtual time pass (firing due timers in order and consuming audio), answers
@@ -65,8 +66,9 @@ GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& go
 
 class Harness {
 public:
-    // Resets the window manager (windows, queue, timers, focus, the program's
-    // classes) and installs a fresh headless host; the destructor resets again.
+    // Installs a fresh headless host into the test's task (the test programs'
+    // main gives each test its own); the destructor forgets the windows (no
+    // messages are sent) and, with the host, what the media opened on it.
     Harness();
     ~Harness();
     Harness(const Harness&) = delete;

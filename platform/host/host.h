@@ -162,12 +162,10 @@ struct Host {
     AudioInput* audio_in = nullptr;
 };
 
-// The host in use; set once at start (the sdl host by the program's start-up, the
-// headless host by the test harness).
+// The task's host; installed at start (the sdl host by the program's start-up,
+// the headless host by the test harness). Installing another closes what the task
+// opened on the old one's sound devices.
 Host& current();
 void install(const Host& host);
-// Counts installations, so that services holding on to a host's devices can
-// tell a new host from the old one even when it lies at the same address.
-unsigned generation();
 
 }  // namespace platform::host

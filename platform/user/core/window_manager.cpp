@@ -1,23 +1,10 @@
 #include "platform/user/core/window_manager.h"
 
-#include "platform/user/controls/standard_classes.h"
-#include "platform/user/menus/menu_manager.h"
+#include "platform/kernel/task.h"
 
 namespace platform::user {
 
-WindowManager& window_manager() {
-    static WindowManager manager;
-    // The system classes and the menu module (which gives every top-level window
-    // its system menu) start once the manager exists; they reach the manager
-    // again, which the flag lets through.
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        register_standard_classes();
-        menus();
-    }
-    return manager;
-}
+WindowManager& window_manager() { return kernel::Task::current().window_manager(); }
 
 uint64_t WindowManager::now() const {
     host::Clock* clock = host::current().clock;

@@ -130,9 +130,7 @@ inline void add_test_resources() {
         bitmap(kHalfFaced + kFaceNormal, kNormal),
         bitmap(kPicture + kFaceNormal, kPictureColour),
     };
-    static bool added = false;
-    if (!added) platform::kernel::add_resources(kInstance, table, std::size(table));
-    added = true;
+    platform::kernel::add_resources(kInstance, table, std::size(table));
 }
 
 struct Command {
