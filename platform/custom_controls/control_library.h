@@ -2,7 +2,7 @@
 // registers its window classes ("BorDlg", "BorBtn", "BorShade", "BorRadio",
 // "BorCheck" and the icon of its message box) and the last FreeLibrary
 // unregisters them. The classes are the platform's own (they survive the window
-// manager's reset between tests, as the library's load count does). Hiding the
+// manager's reset, as the library's load count does). Hiding the
 // module (SONATINE_HIDE_MODULES, see platform/kernel/libraries.h) makes the load
 // fail before anything is registered. It holds no window state itself.
 #pragma once

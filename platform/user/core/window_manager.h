@@ -5,8 +5,8 @@
 //
 // For the rest of the platform: controls and dialogs find a window's record with
 // find_window() and keep their C++ state in Window::data; the test harness and the
-// hosts' start-up find a window's host window and frame here and reset the window
-// manager between tests.
+// hosts' start-up find a window's host window and frame here, and the task
+// resets the window manager as it ends.
 #pragma once
 
 #include "platform/host/host.h"
