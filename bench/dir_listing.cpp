@@ -2,8 +2,8 @@
 // short name, against a plain readdir of the same directory.
 #include "platform/dos/drives.h"
 #include "platform/dos/listing.h"
-#include "platform/user.h"
 #include "platform/kernel/task.h"
+#include "platform/user.h"
 
 #include <dirent.h>
 

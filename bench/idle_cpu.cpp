@@ -15,12 +15,12 @@
 #include <exception>
 #include <functional>
 
+#include "platform/gdi.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/kernel/instance.h"
-#include "platform/gdi.h"
-#include "platform/user.h"
 #include "platform/kernel/task.h"
+#include "platform/user.h"
 
 namespace {
 

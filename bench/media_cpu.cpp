@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/host/headless/virtual_audio.h"
+#include "platform/kernel/task.h"
 #include "platform/media/audio_engine.h"
 #include "platform/media/media_control.h"
 #include "platform/media/soundfont.h"
-#include "platform/kernel/task.h"
 
 namespace {
 
