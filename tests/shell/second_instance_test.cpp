@@ -190,7 +190,7 @@ TEST(SecondInstance, WinMainWithAPreviousInstanceRegistersNoClass) {
     WNDCLASS wc;
     EXPECT_FALSE(GetClassInfo(0, "bordlgMultiPlayer", &wc));
     EXPECT_FALSE(GetClassInfo(0, "bordlgWaveRecorder", &wc));
-    EXPECT_NE(box.find("Unable to create the main window"), std::string::npos) << box << "|" << s.h.responders_left();
+    EXPECT_NE(box.find("Unable to create the main window"), std::string::npos) << box;
     EndSonatine(library);
 }
 
