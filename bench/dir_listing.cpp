@@ -2,6 +2,7 @@
 // short name, against a plain readdir of the same directory.
 #include "platform/dos/drives.h"
 #include "platform/dos/listing.h"
+#include "platform/kernel/task.h"
 #include "platform/user.h"
 
 #include <dirent.h>
@@ -38,6 +39,7 @@ std::size_t plain_readdir(const std::string& path) {
 }  // namespace
 
 int main() {
+    platform::kernel::Task task;
     char name[] = "/tmp/sonatine-bench-XXXXXX";
     if (!mkdtemp(name)) return 1;
     const std::string root = name;

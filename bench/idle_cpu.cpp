@@ -15,10 +15,11 @@
 #include <exception>
 #include <functional>
 
+#include "platform/gdi.h"
 #include "platform/host/host.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/kernel/instance.h"
-#include "platform/gdi.h"
+#include "platform/kernel/task.h"
 #include "platform/user.h"
 
 namespace {
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     if (seconds < 1 || seconds > 60) seconds = 3;  // a timer lasts at most 65 s
     try {
         platform::host::sdl::SdlHost desktop;
+        platform::kernel::Task task;
         platform::host::install(desktop.host());
         if (!open_idle_window(seconds)) {
             std::fprintf(stderr, "bench_idle_cpu: the window cannot be opened\n");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host/headless/virtual_audio.h"
+#include "platform/kernel/task.h"
 #include "platform/media/audio_engine.h"
 #include "platform/media/media_control.h"
 #include "platform/media/soundfont.h"
@@ -140,6 +141,7 @@ void report(const char* what, double engine, double direct, int seconds)
 
 int main(int argc, char** argv)
 {
+    platform::kernel::Task task;
     std::string midi = argc > 1 ? argv[1]
                                 : (std::filesystem::path(__FILE__).parent_path().parent_path() /
                                    "tests/platform/media/data/tempo_changes.mid")

@@ -8,7 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 
-INT16 pendingPlayNotices = 0;
+INT16 pendingPlayNotices;
 
 namespace {
 

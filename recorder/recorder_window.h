@@ -21,3 +21,7 @@ enum : int {
 constexpr UINT kRecorderTimer = 354;
 
 LRESULT RECORDERWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Sets the Recorder's module-level variables (recorder_state.h) as a run of the
+// program starts with them: WinMain does it first.
+void InitRecorderState();

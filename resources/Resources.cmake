@@ -7,8 +7,3 @@ foreach(file ${SONATINE_BITMAP_FILES})
   sonatine_embed(sonatine_program bitmap_${number} "${file}")
 endforeach()
 sonatine_embed(sonatine_program icon_sonatine ${PROJECT_SOURCE_DIR}/resources/icons/sonatine.ico)
-
-# Nothing in the program refers to the registration by name, so the linker would
-# leave it out of the archive: name its anchor to every program that links the
-# resources.
-target_link_options(sonatine_program INTERFACE "LINKER:--undefined=resourceRegistrationAnchor")

@@ -20,6 +20,3 @@ extern const DLGTEMPLATE aboutDlgTemplate;     // "ABOUT_DLG"
 extern const MENUTEMPLATE multiPlayerMenu;  // "MultiPlayerMenu"
 extern const MENUTEMPLATE recorderMenu;     // number 210
 
-// Every resource of the program, as registered with the platform.
-extern const platform::kernel::Resource programResources[];
-extern const size_t programResourceCount;

@@ -43,3 +43,7 @@ extern FARPROC delayTimerProcInstance;
 extern WORD savedDrive;
 extern char savedDir[kPathSize];
 extern HCURSOR savedCursor;
+
+// Sets every variable above (and the player's count of pending notices) as a run
+// of the program starts with them: WinMain does it first.
+void InitPlayerState();

@@ -52,6 +52,10 @@ HINSTANCE StartSonatine(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
     hwndMain = CtlCreateDialog(hInstance, "MultiPlayer", 0, nullptr);
     if (hwndMain == 0) {
         // Without its window the loop would wait for ever: stop in order instead.
+        // A window made and destroyed again on the way has posted the quit, which
+        // would close the box before it is seen.
+        MSG quit;
+        PeekMessage(&quit, 0, WM_QUIT, WM_QUIT, PM_REMOVE);
         MessageBox(0, "Unable to create the main window", "System Error", MB_OK | MB_ICONHAND);
         DeleteSmallBitmaps();
         return library;
@@ -76,6 +80,8 @@ void EndSonatine(HINSTANCE library) {
 }
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
+    InitPlayerState();
+    InitRecorderState();
     HINSTANCE library = StartSonatine(hInstance, hPrevInstance);
     if (hwndMain == 0) {
         EndSonatine(library);

@@ -1,10 +1,9 @@
 #include "platform/commdlg/extended_error.h"
 
+#include "platform/kernel/task.h"
+
 namespace platform::commdlg {
 
-DWORD& ExtendedError::value() {
-    static DWORD code = 0;
-    return code;
-}
+DWORD& ExtendedError::value() { return kernel::Task::current().file_dialog_error(); }
 
 }  // namespace platform::commdlg

@@ -1,18 +1,12 @@
 // The custom-control library's API of platform/controls.h, forwarded into
-// platform/controls. The library makes itself known to the kernel's loader here,
-// in the unit every program of the library links.
+// platform/controls.
 #include "platform/custom_controls.h"
 
-#include "platform/custom_controls/control_library.h"
 #include "platform/custom_controls/library_dialog_proc.h"
 #include "platform/custom_controls/library_dialogs.h"
 #include "platform/custom_controls/library_message_box.h"
 
 using platform::controls::LibraryDialogs;
-
-namespace {
-const bool known_to_loader = platform::controls::ControlLibrary::register_with_kernel();
-}
 
 int CtlDialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
     return LibraryDialogs::run(instance, templateName, owner, proc, 0);

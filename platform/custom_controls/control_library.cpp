@@ -25,10 +25,7 @@ std::array<WNDCLASS, 6> library_classes() {
 
 }  // namespace
 
-bool ControlLibrary::register_with_kernel() {
-    kernel::register_library(kLibraryName, load, free);
-    return true;
-}
+void ControlLibrary::register_with_kernel() { kernel::register_library(kLibraryName, load, free); }
 
 bool ControlLibrary::loaded() { return user::window_manager().classes().find(kButtonClass) != nullptr; }
 

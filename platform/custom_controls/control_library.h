@@ -2,7 +2,7 @@
 // registers its window classes ("BorDlg", "BorBtn", "BorShade", "BorRadio",
 // "BorCheck" and the icon of its message box) and the last FreeLibrary
 // unregisters them. The classes are the platform's own (they survive the window
-// manager's reset between tests, as the library's load count does). Hiding the
+// manager's reset, as the library's load count does). Hiding the
 // module (SONATINE_HIDE_MODULES, see platform/kernel/libraries.h) makes the load
 // fail before anything is registered. It holds no window state itself.
 #pragma once
@@ -20,8 +20,8 @@ inline constexpr const char* kCheckClass = "BorCheck";
 
 class ControlLibrary {
 public:
-    // Makes the library known to the kernel's loader; called once, before main.
-    static bool register_with_kernel();
+    // Makes the library known to the task's loader; the task does it as it starts.
+    static void register_with_kernel();
     // Whether the library's classes are registered now.
     static bool loaded();
 

@@ -2,6 +2,7 @@
 
 #include "platform/dos/drive_table.h"
 #include "platform/kernel.h"
+#include "platform/kernel/task.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -11,17 +12,7 @@ namespace platform::dos {
 
 namespace {
 
-// The drive table in use: loaded on first use, replaced by reload_drives.
-struct DriveTableState {
-    bool loaded = false;
-    unsigned generation = 0;
-    std::vector<Drive> drives;
-};
-
-DriveTableState& state() {
-    static DriveTableState s;
-    return s;
-}
+LoadedDrives& state() { return kernel::Task::current().drives(); }
 
 std::vector<Drive> load_table() {
     if (const char* spec = std::getenv("SONATINE_DRIVES")) return drives_from_spec(spec);

@@ -39,6 +39,13 @@ struct Drive {
     std::string device;       // host block device, when known (for the first-sector read)
 };
 
+// The drive table in use: loaded on first use, replaced by reload_drives.
+struct LoadedDrives {
+    bool loaded = false;
+    unsigned generation = 0;
+    std::vector<Drive> drives;
+};
+
 // The GetDriveType value of a drive (0 = A:): DRIVE_NO_ROOT_DIR for a letter
 // with no drive, CD-ROM drives as DRIVE_REMOTE and RAM disks as DRIVE_FIXED.
 UINT drive_type(int drive);

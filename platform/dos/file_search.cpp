@@ -4,6 +4,7 @@
 #include "platform/dos/host_directory.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/path_resolver.h"
+#include "platform/kernel/task.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,10 +51,7 @@ std::string label_as_name(std::string_view label) {
     return name;
 }
 
-FileSearch& FileSearch::instance() {
-    static FileSearch search;
-    return search;
-}
+FileSearch& FileSearch::instance() { return kernel::Task::current().file_search(); }
 
 int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_find_t& record) {
     const std::size_t cut = pattern.find_last_of("\\:");

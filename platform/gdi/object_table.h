@@ -13,6 +13,7 @@ namespace platform::gdi {
 
 class ObjectTable {
 public:
+    ObjectTable();
     static ObjectTable& instance();
 
     HANDLE add(std::unique_ptr<GdiObject> object);  // 0 when the table is full
@@ -28,7 +29,6 @@ public:
     HANDLE default_bitmap();      // the 1-by-1 monochrome bitmap of fresh memory contexts
 
 private:
-    ObjectTable();
     std::vector<std::unique_ptr<GdiObject>> slots_;
     std::vector<HANDLE> stock_;
     HANDLE default_bitmap_ = 0;

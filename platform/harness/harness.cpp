@@ -65,8 +65,6 @@ int key_of(unsigned char c, bool& shifted) {
 }  // namespace
 
 Harness::Harness() {
-    // Whatever an earlier test left behind goes before this test's host is in.
-    user::reset_window_manager();
     host_.install();
     host_.events().set_describer([this] {
         HWND top = top_window();
@@ -79,6 +77,7 @@ Harness::~Harness() {
         ADD_FAILURE() << left << " scripted responder(s) never ran";
     host_.events().clear_responders();
     host_.events().set_describer(nullptr);
+    // The windows go with the host that shows them.
     user::reset_window_manager();
 }
 
@@ -392,7 +391,7 @@ std::string Harness::describe(HWND hwnd) const {
     return out + "]";
 }
 
-host::Image Harness::screenshot(HWND hwnd) const {
+gdi::Image Harness::screenshot(HWND hwnd) const {
     const host::headless::HeadlessWindow* w = host_.display().window(user::native_window(hwnd));
     if (!w) return {};
     if (is_top_level(hwnd)) return w->screen;
@@ -408,7 +407,7 @@ host::Image Harness::screenshot(HWND hwnd) const {
     int x1 = std::min(x0 + (r.right - r.left), w->width), y1 = std::min(y0 + (r.bottom - r.top), w->height);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    host::Image part;
+    gdi::Image part;
     if (x1 <= x0 || y1 <= y0) return part;
     part.width = x1 - x0;
     part.height = y1 - y0;
@@ -417,6 +416,6 @@ host::Image Harness::screenshot(HWND hwnd) const {
     return part;
 }
 
-bool Harness::save_png(const host::Image& image, const std::string& path) { return gdi::write_png(path, image); }
+bool Harness::save_png(const gdi::Image& image, const std::string& path) { return gdi::write_png(path, image); }
 
 }  // namespace platform::harness

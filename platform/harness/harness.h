@@ -1,5 +1,6 @@
-// The platform's test harness. A Harness, made at the start of a test, installs a
-// fresh headless host and drives the real message loop through it the way a
+// The platform's test harness. Every test runs in a task of its own, made by the
+// test programs' main (test_main.cpp). A Harness, made at the start of a test,
+// installs a fresh headless host and drives the real message loop through it the way a
 // person uses the program: it injects clicks, keys and typed text as host events
 // (so the loop, focus and capture all take part), runs the loop until it is idle,
 // lets virtual time pass (firing due timers in order and consuming audio), answers
@@ -63,13 +64,14 @@ struct GoldenResult {
 // <name>_err.png into error_dir: expected, actual and the difference side by side,
 // differing pixels red on a dimmed copy of the expected image. With `update`, writes
 // the golden (creating its folder) and reports a match.
-GoldenResult compare_with_golden(const host::Image& actual, const std::string& golden_path,
+GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& golden_path,
                                  const std::string& error_dir, bool update);
 
 class Harness {
 public:
-    // Resets the window manager (windows, queue, timers, focus, the program's
-    // classes) and installs a fresh headless host; the destructor resets again.
+    // Installs a fresh headless host into the test's task (the test programs'
+    // main gives each test its own); the destructor forgets the windows (no
+    // messages are sent) and, with the host, what the media opened on it.
     Harness();
     ~Harness();
     Harness(const Harness&) = delete;
@@ -148,8 +150,8 @@ public:
     // The top-level window of hwnd as the desktop shows it (content area), or, for
     // a child, its window rectangle cut out of that. Empty when hwnd has no host
     // window on screen.
-    host::Image screenshot(HWND hwnd) const;
-    static bool save_png(const host::Image& image, const std::string& path);
+    gdi::Image screenshot(HWND hwnd) const;
+    static bool save_png(const gdi::Image& image, const std::string& path);
     // Where failed comparisons write their images: $SONATINE_GOLDEN_DIFFS, else
     // golden_diffs/ in the working directory.
     static std::string golden_error_dir();
@@ -162,7 +164,7 @@ public:
     // (under ctest, the build's tests folder). Defined where the tests' build gives
     // the source tree's location.
 #ifdef SONATINE_SOURCE_DIR
-    void expect_matches_golden(const host::Image& image, const std::string& golden) const {
+    void expect_matches_golden(const gdi::Image& image, const std::string& golden) const {
         GoldenResult r = compare_with_golden(image, std::string(SONATINE_SOURCE_DIR) + "/" + golden,
                                              golden_error_dir(), golden_update_requested());
         if (!r.matched) ADD_FAILURE() << r.message;

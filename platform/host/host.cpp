@@ -1,30 +1,11 @@
 #include "platform/host/host.h"
 
+#include "platform/kernel/task.h"
+
 namespace platform::host {
 
-namespace {
+Host& current() { return kernel::Task::current().host(); }
 
-// The one host in use. A Host is a set of borrowed interfaces: whoever installs it
-// owns them and installs another (or an empty Host) before they go away.
-Host& installed() {
-    static Host host;
-    return host;
-}
-
-unsigned& installations() {
-    static unsigned count = 0;
-    return count;
-}
-
-}  // namespace
-
-Host& current() { return installed(); }
-
-void install(const Host& host) {
-    installed() = host;
-    ++installations();
-}
-
-unsigned generation() { return installations(); }
+void install(const Host& host) { kernel::Task::current().install_host(host); }
 
 }  // namespace platform::host

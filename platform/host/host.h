@@ -15,17 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/image.h"
+
 namespace platform::host {
 
 using NativeWindow = uint32_t;  // 0 = none
 
-// 32-bit pixels 0x00RRGGBB, rows top to bottom.
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
+// What the graphics made, presented as it is.
+using gdi::Image;
 
 struct Rect {
     int x, y, width, height;
@@ -172,12 +169,12 @@ struct Host {
     AudioInput* audio_in = nullptr;
 };
 
-// The host in use; set once at start (the sdl host by the program's start-up, the
-// headless host by the test harness).
+// The task's host; installed at start (the sdl host by the program's start-up,
+// the headless host by the test harness). A Host is a set of borrowed interfaces:
+// whoever installs it owns them, and installs another (or an empty Host) or ends
+// the task before they go. Installing another closes what the task opened on the
+// old one's sound devices.
 Host& current();
 void install(const Host& host);
-// Counts installations, so that services holding on to a host's devices can
-// tell a new host from the old one even when it lies at the same address.
-unsigned generation();
 
 }  // namespace platform::host

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/kernel/shared_classes.h"
+#include "platform/kernel/task.h"
 
 namespace platform::kernel {
 
@@ -32,33 +33,47 @@ std::string instance_file(const std::string& suffix) {
     return runtime_directory() + "/" + name + suffix;
 }
 
-// Never destroyed: its wake handler lives in the window manager, which may go
-// first when the process ends.
-SharedClasses& shared_classes() {
-    static SharedClasses& shared = *new SharedClasses(instance_file(".instance.classes"));
-    return shared;
-}
-
-HINSTANCE decide_previous_instance() {
-    if (is_first_instance()) {
-        shared_classes().start_publishing();
-        return 0;
-    }
-    return shared_classes().adopt() ? kOtherInstance : 0;
-}
-
-// Holds the lock for the life of the process: the descriptor is never closed,
-// so the lock goes only when the process ends.
-bool take_instance_lock() {
+// Takes the lock into fd, held until fd is closed; false when another instance
+// holds it. With no place for a lock, behaves as the only instance.
+bool take_instance_lock(int& fd) {
     std::string path = instance_file(".instance.lock");
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return true;  // no place for a lock: behave as the only instance
+    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     close(fd);
+    fd = -1;
     return false;
 }
 
 }  // namespace
+
+TaskInstance::TaskInstance() = default;
+
+TaskInstance::~TaskInstance() {
+    if (lock_ >= 0) close(lock_);
+}
+
+bool TaskInstance::is_first() {
+    if (!first_) first_ = take_instance_lock(lock_);
+    return *first_;
+}
+
+HINSTANCE TaskInstance::previous() {
+    if (!previous_) {
+        if (is_first()) {
+            shared_classes().start_publishing();
+            previous_ = 0;
+        } else {
+            previous_ = shared_classes().adopt() ? kOtherInstance : 0;
+        }
+    }
+    return *previous_;
+}
+
+SharedClasses& TaskInstance::shared_classes() {
+    if (!shared_) shared_ = std::make_unique<SharedClasses>(instance_file(".instance.classes"));
+    return *shared_;
+}
 
 HINSTANCE task_instance() { return kTaskInstance; }
 
@@ -78,16 +93,10 @@ std::string module_file_for(const std::string& executable) {
     return std::filesystem::is_directory(data, ec) ? (data / exe.filename()).string() : exe.string();
 }
 
-bool is_first_instance() {
-    static const bool first = take_instance_lock();
-    return first;
-}
+bool is_first_instance() { return Task::current().instance().is_first(); }
 
-HINSTANCE previous_instance() {
-    static const HINSTANCE previous = decide_previous_instance();
-    return previous;
-}
+HINSTANCE previous_instance() { return Task::current().instance().previous(); }
 
-void class_registered(const WNDCLASS& wc) { shared_classes().registered(wc); }
+void class_registered(const WNDCLASS& wc) { Task::current().instance().shared_classes().registered(wc); }
 
 }  // namespace platform::kernel

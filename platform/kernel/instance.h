@@ -1,6 +1,6 @@
 // The task's instance and its module: the instance handle given to WinMain, the
 // program's file, and whether another instance of the program runs for this
-// user. The first-instance decision is a lock held for the life of the process
+// user. The first-instance decision is a lock held for the life of the task
 // on a file in the user's runtime directory ($XDG_RUNTIME_DIR, else
 // /tmp/sonatine-<uid>), named after the executable.
 //
@@ -11,6 +11,8 @@
 // first (previous instance 0) and registers its own.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/types.h"
@@ -18,6 +20,28 @@
 struct WNDCLASS;
 
 namespace platform::kernel {
+
+class SharedClasses;
+
+// The task's side of the decisions below: the lock, the answers once given and
+// the classes shared with other instances.
+class TaskInstance {
+public:
+    TaskInstance();
+    ~TaskInstance();
+    TaskInstance(const TaskInstance&) = delete;
+    TaskInstance& operator=(const TaskInstance&) = delete;
+
+    bool is_first();
+    HINSTANCE previous();
+    SharedClasses& shared_classes();
+
+private:
+    int lock_ = -1;  // the descriptor holding the lock, -1 when none is held
+    std::optional<bool> first_;
+    std::optional<HINSTANCE> previous_;
+    std::unique_ptr<SharedClasses> shared_;
+};
 
 // The instance handle of the task, made on first use.
 HINSTANCE task_instance();
@@ -30,7 +54,7 @@ std::string module_host_path();
 std::string module_file_path();
 // The same for an executable at `exe`.
 std::string module_file_for(const std::string& exe);
-// True when this process holds the instance lock; decided once.
+// True when this task holds the instance lock; decided once.
 bool is_first_instance();
 // The handle WinMain receives as its previous instance, decided once: 0 for the
 // first instance (which from then on publishes its classes) and for a later one

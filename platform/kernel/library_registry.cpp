@@ -4,13 +4,11 @@
 
 #include "platform/dos/codepage.h"
 #include "platform/kernel/libraries.h"
+#include "platform/kernel/task.h"
 
 namespace platform::kernel {
 
-LibraryRegistry& LibraryRegistry::get() {
-    static LibraryRegistry registry;
-    return registry;
-}
+LibraryRegistry& LibraryRegistry::get() { return Task::current().libraries(); }
 
 std::string LibraryRegistry::key_of(const std::string& name) {
     std::string base = name.substr(name.find_last_of("\\/:") == std::string::npos ? 0 : name.find_last_of("\\/:") + 1);

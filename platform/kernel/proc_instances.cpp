@@ -2,14 +2,13 @@
 
 #include <map>
 
+#include "platform/kernel/task.h"
+
 namespace platform::kernel {
 
 namespace {
 
-std::map<FARPROC, size_t>& live() {
-    static std::map<FARPROC, size_t> table;
-    return table;
-}
+std::map<FARPROC, size_t>& live() { return Task::current().proc_instances(); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/dos/codepage.h"
+#include "platform/kernel/task.h"
 #include "platform/user.h"
 
 namespace platform::kernel {
@@ -36,21 +37,10 @@ bool matches(const Resource& r, ResourceType type, LPCSTR name) {
 
 }  // namespace
 
-ResourceTable& ResourceTable::get() {
-    static ResourceTable table;
-    return table;
-}
+ResourceTable& ResourceTable::get() { return Task::current().resources(); }
 
 void ResourceTable::add(HINSTANCE instance, const Resource* items, size_t count) {
     if (items && count) tables_[instance].push_back({items, count});
-}
-
-void ResourceTable::add_program(const Resource* items, size_t count) {
-    if (items && count) program_.push_back({items, count});
-}
-
-void ResourceTable::give_program_tables(HINSTANCE instance) {
-    for (const Table& t : program_) add(instance, t.items, t.count);
 }
 
 const Resource* ResourceTable::find(HINSTANCE instance, ResourceType type, LPCSTR name) const {
@@ -71,10 +61,5 @@ void add_resources(HINSTANCE instance, const Resource* items, size_t count) {
     ResourceTable::get().add(instance, items, count);
 }
 
-ResourceRegistration::ResourceRegistration(const Resource* items, size_t count) {
-    ResourceTable::get().add_program(items, count);
-}
-
-void add_program_resources(HINSTANCE instance) { ResourceTable::get().give_program_tables(instance); }
 
 }  // namespace platform::kernel

@@ -3,9 +3,9 @@
 // (.bmp, .ico) embedded at build time. Names are matched ignoring case; numbered
 // resources have a zero name and their number in id.
 //
-// The program's resources register themselves once (a static ResourceRegistration
-// in the resources folder); the kernel gives them to the task's instance at start.
-// Tests give their own tables to their own instances.
+// The program links its table in, as a compiled resource file once was; the
+// kernel gives it to the task's instance at start. Tests give their own tables
+// to their own instances.
 #pragma once
 
 #include <cstddef>
@@ -30,10 +30,11 @@ const Resource* find_resource(HINSTANCE instance, ResourceType type, LPCSTR name
 // Gives a table to an instance (tests, the custom-control library's own faces).
 void add_resources(HINSTANCE instance, const Resource* items, size_t count);
 
-// The program's tables, collected before main and given to the task's instance.
-struct ResourceRegistration {
-    ResourceRegistration(const Resource* items, size_t count);
-};
+// Gives the program's table to an instance.
 void add_program_resources(HINSTANCE instance);
 
 }  // namespace platform::kernel
+
+// Every resource of the program: the program defines them.
+extern const platform::kernel::Resource programResources[];
+extern const size_t programResourceCount;

@@ -1,23 +1,60 @@
 #include "platform/kernel/task.h"
 
-#include <string>
+#include <cstdio>
+#include <cstdlib>
 
-#include "platform/kernel.h"
-#include "platform/kernel/instance.h"
-#include "platform/kernel/resources.h"
-#include "platform/user.h"
+#include "platform/custom_controls/control_library.h"
+#include "platform/media/media_service.h"
+#include "platform/user/core/window_manager.h"
+#include "platform/user/dialogs/message_box_icon.h"
 
 namespace platform::kernel {
 
-int run_task(int argc, char** argv) {
-    HINSTANCE instance = task_instance();
-    add_program_resources(instance);
-    std::string command_line;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) command_line += ' ';
-        command_line += argv[i];
+namespace {
+
+Task* current_task = nullptr;
+
+}  // namespace
+
+Task::Current::Current(Task* task) : previous(current_task) { current_task = task; }
+
+Task::Current::~Current() { current_task = previous; }
+
+Task::Task() : current_(this) {
+    user::start_user_parts();
+    user::MessageBoxIcon::register_class();
+    controls::ControlLibrary::register_with_kernel();
+}
+
+// The windows go first, while the graphics objects, menus and dialogs that their
+// controls release are still there; then the media services, while the host's
+// sound devices are; the members follow in reverse.
+Task::~Task() {
+    window_manager_.reset();
+    media_.reset();
+}
+
+Task& Task::current() {
+    if (!current_task) {
+        std::fputs("sonatine: the platform was called with no task\n", stderr);
+        std::abort();
     }
-    return WinMain(instance, previous_instance(), command_line.data(), SW_SHOWNORMAL);
+    return *current_task;
+}
+
+void Task::install_host(const host::Host& host) {
+    media_.reset();
+    host_ = host;
+}
+
+gdi::FontCache& Task::fonts() {
+    if (!fonts_) fonts_ = std::make_unique<gdi::FontCache>();
+    return *fonts_;
+}
+
+media::MediaService& Task::media() {
+    if (!media_) media_ = std::make_unique<media::MediaService>(host_);
+    return *media_;
 }
 
 }  // namespace platform::kernel

@@ -73,15 +73,6 @@ void AudioEngine::detach(Stream& stream)
         output_->close();
 }
 
-void AudioEngine::abandon()
-{
-    std::lock_guard lock(streams_mutex_);
-    streams_.clear();
-    output_ = nullptr;
-    input_ = nullptr;
-    capture_.store(nullptr);
-}
-
 bool AudioEngine::attached(const Stream& stream) const
 {
     std::lock_guard lock(streams_mutex_);

@@ -45,10 +45,6 @@ public:
     void stop_capture();
     bool capturing() const { return capture_ != nullptr; }
 
-    // Forgets the host's devices without touching them (they are gone with their
-    // host); streams still attached are dropped.
-    void abandon();
-
 private:
     void render(float* out, int frames);
     void capture(const float* in, int frames);

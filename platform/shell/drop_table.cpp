@@ -1,5 +1,7 @@
 #include "platform/shell/drop_table.h"
 
+#include "platform/kernel/task.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -91,9 +93,6 @@ HDROP DropTable::free_handle() const {
     return h;
 }
 
-DropTable& drop_table() {
-    static DropTable table;
-    return table;
-}
+DropTable& drop_table() { return kernel::Task::current().drops(); }
 
 }  // namespace platform::shell

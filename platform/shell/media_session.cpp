@@ -6,6 +6,7 @@
 
 #include "platform/dos/paths.h"
 #include "platform/host/host.h"
+#include "platform/kernel/task.h"
 #include "platform/media/media_service.h"
 #include "platform/shell/drop_table.h"
 #include "platform/shell/file_uri.h"
@@ -240,9 +241,6 @@ std::optional<int64_t> MediaSession::take_seeked() {
     return seeked;
 }
 
-MediaSession& media_session() {
-    static MediaSession session;
-    return session;
-}
+MediaSession& media_session() { return kernel::Task::current().media_session(); }
 
 }  // namespace platform::shell

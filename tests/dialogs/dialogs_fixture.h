@@ -34,18 +34,7 @@ class DialogsTest : public ::testing::Test {
 protected:
     DialogsTest() : h(s.h) {}
 
-    // Module-level state lives as long as the process; each test is a new run.
-    void SetUp() override {
-        helpUsed = 0;
-        deviceId = 0;
-        playing = 0;
-        paused = 0;
-        queueIndex = -1;
-        delayElapsed = 0;
-        delayTimerActive = 0;
-        positionTimerActive = 0;
-        s.start();
-    }
+    void SetUp() override { s.start(); }
 
     sonatine_test::SonatineSession s;
     platform::harness::Harness& h;

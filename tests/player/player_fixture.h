@@ -100,10 +100,7 @@ class PlayerTest : public ::testing::Test {
 protected:
     PlayerTest() : h(session_.h) {}
 
-    void SetUp() override {
-        ResetPlayerState();
-        session_.start();
-    }
+    void SetUp() override { session_.start(); }
 
     void TearDown() override {
         if (IsWindow(hwndMain)) {
@@ -111,23 +108,6 @@ protected:
             h.run_until_idle();
         }
         EXPECT_EQ(deviceId, 0u) << "closing left a device open";
-    }
-
-    // Module-level state lives as long as the process; each test starts a run.
-    static void ResetPlayerState() {
-        deviceId = 0;
-        lastMciError = 0;
-        playing = 0;
-        paused = 0;
-        queueIndex = -1;
-        delaySeconds = 0;
-        delayElapsed = 0;
-        delayTimerActive = 0;
-        positionTimerActive = 0;
-        seekPending = 0;
-        lengthMs = 0;
-        msPerScrollUnit = 0;
-        pendingPlayNotices = 0;
     }
 
     // A file in drive C:'s root; returns its DOS path.

@@ -54,12 +54,7 @@ inline std::vector<float> read_sound(const std::string& path, SF_INFO& info) {
 
 class RecorderSession : public sonatine_test::SonatineSession {
 public:
-    // A run starts with no device open; a session ended in an earlier test may
-    // have left the shared identifier behind.
-    explicit RecorderSession(const std::string& extraDrives = "") : SonatineSession(extraDrives) {
-        deviceId = 0;
-        start();
-    }
+    explicit RecorderSession(const std::string& extraDrives = "") : SonatineSession(extraDrives) { start(); }
 
     // Frames the sound input will capture, from the start of the recording on.
     void supply(std::vector<float> frames) { h.host().audio_in().supply(std::move(frames), {kRate, 1}); }

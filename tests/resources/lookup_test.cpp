@@ -19,7 +19,7 @@ constexpr HINSTANCE instance = 0x4A1;
 
 class Lookup : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { platform::kernel::add_program_resources(instance); }
+    void SetUp() override { platform::kernel::add_program_resources(instance); }
 };
 
 struct Named {

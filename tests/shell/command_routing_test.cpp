@@ -37,11 +37,6 @@ std::string Seen(SonatineSession& s) {
 class Program {
 public:
     explicit Program(Playback state) {
-        // Each run of the program starts with the player's variables at rest.
-        deviceId = 0;
-        playing = paused = 0;
-        queueIndex = -1;
-        pendingPlayNotices = 0;
         s.write_wave("a.wav", 1.0);
         s.write_wave("b.wav", 1.0);
         s.start();

@@ -194,7 +194,6 @@ TEST(MainWindow, CloseReleasesEverythingAndQuitsWithZero) {
 // WinMain returns 0 with the library freed.
 TEST(MainWindow, WinMainRunsItsLoopUntilExitAndReturnsZero) {
     SonatineSession s;
-    SonatineSession::give_program_resources();
     HWND shown = 0;
     s.h.respond([&](platform::harness::Harness& h) {
         shown = h.top_window();

@@ -59,7 +59,6 @@ TEST(SecondInstanceChild, DISABLED_RunsOneInstance) {
     s.write_wave("mine.wav", 0.1);
     if (std::string(role) == "second") {
         // Before WinMain runs, the classes are there with this build's procedures.
-        SonatineSession::give_program_resources();
         const HINSTANCE previous = platform::kernel::previous_instance();
         WNDCLASS main{}, recorder{};
         const bool shared = GetClassInfo(0, "bordlgMultiPlayer", &main) && main.lpfnWndProc == &WNDPROC &&

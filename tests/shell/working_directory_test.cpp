@@ -45,8 +45,6 @@ void TypeName(Harness& h, const std::string& typed) {
 class Browsing {
 public:
     Browsing() : s("D={tmp}:fixed:LISTS") {
-        deviceId = 0;
-        playing = paused = 0;
         s.write_wave("music\\song.wav", 0.5);
         std::filesystem::create_directories(lists());
         std::ofstream(lists() / "old.pla", std::ios::binary) << std::string("c:\\music\\song.wav\0\r\n", 21);

@@ -26,6 +26,7 @@
 #include "platform/kernel/instance.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"
+#include "recorder/recorder_window.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 #include "shell/start_up.h"
@@ -93,6 +94,11 @@ private:
 class SonatineSession {
 public:
     explicit SonatineSession(const std::string& extraDrives = "") : drives(extraDrives) {
+        // A run of the program starts with its variables as WinMain sets them,
+        // and with its resources, as the platform's start-up gives them.
+        InitPlayerState();
+        InitRecorderState();
+        platform::kernel::add_program_resources(platform::kernel::task_instance());
         h.set_message_filter([](MSG* m) { return hwndMain != 0 && IsDialogMessage(hwndMain, m); });
     }
     ~SonatineSession() {
@@ -101,24 +107,21 @@ public:
             h.run_until_idle();
         }
         if (started_) EndSonatine(library_);
-        hwndMain = 0;
     }
 
     // WinMain's steps before its loop, then the loop until idle (the posted
     // initialisation included).
     void start(HINSTANCE previous = 0) {
-        give_program_resources();
         library_ = StartSonatine(platform::kernel::task_instance(), previous);
         started_ = true;
         ASSERT_NE(hwndMain, 0) << "the main window was not created";
         h.run_until_idle();
     }
 
-    // As the platform's start-up of the task does it: the program's resources,
-    // then the previous-instance decision (which takes a running first instance's
-    // classes), then start(). Returns the previous instance WinMain was given.
+    // As the platform's start-up of the task does it: the previous-instance
+    // decision (which takes a running first instance's classes), then start().
+    // Returns the previous instance WinMain was given.
     HINSTANCE start_as_task() {
-        give_program_resources();
         const HINSTANCE previous = platform::kernel::previous_instance();
         start(previous);
         return previous;
@@ -177,13 +180,6 @@ public:
 
     TempDrives drives;
     platform::harness::Harness h;
-
-    // Gives the task's instance the program's resources, once per process.
-    static void give_program_resources() {
-        static bool given = false;
-        if (!given) platform::kernel::add_program_resources(platform::kernel::task_instance());
-        given = true;
-    }
 
 private:
 

@@ -1,6 +1,8 @@
 // The sonatine executable: files for an instance that already runs go to it;
-// otherwise the real desktop host and its media controls on the session bus,
-// then the platform's start-up of the task, which calls the program's WinMain.
+// otherwise the real desktop host and the task on it, with the media controls on
+// the session bus, then the platform's start-up of the task, which calls the
+// program's WinMain. The task goes before the host, so that its windows and
+// sound close on a live desktop.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -11,13 +13,8 @@
 #include "platform/host/sdl/mpris_service.h"
 #include "platform/host/sdl/sdl_host.h"
 #include "platform/shell/media_session.h"
-#include "platform/kernel.h"
 #include "platform/kernel/task.h"
-
-// The program's entry lives in its own library, which the linker reads before the
-// platform's; naming it here makes the linker take it before the platform's
-// start-up asks for it.
-[[gnu::used]] static const auto program_entry = &WinMain;
+#include "platform/kernel/task_start.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> files = platform::host::sdl::command_line_files(argc, argv);
@@ -25,6 +22,7 @@ int main(int argc, char** argv) {
         return 0;
     try {
         platform::host::sdl::SdlHost desktop;
+        platform::kernel::Task task;
         platform::host::install(desktop.host());
         platform::host::Events* events = desktop.host().events;
         platform::host::sdl::MprisService desktop_controls([events] { events->wake(); });

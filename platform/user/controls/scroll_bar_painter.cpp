@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi.h"
+#include "platform/kernel/task.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -21,23 +22,26 @@ void vline(HDC hdc, int x, int y0, int y1, int index) {
     FillRect(hdc, &r, system_brush(index));
 }
 
+// A checkerboard of the face and highlight colours.
+HBRUSH make_track_pattern() {
+    HDC screen = GetDC(0);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bits = CreateCompatibleBitmap(screen, 8, 8);
+    ReleaseDC(0, screen);
+    HGDIOBJ old = SelectObject(mem, bits);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) SetPixel(mem, x, y, GetSysColor((x + y) % 2 ? COLOR_BTNFACE : COLOR_BTNHIGHLIGHT));
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    return CreatePatternBrush(bits);
+}
+
 }  // namespace
 
-// A checkerboard of the face and highlight colours, made once: the task's
-// track brush, like the system brushes never deleted.
+// The task's track brush, like the system brushes never deleted.
 HBRUSH ScrollBarPainter::track_pattern() {
-    static HBRUSH brush = [] {
-        HDC screen = GetDC(0);
-        HDC mem = CreateCompatibleDC(screen);
-        HBITMAP bits = CreateCompatibleBitmap(screen, 8, 8);
-        ReleaseDC(0, screen);
-        HGDIOBJ old = SelectObject(mem, bits);
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) SetPixel(mem, x, y, GetSysColor((x + y) % 2 ? COLOR_BTNFACE : COLOR_BTNHIGHLIGHT));
-        SelectObject(mem, old);
-        DeleteDC(mem);
-        return CreatePatternBrush(bits);
-    }();
+    HBRUSH& brush = kernel::Task::current().scroll_track_brush();
+    if (!brush) brush = make_track_pattern();
     return brush;
 }
 

@@ -1,7 +1,7 @@
 // The registered window classes. Names are compared ignoring case (in the ANSI
 // code page); a name may be registered once. The standard controls and the
 // custom-control library register their classes here as system classes, which
-// stay when the window manager is reset between tests.
+// stay when the window manager is reset.
 #pragma once
 
 #include <memory>

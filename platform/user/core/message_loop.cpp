@@ -110,8 +110,8 @@ void MessageLoop::wait_message() {
     block(any);
 }
 
-// The wake handlers belong to services that outlive a reset (the media services
-// register theirs once), so they stay.
+// The wake handlers belong to services that outlive a reset (the media services,
+// the shared classes), so they stay.
 void MessageLoop::reset() { message_time_ = 0; }
 
 }  // namespace platform::user

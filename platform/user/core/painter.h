@@ -65,7 +65,7 @@ private:
     // What GetDC(0) draws on: the desktop shows nothing of the task's, so a
     // single pixel that nothing may touch serves for measuring and for making
     // compatible bitmaps.
-    host::Image desktop_frame_{1, 1, {0x00FFFFFF}};
+    gdi::Image desktop_frame_{1, 1, {0x00FFFFFF}};
 };
 
 }  // namespace platform::user

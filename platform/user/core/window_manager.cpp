@@ -1,18 +1,10 @@
 #include "platform/user/core/window_manager.h"
 
+#include "platform/kernel/task.h"
 
 namespace platform::user {
 
-WindowManager& window_manager() {
-    static WindowManager manager;
-    // The parts reach the manager again as they start, which the flag lets through.
-    static bool started = false;
-    if (!started) {
-        started = true;
-        start_user_parts();
-    }
-    return manager;
-}
+WindowManager& window_manager() { return kernel::Task::current().window_manager(); }
 
 uint64_t WindowManager::now() const {
     host::Clock* clock = host::current().clock;
@@ -53,7 +45,7 @@ bool client_to_content(HWND hwnd, POINT client, host::NativeWindow& native, POIN
     return true;
 }
 
-const host::Image* window_frame(HWND hwnd) {
+const gdi::Image* window_frame(HWND hwnd) {
     Window* top = window_manager().windows().top_level_of(hwnd);
     return top && top->top ? &top->top->frame : nullptr;
 }

@@ -5,8 +5,8 @@
 //
 // For the rest of the platform: controls and dialogs find a window's record with
 // find_window() and keep their C++ state in Window::data; the test harness and the
-// hosts' start-up find a window's host window and frame here and reset the window
-// manager between tests.
+// hosts' start-up find a window's host window and frame here, and the task
+// resets the window manager as it ends.
 #pragma once
 
 #include "platform/host/host.h"
@@ -106,7 +106,7 @@ host::NativeWindow native_window(HWND hwnd);
 // hwnd has no host window.
 bool client_to_content(HWND hwnd, POINT client, host::NativeWindow& native, POINT& content);
 // The frame the core draws hwnd's top-level window into; null when none.
-const host::Image* window_frame(HWND hwnd);
+const gdi::Image* window_frame(HWND hwnd);
 // The window whose host window this is, 0 when none.
 HWND window_for_native(host::NativeWindow native);
 void reset_window_manager();

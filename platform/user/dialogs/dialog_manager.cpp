@@ -1,6 +1,7 @@
 #include "platform/user/dialogs/dialog_manager.h"
 
 #include "platform/kernel/resources.h"
+#include "platform/kernel/task.h"
 #include "platform/user/dialogs/dialog_builder.h"
 #include "platform/user/core/dialog_navigation.h"
 #include "platform/user/dialogs/dialog_proc.h"
@@ -8,10 +9,7 @@
 
 namespace platform::user {
 
-DialogManager& dialog_manager() {
-    static DialogManager manager;
-    return manager;
-}
+DialogManager& dialog_manager() { return kernel::Task::current().dialogs(); }
 
 DialogWindow* DialogManager::adopt(HWND hwnd) {
     Window* w = find_window(hwnd);

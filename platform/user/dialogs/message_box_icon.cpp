@@ -97,17 +97,16 @@ LRESULT MessageBoxIcon::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 const MessageBoxLook& MessageBoxIcon::plain_look() {
-    static const MessageBoxLook look = [] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = proc;
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = kIconClass;
-        register_system_class(wc);
-        MessageBoxLook l;
-        l.icon_class = kIconClass;
-        return l;
-    }();
-    return look;
+    static constexpr MessageBoxLook kLook{.icon_class = kIconClass};
+    return kLook;
+}
+
+void MessageBoxIcon::register_class() {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = proc;
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kIconClass;
+    register_system_class(wc);
 }
 
 }  // namespace platform::user

@@ -19,8 +19,9 @@ public:
     static void draw_mark(HDC hdc, RECT r, const char* text, COLORREF colour, int height);
     // An icon window's WM_PAINT: the kind in its style's low nibble, drawn by draw.
     static LRESULT paint(HWND hwnd, DrawIcon draw);
-    // The plain look; registers the icon class the first time.
+    // The plain look, whose icon class the task registers as it starts.
     static const MessageBoxLook& plain_look();
+    static void register_class();
 
 private:
     static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

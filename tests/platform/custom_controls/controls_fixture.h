@@ -130,9 +130,7 @@ inline void add_test_resources() {
         bitmap(kHalfFaced + kFaceNormal, kNormal),
         bitmap(kPicture + kFaceNormal, kPictureColour),
     };
-    static bool added = false;
-    if (!added) platform::kernel::add_resources(kInstance, table, std::size(table));
-    added = true;
+    platform::kernel::add_resources(kInstance, table, std::size(table));
 }
 
 struct Command {
@@ -181,7 +179,7 @@ protected:
     }
     // The colour at the centre of a control as the screen shows it.
     COLORREF centre_colour(HWND control) const {
-        platform::host::Image shot = h.screenshot(control);
+        platform::gdi::Image shot = h.screenshot(control);
         uint32_t p = shot.at(shot.width / 2, shot.height / 2) & 0xFFFFFF;
         return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }

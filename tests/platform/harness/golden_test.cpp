@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::host::Image;
+using platform::gdi::Image;
 using platform::harness::compare_with_golden;
 
 class Golden : public ::testing::Test {

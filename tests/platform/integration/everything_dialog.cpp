@@ -180,7 +180,7 @@ BOOL everything_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void add_resources_once() {
+void add_test_resources() {
     using controls_test::kFaceHeight;
     using controls_test::kFaceWidth;
     using controls_test::solid_bmp;
@@ -199,13 +199,11 @@ void add_resources_once() {
         {ResourceType::Bitmap, nullptr, kPlay + kFaceFocused, focused.data(), focused.size()},
         {ResourceType::Bitmap, nullptr, kPicture + kFaceNormal, picture.data(), picture.size()},
     };
-    static bool added = false;
-    if (!added) platform::kernel::add_resources(kInstance, table, std::size(table));
-    added = true;
+    platform::kernel::add_resources(kInstance, table, std::size(table));
 }
 
 void EverythingTest::SetUp() {
-    add_resources_once();
+    add_test_resources();
     Seen::get() = Seen{};
     library = LoadLibrary("bwcc.dll");
     ASSERT_GT(library, 32);

@@ -83,7 +83,7 @@ struct Seen {
 // The dialog's procedure and the "EverythingDialog" and "Inner" templates in
 // kInstance's resources.
 BOOL everything_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-void add_resources_once();
+void add_test_resources();
 
 // One step of a person using the modal dialog: input, then what must hold once
 // the dialog's own loop has taken it.
