@@ -1,6 +1,6 @@
 // One host directory as DOS sees it: its entries with their short names and
-// whether each is a directory. Read afresh on every use, so that it never shows
-// stale contents; the short names are the same each time the contents are.
+// whether each is a directory, as one read found them (DirectoryCache says
+// when a read may be used again).
 //
 // It does not resolve paths or know drives; broken symbolic links are left out
 // because nothing could open them.

@@ -2,6 +2,7 @@
 
 #include "platform/dos/codepage.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/directory_cache.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
@@ -96,7 +97,7 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
         return;
     }
     const std::string host_dir = host_path_of(dir.drive, dir.host_names);
-    const auto listing = HostDirectory::read(host_dir);
+    const auto listing = directory_cache().read(host_dir);
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
     for (const auto& entry : listing->entries()) {

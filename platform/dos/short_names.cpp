@@ -3,10 +3,9 @@
 #include "platform/dos/codepage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace platform::dos {
 
@@ -40,16 +39,24 @@ void split_for_short_name(const std::string& ansi, std::string& base, std::strin
     if (base.empty()) base.push_back('_');
 }
 
-std::string numbered(const std::string& base, const std::string& ext, int n) {
-    const std::string number = std::to_string(n);
-    std::string name = base.substr(0, std::min<std::size_t>(base.size(), 7 - number.size()));
-    name += '~';
-    name += number;
-    if (!ext.empty()) {
-        name += '.';
-        name += ext;
-    }
-    return name;
+// The characters of the hash part: digits and letters, which every DOS and
+// every file system takes.
+constexpr std::string_view kHashDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::size_t kHashChars = 5;
+constexpr std::size_t kPrefixChars = 8 - 1 - kHashChars;
+
+// FNV-1a over the host name's bytes, so that the name is the same on every
+// machine; the attempt is mixed in after them.
+uint64_t name_hash(std::string_view host, unsigned attempt) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    auto mix = [&h](unsigned char c) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    };
+    for (unsigned char c : host) mix(c);
+    for (; attempt; attempt >>= 8) mix(static_cast<unsigned char>(attempt | 0x80));
+    // FNV's low bits are weak for short inputs: fold the high half in.
+    return h ^ (h >> 29);
 }
 
 }  // namespace
@@ -72,6 +79,21 @@ bool is_valid_short_name(std::string_view name) {
     return valid(base) && valid(ext);
 }
 
+std::string mangled_name(std::string_view host_name, unsigned attempt) {
+    std::string ansi, base, ext;
+    host_name_to_ansi(host_name, ansi);
+    split_for_short_name(ansi, base, ext);
+    std::string name = base.substr(0, kPrefixChars);
+    name += '~';
+    uint64_t h = name_hash(host_name, attempt);
+    for (std::size_t i = 0; i < kHashChars; ++i, h /= kHashDigits.size()) name += kHashDigits[h % kHashDigits.size()];
+    if (!ext.empty()) {
+        name += '.';
+        name += ext;
+    }
+    return name;
+}
+
 std::string dos_upper(std::string_view ansi) {
     std::string out(ansi);
     for (char& c : out) c = static_cast<char>(ansi_upper(static_cast<unsigned char>(c)));
@@ -88,42 +110,36 @@ void ShortNames::assign() {
     std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return host_[a] < host_[b]; });
 
     // First pass: valid names keep themselves, the first of a case clash wins.
-    std::unordered_set<std::string> taken;
+    index_.reserve(host_.size());
+    upper_host_.reserve(host_.size());
     std::vector<std::size_t> pending;
     for (std::size_t i : order) {
         std::string ansi;
-        if (host_name_to_ansi(host_[i], ansi) && is_valid_short_name(ansi) && taken.insert(dos_upper(ansi)).second) {
-            short_[i] = dos_upper(ansi);
+        const bool lossless = host_name_to_ansi(host_[i], ansi);
+        std::string upper = dos_upper(ansi);
+        if (lossless) upper_host_.try_emplace(upper, i);
+        if (lossless && is_valid_short_name(ansi) && index_.try_emplace(upper, i).second) {
+            short_[i] = std::move(upper);
         } else {
             pending.push_back(i);
         }
     }
-    // Second pass: numbered names, the lowest free number for each in turn. The
-    // next number to try is kept per stem, so that many long names sharing their
-    // first letters do not make the search quadratic.
-    std::unordered_map<std::string, int> next_number;
+    // Second pass: mangled names, in byte order so that a clash is settled
+    // the same way on every machine.
     for (std::size_t i : pending) {
-        std::string ansi, base, ext;
-        host_name_to_ansi(host_[i], ansi);
-        split_for_short_name(ansi, base, ext);
-        base.resize(std::min<std::size_t>(base.size(), 6));
-        int& n = next_number.try_emplace(base + "." + ext, 1).first->second;
         std::string candidate;
+        unsigned attempt = 0;
         do {
-            candidate = numbered(base, ext, n++);
-        } while (!taken.insert(candidate).second);
-        short_[i] = candidate;
+            candidate = mangled_name(host_[i], attempt++);
+        } while (!index_.try_emplace(candidate, i).second);
+        short_[i] = std::move(candidate);
     }
-    for (std::size_t i = 0; i < short_.size(); ++i) index_.emplace(short_[i], i);
 }
 
 std::size_t ShortNames::find(std::string_view dos_name) const {
     const std::string wanted = dos_upper(dos_name);
     if (auto it = index_.find(wanted); it != index_.end()) return it->second;
-    for (std::size_t i = 0; i < host_.size(); ++i) {
-        std::string ansi;
-        if (host_name_to_ansi(host_[i], ansi) && dos_upper(ansi) == wanted) return i;
-    }
+    if (auto it = upper_host_.find(wanted); it != upper_host_.end()) return it->second;
     return npos;
 }
 

@@ -1,0 +1,60 @@
+#include "platform/dos/directory_cache.h"
+
+#include <ctime>
+
+namespace platform::dos {
+
+namespace {
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// Whether a modification time lies far enough before `now` that a later change
+// must give a later time.
+bool settled(const timespec& modified, const timespec& now) {
+    return modified.tv_sec + DirectoryCache::kRacyWindowSeconds < now.tv_sec;
+}
+
+}  // namespace
+
+bool DirectoryCache::Stamp::operator==(const Stamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           same_time(modified, other.modified) && same_time(changed, other.changed);
+}
+
+bool DirectoryCache::stamp_of(const std::string& host_path, Stamp& stamp) {
+    struct stat st {};
+    if (stat(host_path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    stamp = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& host_path) {
+    Stamp stamp;
+    const bool stamped = stamp_of(host_path, stamp);
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->host_path != host_path) continue;
+        if (stamped && it->stamp == stamp) {
+            kept_.splice(kept_.begin(), kept_, it);
+            return it->directory;
+        }
+        kept_.erase(it);
+        break;
+    }
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    auto directory = HostDirectory::read(host_path);
+    if (!directory) return nullptr;
+    auto shared = std::make_shared<const HostDirectory>(std::move(*directory));
+    if (stamped && settled(stamp.modified, now)) {
+        kept_.push_front({host_path, stamp, shared});
+        if (kept_.size() > kKeptDirectories) kept_.pop_back();
+    }
+    return shared;
+}
+
+DirectoryCache& directory_cache() {
+    static DirectoryCache cache;
+    return cache;
+}
+
+}  // namespace platform::dos
