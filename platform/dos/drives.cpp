@@ -1,8 +1,10 @@
 #include "platform/dos/drives.h"
 
+#include "platform/dos/drive_letter_file.h"
 #include "platform/dos/drive_table.h"
 #include "platform/kernel.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -23,11 +25,17 @@ DriveTableState& state() {
     return s;
 }
 
+// The machine's table, with the letters the user's drives had before.
 std::vector<Drive> load_table() {
     if (const char* spec = std::getenv("SONATINE_DRIVES")) return drives_from_spec(spec);
     std::ifstream in("/proc/self/mountinfo");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return drives_from_mounts(text, host_mount_probe());
+    const DriveLetterFile file(DriveLetterFile::default_path());
+    DriveLetters letters = file.load();
+    MountDrives found = drives_from_mounts(text, host_mount_probe(), letters);
+    file.save(letters);
+    for (const auto& root : found.unplaced) std::fprintf(stderr, "sonatine: no drive letter is left for %s\n", root.c_str());
+    return std::move(found.drives);
 }
 
 }  // namespace
