@@ -50,6 +50,18 @@ struct MountDrives {
 // The probe that asks this machine (/sys/dev/block, /dev/disk/by-label, stat).
 MountProbe host_mount_probe();
 
+// What the drive table is built from when SONATINE_DRIVES is not set: the
+// text of a mount table and the probe. By default, this machine's.
+struct MountSource {
+    std::function<std::string()> mount_table;
+    MountProbe probe;
+};
+
+// Builds later tables from `source` (an empty one stands for this machine),
+// so that a test or a tool can stand for another machine; takes effect at the
+// next reload_drives.
+void use_mount_source(MountSource source);
+
 // Drives from the text of /proc/self/mountinfo, with the letters they had in
 // `letters` (which learns the new ones). The root file system is C:. The
 // shares of the desktop's own network mounts (gvfs, kio-fuse) are remote

@@ -25,21 +25,32 @@ struct DriveTableState {
     unsigned generation = 0;
     std::vector<Drive> drives;
     std::optional<Drive> module_drive;
+    MountSource mounts;
 };
 
+std::string host_mount_table() {
+    std::ifstream in("/proc/self/mountinfo");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+MountSource host_mounts() { return {host_mount_table, host_mount_probe()}; }
+
 DriveTableState& state() {
-    static DriveTableState s;
+    static DriveTableState s = [] {
+        DriveTableState fresh;
+        fresh.mounts = host_mounts();
+        return fresh;
+    }();
     return s;
 }
 
 // The machine's table, with the letters the user's drives had before.
 std::vector<Drive> load_table() {
     if (const char* spec = std::getenv("SONATINE_DRIVES")) return drives_from_spec(spec);
-    std::ifstream in("/proc/self/mountinfo");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const MountSource& source = state().mounts;
     const DriveLetterFile file(DriveLetterFile::default_path());
     DriveLetters letters = file.load();
-    MountDrives found = drives_from_mounts(text, host_mount_probe(), letters);
+    MountDrives found = drives_from_mounts(source.mount_table(), source.probe, letters);
     file.save(letters);
     for (const auto& root : found.unplaced) std::fprintf(stderr, "sonatine: no drive letter is left for %s\n", root.c_str());
     return std::move(found.drives);
@@ -127,6 +138,8 @@ bool is_cdrom_drive(int drive) {
     const Drive* d = find_drive(drive);
     return d && d->kind == DriveKind::cdrom;
 }
+
+void use_mount_source(MountSource source) { state().mounts = source.mount_table ? std::move(source) : host_mounts(); }
 
 void reload_drives() {
     auto& s = state();
