@@ -107,19 +107,18 @@ ShortNames::ShortNames(std::vector<std::string> host_names) : host_(std::move(ho
 void ShortNames::assign() {
     std::vector<std::size_t> order(host_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return host_[a] < host_[b]; });
+    // A directory's read hands its names over sorted already.
+    if (!std::is_sorted(host_.begin(), host_.end())) {
+        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return host_[a] < host_[b]; });
+    }
 
     // First pass: valid names keep themselves, the first of a case clash wins.
     index_.reserve(host_.size());
-    upper_host_.reserve(host_.size());
     std::vector<std::size_t> pending;
     for (std::size_t i : order) {
         std::string ansi;
-        const bool lossless = host_name_to_ansi(host_[i], ansi);
-        std::string upper = dos_upper(ansi);
-        if (lossless) upper_host_.try_emplace(upper, i);
-        if (lossless && is_valid_short_name(ansi) && index_.try_emplace(upper, i).second) {
-            short_[i] = std::move(upper);
+        if (host_name_to_ansi(host_[i], ansi) && is_valid_short_name(ansi) && index_.try_emplace(dos_upper(ansi), i).second) {
+            short_[i] = dos_upper(ansi);
         } else {
             pending.push_back(i);
         }
@@ -139,6 +138,18 @@ void ShortNames::assign() {
 std::size_t ShortNames::find(std::string_view dos_name) const {
     const std::string wanted = dos_upper(dos_name);
     if (auto it = index_.find(wanted); it != index_.end()) return it->second;
+    // Long names are looked up seldom (a name typed in full): their index is
+    // made at the first such lookup, not at every read.
+    if (upper_host_.empty() && !host_.empty()) {
+        upper_host_.reserve(host_.size());
+        for (std::size_t i = 0; i < host_.size(); ++i) {
+            std::string ansi;
+            if (!host_name_to_ansi(host_[i], ansi)) continue;
+            // Of names alike but for case, the first in byte order, as for short names.
+            auto [it, fresh] = upper_host_.try_emplace(dos_upper(ansi), i);
+            if (!fresh && host_[i] < host_[it->second]) it->second = i;
+        }
+    }
     if (auto it = upper_host_.find(wanted); it != upper_host_.end()) return it->second;
     return npos;
 }
