@@ -274,7 +274,9 @@ MountProbe host_mount_probe() {
         const std::string base = "/sys/dev/block/" + number;
         std::string value = read_first_line(base + "/removable");
         if (value.empty()) value = read_first_line(base + "/../removable");  // a partition
-        return value == "1";
+        // Many USB disks and card readers say they are not removable; being on
+        // a USB bus says they are.
+        return value == "1" || real_path(base).find("/usb") != std::string::npos;
     };
     probe.label_of = [](const std::string& device) { return link_to(device, "/dev/disk/by-label"); };
     probe.uuid_of = [](const std::string& device) { return link_to(device, "/dev/disk/by-uuid"); };

@@ -29,7 +29,7 @@ std::vector<MountEntry> parse_mount_table(std::string_view text);
 
 // What the mount table does not say and the machine is asked for.
 struct MountProbe {
-    // Whether the block device "major:minor" is removable.
+    // Whether the block device "major:minor" is removable (or on a USB bus).
     std::function<bool(const std::string& device_number)> is_removable;
     // The label of a device ("/dev/sdb1"), empty when it has none.
     std::function<std::string(const std::string& device)> label_of;
