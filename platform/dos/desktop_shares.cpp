@@ -41,22 +41,16 @@ std::string unc_of(std::string_view server, std::string_view path) {
     return unc;
 }
 
+// Only the folders kio-fuse makes itself are read: below a server's folder
+// every listing is a request to the server, which start-up must not wait for.
+// So a server is one drive, its shares the folders of its root.
 std::vector<DesktopShare> kio_fuse_shares(const std::string& root, const MountProbe& probe) {
     std::vector<DesktopShare> shares;
     for (const auto& protocol : probe.subdirectories(root)) {
         const std::string protocol_dir = root + "/" + protocol;
         for (const auto& authority : probe.subdirectories(protocol_dir)) {
             const std::string host = authority_host(authority);
-            if (host.empty()) continue;
-            const std::string server_dir = protocol_dir + "/" + authority;
-            if (protocol != "smb") {
-                shares.push_back({server_dir, unc_of(host, ""), false});
-                continue;
-            }
-            // A server's shares are its folders; the server itself holds no files.
-            for (const auto& share : probe.subdirectories(server_dir)) {
-                shares.push_back({server_dir + "/" + share, unc_of(host, share), false});
-            }
+            if (!host.empty()) shares.push_back({protocol_dir + "/" + authority, unc_of(host, ""), false});
         }
     }
     return shares;

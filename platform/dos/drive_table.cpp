@@ -260,7 +260,7 @@ std::vector<Drive> drives_from_spec(std::string_view spec) {
         d.root = trim_root(f[0]);
         d.kind = *kind;
         if (f.size() > 2) d.label = dos_label(f[2]);
-        if (f.size() > 3) d.net_name = f[3];
+        if (f.size() > 3) d.net_name = dos_net_name(f[3]);
         used[letter] = true;
         drives.push_back(std::move(d));
     }

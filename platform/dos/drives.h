@@ -15,7 +15,7 @@
 //     LETTER=HOSTDIR[:KIND[:LABEL[:NETNAME]]]
 // with KIND one of removable, fixed, remote, cdrom, ramdisk (default fixed),
 // LABEL the volume label (cut to 11 characters, upper-cased) and NETNAME the
-// network name of a remote drive as the program sees it (\\server\share).
+// network name of a remote drive (\\server\share); both are host text (UTF-8).
 // Example: C=/home/me:fixed:MYDISK;D=/tmp/x:ramdisk;F=/net:remote::\\srv\music
 //
 // The program's own folder gets a drive of its own, on the highest free letter,

@@ -214,7 +214,6 @@ TEST(DriveTable, DesktopSharesBecomeRemoteDrivesWithTheirNetworkNames) {
           "mtp:host=Phone_123", "nonsense"}},
         {"/run/user/1000/kio-fuse-AbCdEf", {"smb", "sftp"}},
         {"/run/user/1000/kio-fuse-AbCdEf/smb", {"me@fileserver"}},
-        {"/run/user/1000/kio-fuse-AbCdEf/smb/me@fileserver", {"public", "scores"}},
         {"/run/user/1000/kio-fuse-AbCdEf/sftp", {"me@host:2222"}},
     };
     MountProbe p = fake_probe();
@@ -238,8 +237,7 @@ TEST(DriveTable, DesktopSharesBecomeRemoteDrivesWithTheirNetworkNames) {
          "\\\\nas\\M\xFCsik"},  // through the code page, as labels are
         {"/run/user/1000/gvfs/smb-share:server=nas,share=music", DriveKind::remote, "\\\\nas\\music"},
         {"/run/user/1000/kio-fuse-AbCdEf/sftp/me@host:2222", DriveKind::remote, "\\\\host"},
-        {"/run/user/1000/kio-fuse-AbCdEf/smb/me@fileserver/public", DriveKind::remote, "\\\\fileserver\\public"},
-        {"/run/user/1000/kio-fuse-AbCdEf/smb/me@fileserver/scores", DriveKind::remote, "\\\\fileserver\\scores"},
+        {"/run/user/1000/kio-fuse-AbCdEf/smb/me@fileserver", DriveKind::remote, "\\\\fileserver"},
     };
     ASSERT_EQ(found.drives.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
