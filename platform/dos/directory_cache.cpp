@@ -37,6 +37,7 @@ std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& hos
             kept_.splice(kept_.begin(), kept_, it);
             return it->directory;
         }
+        kept_entries_ -= it->directory->entries().size();
         kept_.erase(it);
         break;
     }
@@ -47,7 +48,11 @@ std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& hos
     auto shared = std::make_shared<const HostDirectory>(std::move(*directory));
     if (stamped && settled(stamp.modified, now)) {
         kept_.push_front({host_path, stamp, shared});
-        if (kept_.size() > kKeptDirectories) kept_.pop_back();
+        kept_entries_ += shared->entries().size();
+        while (kept_.size() > kKeptDirectories || (kept_entries_ > kKeptEntries && kept_.size() > 1)) {
+            kept_entries_ -= kept_.back().directory->entries().size();
+            kept_.pop_back();
+        }
     }
     return shared;
 }

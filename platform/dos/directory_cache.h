@@ -26,7 +26,10 @@ public:
     // Every file system keeps times to two seconds at least (FAT), and a
     // network server's clock is seldom further out.
     static constexpr long kRacyWindowSeconds = 3;
+    // A few directories, and not many huge ones: the listings of one change
+    // need the directory and the ones on its path.
     static constexpr std::size_t kKeptDirectories = 8;
+    static constexpr std::size_t kKeptEntries = 200000;
 
     // The directory at `host_path`, or null when it cannot be read.
     std::shared_ptr<const HostDirectory> read(const std::string& host_path);
@@ -48,6 +51,7 @@ private:
     static bool stamp_of(const std::string& host_path, Stamp& stamp);
 
     std::list<Kept> kept_;  // most recently used first
+    std::size_t kept_entries_ = 0;
 };
 
 DirectoryCache& directory_cache();

@@ -59,3 +59,15 @@ TEST_F(DirectoryCacheTest, ADirectoryChangedJustNowIsReadAfreshEachTime) {
     EXPECT_NE(directory_cache().read(music), first);
     EXPECT_EQ(directory_cache().read(base_.string() + "/missing"), nullptr);
 }
+
+TEST_F(DirectoryCacheTest, OnlyTheLatestFewDirectoriesAreKept) {
+    std::vector<std::string> dirs;
+    std::vector<std::shared_ptr<const platform::dos::HostDirectory>> reads;
+    for (std::size_t i = 0; i <= platform::dos::DirectoryCache::kKeptDirectories; ++i) {
+        dirs.push_back(dir("d" + std::to_string(i)));
+        settle(dirs.back());
+        reads.push_back(directory_cache().read(dirs.back()));
+    }
+    EXPECT_EQ(directory_cache().read(dirs.back()), reads.back());
+    EXPECT_NE(directory_cache().read(dirs.front()), reads.front());
+}
