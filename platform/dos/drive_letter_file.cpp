@@ -1,6 +1,7 @@
 #include "platform/dos/drive_letter_file.h"
 
 #include <fcntl.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace platform::dos {
 
@@ -61,7 +63,9 @@ void DriveLetterFile::save(const DriveLetters& letters) const {
     if (path_.empty() || text == loaded_text_) return;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-    const std::string temporary = path_ + ".new";
+    // A name of this process's own, so that two programs starting at once
+    // never write into one file.
+    const std::string temporary = path_ + ".new." + std::to_string(::getpid());
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return;
     const bool written = write_all(fd, text) && ::fsync(fd) == 0;
