@@ -54,7 +54,9 @@ uint64_t name_hash(std::string_view host, unsigned attempt) {
         h *= 0x100000001b3ull;
     };
     for (unsigned char c : host) mix(c);
-    for (; attempt; attempt >>= 8) mix(static_cast<unsigned char>(attempt | 0x80));
+    if (attempt) {
+        for (int shift = 0; shift < 32; shift += 8) mix(static_cast<unsigned char>(attempt >> shift));
+    }
     // FNV's low bits are weak for short inputs: fold the high half in.
     return h ^ (h >> 29);
 }
