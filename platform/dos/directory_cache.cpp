@@ -1,10 +1,36 @@
 #include "platform/dos/directory_cache.h"
 
+#include <sys/vfs.h>
+
+#include <algorithm>
 #include <ctime>
+#include <iterator>
 
 namespace platform::dos {
 
 namespace {
+
+// The local file systems whose directories' times change with every change
+// of their entries.
+bool keeps_true_times(const std::string& host_path) {
+    static constexpr long kLocal[] = {
+        0xEF53,      // ext2, ext3, ext4
+        0x58465342,  // xfs
+        0x9123683E,  // btrfs
+        0x01021994,  // tmpfs
+        0xF2F52010,  // f2fs
+        0x4d44,      // vfat
+        0x2011BAB0,  // exfat
+        0x7366746e,  // ntfs3
+        0x2fc12fc1,  // zfs
+        0x794c7630,  // overlay
+        0x9660,      // iso9660
+        0x15013346,  // udf
+    };
+    struct statfs fs {};
+    if (statfs(host_path.c_str(), &fs) != 0) return false;
+    return std::find(std::begin(kLocal), std::end(kLocal), static_cast<long>(fs.f_type)) != std::end(kLocal);
+}
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
@@ -46,7 +72,7 @@ std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& hos
     auto directory = HostDirectory::read(host_path);
     if (!directory) return nullptr;
     auto shared = std::make_shared<const HostDirectory>(std::move(*directory));
-    if (stamped && settled(stamp.modified, now)) {
+    if (stamped && settled(stamp.modified, now) && keeps_true_times(host_path)) {
         kept_.push_front({host_path, stamp, shared});
         kept_entries_ += shared->entries().size();
         while (kept_.size() > kKeptDirectories || (kept_entries_ > kKeptEntries && kept_.size() > 1)) {

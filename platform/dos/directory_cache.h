@@ -4,9 +4,11 @@
 //
 // A directory read is used again only while the directory's own stamp (device,
 // inode, change and modification times, size) is the one it had, and only when
-// it had not been modified within kRacyWindowSeconds of the read: a change made in the
-// same tick of the file system's clock as the read would leave the stamp as it
-// was. A directory touched that recently is read afresh every time.
+// it had not been modified within kRacyWindowSeconds of the read: a change
+// made in the same tick of the file system's clock as the read would leave the
+// stamp as it was. A directory touched that recently is read afresh every
+// time, and so is one on a network or FUSE file system, whose times may be
+// cached, made up or the server's.
 //
 // It does not watch directories: nothing runs until a name is looked up.
 #pragma once

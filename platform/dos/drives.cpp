@@ -7,7 +7,6 @@
 #include "platform/kernel/instance.h"
 
 #include <array>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
