@@ -140,3 +140,24 @@ TEST(DriveLetterBook, KeysWithOddCharactersSurviveTheFile) {
     EXPECT_EQ(reread->assign({{"net:\\\\nas\\M\xC3\xBCsik", false}, {"path:/mnt/50% off\nline", false}}),
               (std::vector<int>{4, 3}));
 }
+
+TEST_F(DriveLetterRuns, TheDrivesVariableReplacesTheMachineAndItsLetters) {
+    use_drives("C=" + dir("c") + ";Q=" + dir("q"));
+    ASSERT_EQ(all_drives().size(), 2u);
+    EXPECT_EQ(all_drives()[1].number, 'Q' - 'A');
+    EXPECT_FALSE(std::filesystem::exists(DriveLetterFile::default_path()));
+}
+
+TEST_F(DriveLetterRuns, MountsThatFindNoLetterAreNamedOnceOnStderr) {
+    std::string table = mount_line(1, "8:1", "/", "ext4", "/dev/sda1");
+    for (int i = 0; i < 25; ++i) table += mount_line(i + 2, "8:9", "/m" + std::to_string(10 + i), "ext4", "/dev/x" + std::to_string(i));
+    use_mount_source({[table] { return table; }, probe_with_uuids()});
+    unsetenv("SONATINE_DRIVES");
+    reload_drives();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(all_drives().size(), 24u);  // C: and D: to Z:
+    all_drives();
+    const std::string said = testing::internal::GetCapturedStderr();
+    use_mount_source({});
+    EXPECT_EQ(said, "sonatine: no drive letter is left for /m33\nsonatine: no drive letter is left for /m34\n");
+}
