@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <numeric>
 
 namespace platform::dos {
 
@@ -106,33 +105,50 @@ ShortNames::ShortNames(std::vector<std::string> host_names) : host_(std::move(ho
     assign();
 }
 
+// Names are settled in any order, with the outcome of taking them one by one
+// in byte order: where two want one name the smaller host name holds it and
+// the other tries its next. So no directory needs sorting first.
 void ShortNames::assign() {
-    std::vector<std::size_t> order(host_.size());
-    std::iota(order.begin(), order.end(), 0);
-    // A directory's read hands its names over sorted already.
-    if (!std::is_sorted(host_.begin(), host_.end())) {
-        std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return host_[a] < host_[b]; });
-    }
-
-    // First pass: valid names keep themselves, the first of a case clash wins.
+    // First pass: valid names keep themselves; of a case clash, the first in byte order.
     index_.reserve(host_.size());
+    std::vector<bool> own_name(host_.size(), false);
     std::vector<std::size_t> pending;
-    for (std::size_t i : order) {
+    for (std::size_t i = 0; i < host_.size(); ++i) {
         std::string ansi;
-        if (host_name_to_ansi(host_[i], ansi) && is_valid_short_name(ansi) && index_.try_emplace(dos_upper(ansi), i).second) {
-            short_[i] = dos_upper(ansi);
-        } else {
+        if (!host_name_to_ansi(host_[i], ansi) || !is_valid_short_name(ansi)) {
             pending.push_back(i);
+            continue;
         }
+        std::size_t loser = i;
+        auto [it, fresh] = index_.try_emplace(dos_upper(ansi), i);
+        if (!fresh && host_[i] < host_[it->second]) std::swap(it->second, loser);
+        if (!fresh) {
+            own_name[loser] = false;
+            pending.push_back(loser);
+        }
+        own_name[it->second] = true;
     }
-    // Second pass: mangled names, in byte order so that a clash is settled
-    // the same way on every machine.
-    for (std::size_t i : pending) {
-        std::string candidate;
-        unsigned attempt = 0;
-        do {
-            candidate = mangled_name(host_[i], attempt++);
-        } while (!index_.try_emplace(candidate, i).second);
+    for (const auto& [name, i] : index_) short_[i] = name;
+
+    // Second pass: mangled names. A valid name is never displaced.
+    std::vector<unsigned> attempt(host_.size(), 0);
+    while (!pending.empty()) {
+        const std::size_t i = pending.back();
+        pending.pop_back();
+        std::string candidate = mangled_name(host_[i], attempt[i]);
+        auto [it, fresh] = index_.try_emplace(candidate, i);
+        if (!fresh) {
+            const std::size_t holder = it->second;
+            if (own_name[holder] || host_[holder] < host_[i]) {
+                ++attempt[i];
+                pending.push_back(i);
+                continue;
+            }
+            // A larger host name held it: that one moves on to its next name.
+            it->second = i;
+            ++attempt[holder];
+            pending.push_back(holder);
+        }
         short_[i] = std::move(candidate);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -24,6 +25,7 @@ protected:
         std::vector<std::string> out;
         const auto directory = directory_cache().read(host_dir);
         for (const auto& e : directory->entries()) out.push_back(e.host_name);
+        std::sort(out.begin(), out.end());
         return out;
     }
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using platform::dos::is_valid_short_name;
 using platform::dos::ShortNames;
 
@@ -106,6 +108,15 @@ TEST(ShortNames, AClashIsSettledInByteOrderWhateverTheListingOrder) {
     EXPECT_EQ(short_of(taken, first), platform::dos::mangled_name(first, 1));
     EXPECT_NE(short_of(taken, second), short_of(taken, first));
     EXPECT_TRUE(is_valid_short_name(short_of(taken, second)));
+
+    // Every order of a directory's listing settles the same way.
+    std::vector<std::string> hosts = {first, second, clash, "README", "readme", "Concert recording 1.wav"};
+    std::sort(hosts.begin(), hosts.end());
+    const ShortNames sorted(hosts);
+    do {
+        const ShortNames names(hosts);
+        for (std::size_t i = 0; i < hosts.size(); ++i) EXPECT_EQ(names.short_name(i), short_of(sorted, hosts[i]));
+    } while (std::next_permutation(hosts.begin(), hosts.end()));
 
     // A case clash between two valid names: the first in byte order keeps it.
     const ShortNames twins({"readme", "README", "Readme"});
