@@ -1,6 +1,7 @@
 // What one directory change costs the browser, against `ls -f` of the same
-// directory run in the same process's time, for 1,000, 10,000 and 100,000
-// files with long names (every one needing a mangled short name).
+// directory run side by side (a process of its own, so its start is counted),
+// for 1,000, 10,000 and 100,000 files with long names, every one needing a
+// mangled short name. Wall time is the median round; CPU time is per round.
 //
 // A change lists the directory as the browser does: the files of each of its
 // three patterns and the subdirectories. The first listing after a change
@@ -12,23 +13,46 @@
 #include "platform/user.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
+struct Cost {
+    double wall_ms;  // the median round
+    double cpu_ms;   // per round, user and system, children included
+};
+
+double cpu_ms_now() {
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(self.ru_utime) + ms(self.ru_stime) + ms(children.ru_utime) + ms(children.ru_stime);
+}
+
+// The median and not the mean, so that a round slowed by another program on
+// the machine does not count.
 template <typename F>
-double milliseconds_per_round(int rounds, F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i) f();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / rounds;
+Cost cost_per_round(int rounds, F&& f) {
+    std::vector<double> walls;
+    const double cpu_start = cpu_ms_now();
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        walls.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(walls.begin(), walls.end());
+    return {walls[walls.size() / 2], (cpu_ms_now() - cpu_start) / rounds};
 }
 
 void date_back(const std::string& path) {
@@ -57,12 +81,14 @@ bool measure(int files) {
     setenv("SONATINE_DRIVES", ("C=" + root).c_str(), 1);
     platform::dos::reload_drives();
 
-    const int rounds = files >= 100000 ? 3 : 20;
+    const int rounds = files >= 100000 ? 5 : 21;
     std::size_t listed = 0;
-    const double change = milliseconds_per_round(rounds, [&] { listed = directory_change(root); });
+    const Cost change = cost_per_round(rounds, [&] { listed = directory_change(root); });
     const std::string command = "ls -f '" + root + "' > /dev/null";
-    const double ls = milliseconds_per_round(rounds, [&] { std::system(command.c_str()); });
-    std::printf("%7d files: directory change %8.2f ms, ls -f %8.2f ms, ratio %.2f\n", files, change, ls, change / ls);
+    const Cost ls = cost_per_round(rounds, [&] { std::system(command.c_str()); });
+    std::printf("%7d files: directory change %7.2f ms (cpu %7.2f), ls -f %7.2f ms (cpu %7.2f), ratio %.2f (cpu %.2f)\n",
+                files, change.wall_ms, change.cpu_ms, ls.wall_ms, ls.cpu_ms, change.wall_ms / ls.wall_ms,
+                change.cpu_ms / ls.cpu_ms);
     std::filesystem::remove_all(root);
     return listed == static_cast<std::size_t>(files);
 }

@@ -81,8 +81,13 @@ bool is_valid_short_name(std::string_view name) {
 }
 
 std::string mangled_name(std::string_view host_name, unsigned attempt) {
-    std::string ansi, base, ext;
+    std::string ansi;
     host_name_to_ansi(host_name, ansi);
+    return mangled_name(host_name, ansi, attempt);
+}
+
+std::string mangled_name(std::string_view host_name, const std::string& ansi, unsigned attempt) {
+    std::string base, ext;
     split_for_short_name(ansi, base, ext);
     std::string name = base.substr(0, kPrefixChars);
     name += '~';
@@ -112,15 +117,15 @@ void ShortNames::assign() {
     // First pass: valid names keep themselves; of a case clash, the first in byte order.
     index_.reserve(host_.size());
     std::vector<bool> own_name(host_.size(), false);
+    std::vector<std::string> ansi(host_.size());
     std::vector<std::size_t> pending;
     for (std::size_t i = 0; i < host_.size(); ++i) {
-        std::string ansi;
-        if (!host_name_to_ansi(host_[i], ansi) || !is_valid_short_name(ansi)) {
+        if (!host_name_to_ansi(host_[i], ansi[i]) || !is_valid_short_name(ansi[i])) {
             pending.push_back(i);
             continue;
         }
         std::size_t loser = i;
-        auto [it, fresh] = index_.try_emplace(dos_upper(ansi), i);
+        auto [it, fresh] = index_.try_emplace(dos_upper(ansi[i]), i);
         if (!fresh && host_[i] < host_[it->second]) std::swap(it->second, loser);
         if (!fresh) {
             own_name[loser] = false;
@@ -135,7 +140,7 @@ void ShortNames::assign() {
     while (!pending.empty()) {
         const std::size_t i = pending.back();
         pending.pop_back();
-        std::string candidate = mangled_name(host_[i], attempt[i]);
+        std::string candidate = mangled_name(host_[i], ansi[i], attempt[i]);
         auto [it, fresh] = index_.try_emplace(candidate, i);
         if (!fresh) {
             const std::size_t holder = it->second;

@@ -33,6 +33,8 @@ std::string dos_upper(std::string_view ansi);
 // The mangled 8.3 name of a host name, before any clash in its directory is
 // resolved; `attempt` > 0 gives the names tried after a clash.
 std::string mangled_name(std::string_view host_name, unsigned attempt = 0);
+// The same from the name's ANSI form, when it is at hand already.
+std::string mangled_name(std::string_view host_name, const std::string& ansi, unsigned attempt);
 
 class ShortNames {
 public:
