@@ -25,10 +25,10 @@ const std::vector<std::string> kWords = {
     "Müller", "Señorita", "Café", "Noël", "Über", "The", "A", "of", "in", "and", "my", "your", "on", "No",
 };
 const std::vector<std::string> kArtists = {
-    "The Beatles", "Miles Davis", "Nina Simone", "Johann Sebastian Bach", "Wolfgang Amadeus Mozart",
-    "Ludwig van Beethoven", "Frédéric Chopin", "Antonín Dvořák", "Björk", "Sigur Rós", "Daft Punk",
-    "Radiohead", "Pink Floyd", "Led Zeppelin", "Aretha Franklin", "Ella Fitzgerald", "John Coltrane",
-    "Kraftwerk", "Queen", "ABBA", "Portishead", "Massive Attack", "Bob Marley", "Joni Mitchell",
+    "The Northern Lights", "Mara Quintet", "Nina Solberg", "Johann Sebastian Bach", "Wolfgang Amadeus Mozart",
+    "Ludwig van Beethoven", "Frédéric Chopin", "Antonín Dvořák", "Åsa Lindqvist", "Los Hermanos Ruiz",
+    "Velvet Harbour", "Paper Lanterns", "Blue Orchard", "The Quiet Hours", "Elena Marchetti", "Hiro Tanaka Trio",
+    "Kestrel", "Saltwater Choir", "Orchestre de Chambre", "Zoë & the Foxes", "Grey Meadow", "Bob Okafor",
 };
 const std::vector<std::string> kExtensions = {".flac", ".mp3", ".wav", ".ogg", ".mid", ".m4a", ".wav", ".flac"};
 
