@@ -1,12 +1,23 @@
-// Listing a directory of 10,000 files with long names, every one needing a
-// short name, against a plain readdir of the same directory.
+// What one directory change costs the browser, against `ls -f` of the same
+// directory run side by side (a process of its own, so its start is counted),
+// for 1,000, 10,000 and 100,000 files with long names, every one needing a
+// mangled short name. Wall time is the median round; CPU time is per round.
+//
+// A change lists the directory as the browser does: the files of each of its
+// three patterns and the subdirectories. The first listing after a change
+// reads the directory; the rest of the change uses that read. The directory's
+// modification time is dated back before timing, as a music folder's is: a
+// directory changed within the last seconds is read afresh on every listing.
 #include "platform/dos/drives.h"
 #include "platform/dos/listing.h"
 #include "platform/kernel/task.h"
 #include "platform/user.h"
 
-#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,45 +28,77 @@
 
 namespace {
 
-constexpr int kFiles = 10000;
-constexpr int kRounds = 20;
+struct Cost {
+    double wall_ms;  // the median round
+    double cpu_ms;   // per round, user and system, children included
+};
 
-template <typename F>
-double milliseconds_per_round(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRounds; ++i) f();
-    const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / kRounds;
+double cpu_ms_now() {
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(self.ru_utime) + ms(self.ru_stime) + ms(children.ru_utime) + ms(children.ru_stime);
 }
 
-std::size_t plain_readdir(const std::string& path) {
-    std::vector<std::string> names;
-    DIR* dir = opendir(path.c_str());
-    while (const dirent* e = readdir(dir)) names.emplace_back(e->d_name);
-    closedir(dir);
-    return names.size();
+// The median and not the mean, so that a round slowed by another program on
+// the machine does not count.
+template <typename F>
+Cost cost_per_round(int rounds, F&& f) {
+    std::vector<double> walls;
+    const double cpu_start = cpu_ms_now();
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        walls.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(walls.begin(), walls.end());
+    return {walls[walls.size() / 2], (cpu_ms_now() - cpu_start) / rounds};
+}
+
+void date_back(const std::string& path) {
+    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+std::size_t directory_change(const std::string& root) {
+    // A new stamp, so that the change reads the directory as a real one does.
+    date_back(root);
+    std::size_t listed = 0;
+    for (const char* pattern : {"c:\\*.wav", "c:\\*.mid", "c:\\*.rmi"}) {
+        listed += platform::dos::list_entries(pattern, DDL_READWRITE).size();
+    }
+    listed += platform::dos::list_entries("c:\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY).size();
+    return listed;
+}
+
+bool measure(int files) {
+    char name[] = "/tmp/sonatine-bench-XXXXXX";
+    if (!mkdtemp(name)) return false;
+    const std::string root = name;
+    for (int i = 0; i < files; ++i) {
+        std::ofstream(root + "/Evening concert recording " + std::to_string(i) + (i % 3 ? ".wav" : ".mid")) << 'x';
+    }
+    setenv("SONATINE_DRIVES", ("C=" + root).c_str(), 1);
+    platform::dos::reload_drives();
+
+    const int rounds = files >= 100000 ? 5 : 21;
+    std::size_t listed = 0;
+    const Cost change = cost_per_round(rounds, [&] { listed = directory_change(root); });
+    const std::string command = "ls -f '" + root + "' > /dev/null";
+    const Cost ls = cost_per_round(rounds, [&] { std::system(command.c_str()); });
+    std::printf("%7d files: directory change %7.2f ms (cpu %7.2f), ls -f %7.2f ms (cpu %7.2f), ratio %.2f (cpu %.2f)\n",
+                files, change.wall_ms, change.cpu_ms, ls.wall_ms, ls.cpu_ms, change.wall_ms / ls.wall_ms,
+                change.cpu_ms / ls.cpu_ms);
+    std::filesystem::remove_all(root);
+    return listed == static_cast<std::size_t>(files);
 }
 
 }  // namespace
 
 int main() {
     platform::kernel::Task task;
-    char name[] = "/tmp/sonatine-bench-XXXXXX";
-    if (!mkdtemp(name)) return 1;
-    const std::string root = name;
-    for (int i = 0; i < kFiles; ++i) {
-        std::ofstream(root + "/Evening concert recording " + std::to_string(i) + ".wav") << 'x';
-    }
-    setenv("SONATINE_DRIVES", ("C=" + root).c_str(), 1);
-    platform::dos::reload_drives();
-
-    std::size_t listed = 0, read = 0;
-    const double listing = milliseconds_per_round([&] { listed = platform::dos::list_entries("c:\\*.wav", DDL_READWRITE).size(); });
-    const double baseline = milliseconds_per_round([&] { read = plain_readdir(root); });
-    std::printf("files: %zu listed, %zu read by readdir\n", listed, read);
-    std::printf("listing with short names: %.2f ms per listing\n", listing);
-    std::printf("plain readdir:            %.2f ms per listing\n", baseline);
-    std::printf("ratio:                    %.1f\n", listing / baseline);
-    std::filesystem::remove_all(root);
-    return listed == kFiles ? 0 : 1;
+    bool all = true;
+    for (int files : {1000, 10000, 100000}) all = measure(files) && all;
+    return all ? 0 : 1;
 }

@@ -57,10 +57,23 @@ void ListTypedPattern() {
 // A name typed with its drive ("c:\music\b.wav") or from the root ("\music\b.wav")
 // already says where the file is: joined to the current directory it would
 // name a file that cannot exist.
+// A name with its drive but not from the root ("d:foo.wav") names a file of
+// that drive's current directory now: queued in full, it stays that file
+// whatever the drive's current directory is when it plays.
+BOOL BuildDriveRelativePath(LPSTR path) {
+    const char letter = typedName[0];
+    const int drive = (letter >= 'a' ? letter - 'a' : letter - 'A') + 1;
+    if (drive < 1 || drive > 26 || dos_getdcwd(drive, path, kPathSize) == nullptr) return FALSE;
+    LowerAsciiLetters(path);
+    if (!EndsWithPathSeparator(path) && !AppendToPath(path, "\\")) return FALSE;
+    return AppendToPath(path, typedName + 2);
+}
+
 BOOL BuildTypedPath(LPSTR path) {
     if (typedName[0] != '\\' && !(typedName[0] != '\0' && typedName[1] == ':')) {
         return BuildDirectoryPrefix(path) && AppendToPath(path, typedName);
     }
+    if (typedName[1] == ':' && typedName[2] != '\\') return BuildDriveRelativePath(path);
     path[0] = '\0';
     if (typedName[0] == '\\') {
         char drive[3] = {static_cast<char>('a' + dos_getdrive() - 1), ':', '\0'};

@@ -14,8 +14,8 @@ void BuildHelpFilePath(LPSTR buffer, int size) {
             separatorFound = TRUE;
         }
     }
-    // A program outside every drive has no DOS name to find its help beside;
-    // "?" then names no file, and the help engine says so when asked.
+    // A module name without a separator would be no path at all; "?" then
+    // names no file, and the help engine says so when asked.
     if (!separatorFound) buffer[0] = '\0';
     lstrcat(buffer, separatorFound && n + 13 < size ? "sonatine.hlp" : "?");
 }

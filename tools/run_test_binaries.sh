@@ -11,6 +11,8 @@ if [ $# -ne 1 ] || [ ! -d "$1/tests" ]; then
   exit 2
 fi
 tests_dir=$(cd "$1/tests" && pwd)
+# Like ctest, keep what the tests remember per user out of the home folder.
+export XDG_STATE_HOME="$tests_dir/state"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 

@@ -27,7 +27,7 @@ void CurrentDirectory::start() {
     char buffer[PATH_MAX];
     if (!getcwd(buffer, sizeof buffer)) return;
     const std::string cwd = buffer;
-    const Drive* d = drive_of_host_path(cwd);
+    const Drive* d = drive_of_host_path(cwd, true);
     if (!d) return;
     std::vector<std::string> names;
     for (std::size_t start = d->root.size(); start < cwd.size();) {

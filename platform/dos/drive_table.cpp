@@ -1,6 +1,8 @@
 #include "platform/dos/drive_table.h"
 
 #include "platform/dos/codepage.h"
+#include "platform/dos/desktop_shares.h"
+#include "platform/dos/escapes.h"
 #include "platform/dos/short_names.h"
 
 #include <dirent.h>
@@ -22,30 +24,14 @@ namespace platform::dos {
 
 namespace {
 
-struct Mount {
-    std::string device_number;  // "major:minor"
-    std::string mount_point;
-    std::string fs_type;
-    std::string source;
-};
+// More shares than drive letters are of no use; a folder of more is not a
+// desktop's share folder.
+constexpr std::size_t kMostShares = 64;
 
-// Mount points and sources in the mount table escape space, tab, newline and
-// backslash as three octal digits.
-std::string unescape_octal(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 3 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
-            out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 3)), nullptr, 8));
-            i += 3;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+}  // namespace
 
-std::vector<Mount> parse_mountinfo(std::string_view text) {
-    std::vector<Mount> mounts;
+std::vector<MountEntry> parse_mount_table(std::string_view text) {
+    std::vector<MountEntry> mounts;
     std::istringstream lines{std::string(text)};
     std::string line;
     while (std::getline(lines, line)) {
@@ -53,32 +39,40 @@ std::vector<Mount> parse_mountinfo(std::string_view text) {
         std::vector<std::string> f;
         for (std::string w; fields >> w;) f.push_back(w);
         auto sep = std::find(f.begin(), f.end(), "-");
-        if (f.size() < 6 || sep == f.end() || f.end() - sep < 3) continue;
+        if (f.size() < 6 || sep == f.end() || sep - f.begin() < 6 || f.end() - sep < 3) continue;
         mounts.push_back({f[2], unescape_octal(f[4]), *(sep + 1), unescape_octal(*(sep + 2))});
+        if (mounts.back().mount_point.empty() || mounts.back().mount_point[0] != '/') mounts.pop_back();
     }
     return mounts;
 }
+
+namespace {
 
 bool is_pseudo_fs(const std::string& type) {
     static const std::set<std::string> kPseudo = {
         "proc",     "sysfs",    "cgroup",  "cgroup2",   "devpts",      "mqueue",    "debugfs",
         "tracefs",  "securityfs", "pstore", "bpf",      "autofs",      "fusectl",   "configfs",
         "hugetlbfs", "binfmt_misc", "devtmpfs", "nsfs", "rpc_pipefs", "efivarfs", "selinuxfs",
-        "squashfs", "overlay",  "fuse.gvfsd-fuse", "fuse.portal", "fuse.lxcfs", "fuse.snapfuse"};
+        "squashfs", "overlay",  "fuse.portal", "fuse.lxcfs", "fuse.snapfuse"};
     return kPseudo.count(type) != 0;
 }
 
-// The system's own trees hold no user files; removable media are mounted
-// under /run/media, which is kept.
-bool is_system_mount_point(const std::string& path) {
-    auto under = [&](std::string_view root) {
-        return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
-    };
-    if (under("/run/media")) return false;
-    return under("/proc") || under("/sys") || under("/dev") || under("/run") || under("/snap");
+bool is_under(std::string_view path, std::string_view root) {
+    return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
 }
 
-DriveKind kind_of(const Mount& m, const MountProbe& probe) {
+// The system's own trees hold no user files, and a container's mounts belong
+// to the container; removable media are mounted under /run/media, which is kept.
+bool is_system_mount_point(const std::string& path) {
+    if (is_under(path, "/run/media")) return false;
+    for (std::string_view root : {"/proc", "/sys", "/dev", "/run", "/snap", "/var/lib/docker", "/var/lib/containers",
+                                  "/var/lib/kubelet", "/var/lib/lxc", "/var/lib/lxd", "/var/snap/lxd"}) {
+        if (is_under(path, root)) return true;
+    }
+    return false;
+}
+
+DriveKind kind_of(const MountEntry& m, const MountProbe& probe) {
     static const std::set<std::string> kRemote = {"nfs",  "nfs4",      "cifs",      "smb3",         "smbfs",
                                                   "ncpfs", "9p",       "afs",       "ceph",         "glusterfs",
                                                   "fuse.sshfs", "fuse.rclone", "davfs", "fuse.davfs2"};
@@ -89,25 +83,27 @@ DriveKind kind_of(const Mount& m, const MountProbe& probe) {
     return DriveKind::fixed;
 }
 
-Drive drive_of_mount(const Mount& m, const MountProbe& probe) {
+// What a mount is known by from run to run: its file system's UUID, its
+// network source, or else its mount point.
+std::string mount_key(const MountEntry& m, const MountProbe& probe) {
+    if (m.source.rfind("/dev/", 0) == 0 && probe.uuid_of) {
+        if (const std::string uuid = probe.uuid_of(m.source); !uuid.empty()) return "uuid:" + uuid;
+    }
+    if (kind_of(m, probe) == DriveKind::remote) return "net:" + unc_name(m.source);
+    return "path:" + m.mount_point;
+}
+
+Drive drive_of_mount(const MountEntry& m, const MountProbe& probe) {
     Drive d;
     d.root = m.mount_point;
     d.kind = kind_of(m, probe);
-    if (d.kind == DriveKind::remote) d.net_name = unc_name(m.source);
+    if (d.kind == DriveKind::remote) d.net_name = dos_net_name(unc_name(m.source));
     if (m.source.rfind("/dev/", 0) == 0) {
         if (probe.label_of) d.label = dos_label(probe.label_of(m.source));
         // Only a FAT device has a first sector that DOS could make sense of.
         if (m.fs_type == "vfat" || m.fs_type == "msdos" || m.fs_type == "fat") d.device = m.source;
     }
     return d;
-}
-
-// The first free letter from `from`, or -1.
-int free_letter(const std::array<bool, 26>& used, int from) {
-    for (int i = from; i < 26; ++i) {
-        if (!used[i]) return i;
-    }
-    return -1;
 }
 
 std::optional<DriveKind> parse_kind(std::string_view text) {
@@ -124,23 +120,22 @@ std::string trim_root(std::string root) {
     return root;
 }
 
-// Labels in /dev/disk/by-label escape unsafe bytes as \xHH.
-std::string unescape_hex(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 2) == "\\x" && i + 3 < text.size()) {
-            out += static_cast<char>(std::stoi(std::string(text.substr(i + 2, 2)), nullptr, 16));
-            i += 3;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 std::string real_path(const std::string& path) {
     char buffer[PATH_MAX];
     return realpath(path.c_str(), buffer) ? std::string(buffer) : path;
+}
+
+// The name of the link in `directory` (/dev/disk/by-label, by-uuid) that
+// leads to a device, its escapes undone; empty when there is none.
+std::string link_to(const std::string& device, const std::string& directory) {
+    const std::string wanted = real_path(device);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory.c_str()), closedir);
+    if (!dir) return std::string();
+    while (const dirent* e = readdir(dir.get())) {
+        if (e->d_name[0] == '.') continue;
+        if (real_path(directory + "/" + e->d_name) == wanted) return unescape_hex(e->d_name);
+    }
+    return std::string();
 }
 
 std::string read_first_line(const std::string& path) {
@@ -178,40 +173,62 @@ std::string unc_name(std::string_view source) {
     return "\\\\" + server + (path.empty() ? "" : "\\" + path);
 }
 
-std::vector<Drive> drives_from_mounts(std::string_view mountinfo, const MountProbe& probe) {
+std::string dos_net_name(std::string_view host_unc) { return utf8_to_ansi(host_unc, '_'); }
+
+MountDrives drives_from_mounts(std::string_view mountinfo, const MountProbe& probe, DriveLetters& letters) {
     // A later mount on the same point hides the earlier one.
-    std::map<std::string, Mount> by_point;
-    for (auto& m : parse_mountinfo(mountinfo)) {
-        if (m.mount_point != "/" && (is_pseudo_fs(m.fs_type) || is_system_mount_point(m.mount_point))) {
+    std::map<std::string, MountEntry> by_point;
+    for (auto& m : parse_mount_table(mountinfo)) {
+        const bool wanted = m.mount_point == "/" || is_desktop_share_mount(m) ||
+                            (!is_pseudo_fs(m.fs_type) && !is_system_mount_point(m.mount_point));
+        if (!wanted) {
             by_point.erase(m.mount_point);
             continue;
         }
         by_point[m.mount_point] = m;
     }
-    std::array<bool, 26> used{};
-    used[0] = used[1] = true;  // A: and B: are kept for removable media
-    std::vector<Drive> drives;
-    auto place = [&](Drive d, int letter) {
-        if (letter < 0) return;
-        used[letter] = true;
-        d.number = letter;
-        drives.push_back(std::move(d));
-    };
-    if (auto root = by_point.find("/"); root != by_point.end()) place(drive_of_mount(root->second, probe), 2);
+    MountDrives result;
+    if (auto root = by_point.find("/"); root != by_point.end()) {
+        result.drives.push_back(drive_of_mount(root->second, probe));
+        result.drives.back().number = 2;
+    }
+    // Every other drive, in order of mount point, with the key it is known by.
     std::vector<Drive> others;
-    for (const auto& [point, m] : by_point) {  // sorted by mount point
-        if (point == "/" || (probe.is_directory && !probe.is_directory(point))) continue;
-        others.push_back(drive_of_mount(m, probe));
+    std::vector<DriveLetters::Wanted> wanted;
+    std::set<std::string> keys;
+    auto add = [&](Drive d, std::string key) {
+        if (keys.count(key)) key = "path:" + d.root;  // the same share mounted twice
+        keys.insert(key);
+        wanted.push_back({key, d.kind == DriveKind::removable});
+        others.push_back(std::move(d));
+    };
+    for (const auto& [point, m] : by_point) {
+        if (point == "/") continue;
+        if (is_desktop_share_mount(m)) {
+            for (auto& share : desktop_shares(m, probe)) {
+                Drive d;
+                d.root = share.root;
+                d.kind = share.device ? DriveKind::removable : DriveKind::remote;
+                d.net_name = dos_net_name(share.unc);
+                add(std::move(d), share.device ? "path:" + share.root : "net:" + share.unc);
+            }
+            continue;
+        }
+        if (probe.is_directory && !probe.is_directory(point)) continue;
+        Drive d = drive_of_mount(m, probe);
+        add(std::move(d), mount_key(m, probe));
     }
-    int removable_letter = 0;
-    for (auto& d : others) {
-        if (d.kind == DriveKind::removable && removable_letter < 2) place(std::move(d), removable_letter++);
+    const std::vector<int> assigned = letters.assign(wanted);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (assigned[i] < 0) {
+            result.unplaced.push_back(others[i].root);
+            continue;
+        }
+        others[i].number = assigned[i];
+        result.drives.push_back(std::move(others[i]));
     }
-    for (auto& d : others) {
-        if (!d.root.empty()) place(std::move(d), free_letter(used, 3));
-    }
-    std::sort(drives.begin(), drives.end(), [](const Drive& a, const Drive& b) { return a.number < b.number; });
-    return drives;
+    std::sort(result.drives.begin(), result.drives.end(), [](const Drive& a, const Drive& b) { return a.number < b.number; });
+    return result;
 }
 
 std::vector<Drive> drives_from_spec(std::string_view spec) {
@@ -243,7 +260,7 @@ std::vector<Drive> drives_from_spec(std::string_view spec) {
         d.root = trim_root(f[0]);
         d.kind = *kind;
         if (f.size() > 2) d.label = dos_label(f[2]);
-        if (f.size() > 3) d.net_name = f[3];
+        if (f.size() > 3) d.net_name = dos_net_name(f[3]);
         used[letter] = true;
         drives.push_back(std::move(d));
     }
@@ -257,17 +274,21 @@ MountProbe host_mount_probe() {
         const std::string base = "/sys/dev/block/" + number;
         std::string value = read_first_line(base + "/removable");
         if (value.empty()) value = read_first_line(base + "/../removable");  // a partition
-        return value == "1";
+        // Many USB disks and card readers say they are not removable; being on
+        // a USB bus says they are.
+        return value == "1" || real_path(base).find("/usb") != std::string::npos;
     };
-    probe.label_of = [](const std::string& device) {
-        const std::string wanted = real_path(device);
-        std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir("/dev/disk/by-label"), closedir);
-        if (!dir) return std::string();
-        while (const dirent* e = readdir(dir.get())) {
-            if (e->d_name[0] == '.') continue;
-            if (real_path(std::string("/dev/disk/by-label/") + e->d_name) == wanted) return unescape_hex(e->d_name);
+    probe.label_of = [](const std::string& device) { return link_to(device, "/dev/disk/by-label"); };
+    probe.uuid_of = [](const std::string& device) { return link_to(device, "/dev/disk/by-uuid"); };
+    probe.subdirectories = [](const std::string& path) {
+        std::vector<std::string> names;
+        std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(path.c_str()), closedir);
+        while (dir && names.size() < kMostShares) {
+            const dirent* e = readdir(dir.get());
+            if (!e) break;
+            if (e->d_name[0] != '.' && (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN)) names.emplace_back(e->d_name);
         }
-        return std::string();
+        return names;
     };
     probe.is_directory = [](const std::string& path) {
         struct stat st {};

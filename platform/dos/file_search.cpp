@@ -1,6 +1,7 @@
 #include "platform/dos/file_search.h"
 
 #include "platform/dos/drives.h"
+#include "platform/dos/directory_cache.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/path_resolver.h"
@@ -68,7 +69,7 @@ int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_fi
         if (d && !d->label.empty()) search.results.push_back(make_record(label_as_name(d->label), DOS_A_VOLID));
     } else {
         const std::string host_dir = host_path_of(dir.drive, dir.host_names);
-        const auto listing = HostDirectory::read(host_dir);
+        const auto listing = directory_cache().read(host_dir);
         if (!listing) return DOS_ENOENT_PATH;
         if (!dir.host_names.empty() && (attributes & DOS_A_SUBDIR)) {
             for (const char* special : {".", ".."}) {

@@ -39,8 +39,6 @@ std::optional<HostDirectory> HostDirectory::read(const std::string& host_path) {
         if (!is_dir) continue;
         result.entries_.push_back({std::string(name), {}, *is_dir});
     }
-    std::sort(result.entries_.begin(), result.entries_.end(),
-              [](const HostEntry& a, const HostEntry& b) { return a.host_name < b.host_name; });
     std::vector<std::string> names;
     names.reserve(result.entries_.size());
     for (const auto& entry : result.entries_) names.push_back(entry.host_name);
@@ -55,9 +53,13 @@ const HostEntry* HostDirectory::find(std::string_view dos_name) const {
 }
 
 const HostEntry* HostDirectory::find_host(std::string_view host_name) const {
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), host_name,
-                               [](const HostEntry& e, std::string_view n) { return e.host_name < n; });
-    return it != entries_.end() && it->host_name == host_name ? &*it : nullptr;
+    // Made at the first lookup: most reads are only listed.
+    if (by_host_.empty() && !entries_.empty()) {
+        by_host_.reserve(entries_.size());
+        for (std::size_t i = 0; i < entries_.size(); ++i) by_host_.emplace(entries_[i].host_name, i);
+    }
+    auto it = by_host_.find(host_name);
+    return it == by_host_.end() ? nullptr : &entries_[it->second];
 }
 
 bool is_usable_directory(const std::string& host_path) {

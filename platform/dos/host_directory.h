@@ -1,6 +1,6 @@
 // One host directory as DOS sees it: its entries with their short names and
-// whether each is a directory. Read afresh on every use, so that it never shows
-// stale contents; the short names are the same each time the contents are.
+// whether each is a directory, as one read found them (DirectoryCache says
+// when a read may be used again).
 //
 // It does not resolve paths or know drives; broken symbolic links are left out
 // because nothing could open them.
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::dos {
@@ -37,6 +38,14 @@ public:
     // The directory at `host_path`; nullopt when it cannot be read.
     static std::optional<HostDirectory> read(const std::string& host_path);
 
+    HostDirectory() = default;
+    // Not copied: the index of host names points into this object's entries.
+    HostDirectory(const HostDirectory&) = delete;
+    HostDirectory& operator=(const HostDirectory&) = delete;
+    HostDirectory(HostDirectory&&) = default;
+    HostDirectory& operator=(HostDirectory&&) = default;
+
+    // In the order the host gave them.
     const std::vector<HostEntry>& entries() const { return entries_; }
     // The entry named `dos_name` (short name or long name, case ignored).
     const HostEntry* find(std::string_view dos_name) const;
@@ -44,8 +53,9 @@ public:
     const HostEntry* find_host(std::string_view host_name) const;
 
 private:
-    std::vector<HostEntry> entries_;
+    std::vector<HostEntry> entries_;  // in the order the directory gave them
     ShortNames names_{{}};
+    mutable std::unordered_map<std::string_view, std::size_t> by_host_;  // views of entries_' host names
 };
 
 // Whether `host_path` names a directory that can be entered.

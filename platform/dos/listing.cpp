@@ -2,6 +2,7 @@
 
 #include "platform/dos/codepage.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/directory_cache.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
@@ -9,7 +10,7 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <vector>
 
 namespace platform::dos {
 
@@ -71,10 +72,23 @@ std::string bracketed(const std::string& name) {
 }
 
 // Every entry is in lower case, so byte order is the order of lstrcmpi, the
-// order in which a sorted list box holds them.
+// order in which a sorted list box holds them; they are sorted once at the end.
 struct Groups {
-    std::set<std::string> entries;
+    std::vector<std::string> entries;
+    void add(std::string entry) { entries.push_back(std::move(entry)); }
+    std::vector<std::string> sorted() {
+        std::sort(entries.begin(), entries.end());
+        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+        return std::move(entries);
+    }
 };
+
+bool matches_fcb(const std::array<char, 11>& name, const std::array<char, 11>& pattern) {
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (pattern[i] != '?' && pattern[i] != name[i]) return false;
+    }
+    return true;
+}
 
 bool file_wanted(const HostEntry& entry, const std::string& host_dir, unsigned attributes) {
     if (entry.hidden() && !(attributes & DDL_HIDDEN)) return false;
@@ -96,33 +110,29 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
         return;
     }
     const std::string host_dir = host_path_of(dir.drive, dir.host_names);
-    const auto listing = HostDirectory::read(host_dir);
+    const auto listing = directory_cache().read(host_dir);
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
+    const auto pattern = fcb_form(name_part, true);
     for (const auto& entry : listing->entries()) {
-        if (!matches_pattern(entry.short_name, name_part)) continue;
+        if (!matches_fcb(fcb_form(entry.short_name, false), pattern)) continue;
         if (entry.directory) {
             if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
-                out.entries.insert(bracketed(lower(entry.short_name)));
+                out.add(bracketed(lower(entry.short_name)));
             }
         } else if (files && file_wanted(entry, host_dir, attributes)) {
-            out.entries.insert(lower(entry.short_name));
+            out.add(lower(entry.short_name));
         }
     }
     if ((attributes & DDL_DIRECTORY) && !dir.host_names.empty() && matches_pattern("..", name_part)) {
-        out.entries.insert("[..]");
+        out.add("[..]");
     }
 }
 
 }  // namespace
 
 bool matches_pattern(std::string_view name, std::string_view pattern) {
-    const auto n = fcb_form(name, false);
-    const auto p = fcb_form(pattern, true);
-    for (std::size_t i = 0; i < n.size(); ++i) {
-        if (p[i] != '?' && p[i] != n[i]) return false;
-    }
-    return true;
+    return matches_fcb(fcb_form(name, false), fcb_form(pattern, true));
 }
 
 std::vector<std::string> list_entries(std::string_view pattern, unsigned attributes) {
@@ -137,9 +147,9 @@ std::vector<std::string> list_entries(std::string_view pattern, unsigned attribu
         }
     }
     if (attributes & DDL_DRIVES) {
-        for (const auto& d : all_drives()) groups.entries.insert(std::string("[-") + static_cast<char>('a' + d.number) + "-]");
+        for (const auto& d : all_drives()) groups.add(std::string("[-") + static_cast<char>('a' + d.number) + "-]");
     }
-    return std::vector<std::string>(groups.entries.begin(), groups.entries.end());
+    return groups.sorted();
 }
 
 }  // namespace platform::dos

@@ -3,6 +3,7 @@
 #include "platform/dos/codepage.h"
 #include "platform/dos/current_directory.h"
 #include "platform/dos/drives.h"
+#include "platform/dos/directory_cache.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/short_names.h"
@@ -33,7 +34,7 @@ std::string lower_ansi_to_host(std::string_view dos_name) {
 
 // One step down into `name`; false when there is no way on.
 bool step(ResolvedPath& path, std::string_view name, bool is_last, LastName last) {
-    const auto dir = HostDirectory::read(host_path_of(path.drive, path.host_names));
+    const auto dir = directory_cache().read(host_path_of(path.drive, path.host_names));
     if (!dir) return false;
     if (const HostEntry* entry = dir->find(name)) {
         if (!entry->directory && !is_last) return false;
@@ -54,7 +55,7 @@ bool step(ResolvedPath& path, std::string_view name, bool is_last, LastName last
 bool current_dos_names(int drive, ResolvedPath& path) {
     const auto& host_names = CurrentDirectory::instance().directory(drive);
     for (const auto& host_name : host_names) {
-        const auto dir = HostDirectory::read(host_path_of(drive, path.host_names));
+        const auto dir = directory_cache().read(host_path_of(drive, path.host_names));
         const HostEntry* entry = dir ? dir->find_host(host_name) : nullptr;
         if (!entry || !entry->directory) return false;
         path.host_names.push_back(host_name);

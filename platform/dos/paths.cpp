@@ -1,6 +1,7 @@
 #include "platform/dos/paths.h"
 
 #include "platform/dos/drives.h"
+#include "platform/dos/directory_cache.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
@@ -31,7 +32,7 @@ bool host_to_dos_path(std::string_view host_path, std::string& dos_path) {
             if (!host_names.empty()) host_names.pop_back(), dos_names.pop_back();
             continue;
         }
-        const auto dir = HostDirectory::read(host_path_of(d->number, host_names));
+        const auto dir = directory_cache().read(host_path_of(d->number, host_names));
         const HostEntry* entry = dir ? dir->find_host(name) : nullptr;
         std::string ansi;
         bool lossless = true;

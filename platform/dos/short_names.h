@@ -1,9 +1,12 @@
 // Short (8.3) names for the entries of one host directory. A host name that is
 // already a valid 8.3 name, and unique in the directory when case is ignored,
-// keeps it; every other name gets a name in the classic form: the first six
-// letters DOS allows, a tilde and a number, and at most three letters of the
-// extension. Names are assigned in sorted host-name order, so the same
-// directory contents give the same short names on every run.
+// keeps it; every other name is mangled from itself alone: the first letters
+// DOS allows, a tilde, characters of a hash of the whole host name, and at most
+// three letters of the extension. So a short name never changes when other
+// files come and go beside it, and the same long name gives the same short
+// name in every directory and on every machine. Only long names whose mangled
+// names clash in one directory depend on each other: the first in byte order
+// keeps its name and the others take the next hashes in turn.
 //
 // It does not read directories (platform/dos/host_directory.h does) and it
 // knows nothing of drives.
@@ -27,6 +30,12 @@ bool is_valid_short_name(std::string_view ansi_name);
 // The upper-case form DOS compares names in (ANSI upper case).
 std::string dos_upper(std::string_view ansi);
 
+// The mangled 8.3 name of a host name, before any clash in its directory is
+// resolved; `attempt` > 0 gives the names tried after a clash.
+std::string mangled_name(std::string_view host_name, unsigned attempt = 0);
+// The same from the name's ANSI form, when it is at hand already.
+std::string mangled_name(std::string_view host_name, const std::string& ansi, unsigned attempt);
+
 class ShortNames {
 public:
     // `host_names` are the entries of one directory, without "." and "..".
@@ -48,6 +57,7 @@ private:
     std::vector<std::string> host_;
     std::vector<std::string> short_;
     std::unordered_map<std::string, std::size_t> index_;  // short name -> entry
+    mutable std::unordered_map<std::string, std::size_t> upper_host_;  // upper-case ANSI host name -> entry
 };
 
 }  // namespace platform::dos

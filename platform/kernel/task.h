@@ -16,7 +16,8 @@
 #include <memory>
 
 #include "platform/dos/current_directory.h"
-#include "platform/dos/drives.h"
+#include "platform/dos/directory_cache.h"
+#include "platform/dos/loaded_drives.h"
 #include "platform/dos/file_search.h"
 #include "platform/dos/random.h"
 #include "platform/gdi/dirty_tracker.h"
@@ -57,6 +58,7 @@ public:
     LibraryRegistry& libraries() { return libraries_; }
     std::map<FARPROC, size_t>& proc_instances() { return proc_instances_; }
     dos::LoadedDrives& drives() { return drives_; }
+    dos::DirectoryCache& directories() { return directories_; }
     dos::CurrentDirectory& current_directory() { return current_directory_; }
     dos::FileSearch& file_search() { return file_search_; }
     dos::Random& random() { return random_; }
@@ -90,6 +92,7 @@ private:
     LibraryRegistry libraries_;
     std::map<FARPROC, size_t> proc_instances_;
     dos::LoadedDrives drives_;
+    dos::DirectoryCache directories_;
     dos::CurrentDirectory current_directory_;
     dos::FileSearch file_search_;
     dos::Random random_;

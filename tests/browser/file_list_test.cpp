@@ -166,7 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"FileWithItsDrive", "music", "c:\\drum.wav", "C:\\MUSIC", "c:\\drum.wav", kBoth, kMusicFiles, "music",
               {"c:\\drum.wav"}, 0},
         Typed{"FileFromTheRoot", "music", "\\drum.wav", "C:\\MUSIC", "\\drum.wav", kBoth, kMusicFiles, "music",
-              {"c:\\drum.wav"}, 0}),
+              {"c:\\drum.wav"}, 0},
+        // A file named with its drive alone is queued in full, from that drive's current directory.
+        Typed{"FileOfAnotherDrivesDirectory", "C:\\", "d:deep.wav", "C:\\", "d:deep.wav", kBoth, kRootFiles, "c:\\",
+              {"d:\\sub\\deep.wav"}, 0},
+        Typed{"FileOfTheCurrentDrivesDirectory", "music", "C:drum.wav", "C:\\MUSIC", "C:drum.wav", kBoth, kMusicFiles,
+              "music", {"c:\\music\\drum.wav"}, 0},
+        Typed{"FileOfAMissingDrive", "C:\\", "q:x.wav", "C:\\", "q:x.wav", kBoth, kRootFiles, "c:\\", {}, 1}),
     [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
 TEST_F(FileListTest, APatternTypedIsForgottenByTheNextFilterChoice) {

@@ -42,7 +42,10 @@ TEST(HelpFilePath, IsTheHelpFileBesideTheProgram) {
         {"a program in a drive's root", "D=" + ProgramFolder().string(), "d:\\sonatine.hlp"},
         {"a program one folder down", "D=" + ProgramFolder().parent_path().string(),
          "d:\\" + ProgramFolder().filename().string() + "\\sonatine.hlp"},
-        {"a program outside every drive", "", "?"},
+        // A folder that no drive reaches stands on a letter of its own.
+        {"a program outside every drive", "", "z:\\sonatine.hlp"},
+        {"a program outside every drive, Z: taken", "Z=" + ProgramFolder().parent_path().parent_path().string() + "/x",
+         "y:\\sonatine.hlp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,16 +85,31 @@ TEST(Help, UsingHelpAloneIsStillQuitAtExit) {
     EXPECT_FALSE(IsWindow(viewer));
 }
 
+// Wherever the program lies, and however deep, Index finds its help.
+TEST(Help, IndexFindsTheHelpFileWhateverTheDriveTable) {
+    for (const std::string& table : {std::string(), "C=" + std::string(SONATINE_TEST_DATA), std::string("C=/")}) {
+        SCOPED_TRACE(table);
+        SonatineSession s(table);
+        StartRun(s);
+        s.command(IDM_INDEX);
+        const HWND viewer = s.h.top_window();
+        ASSERT_NE(viewer, hwndMain);
+        EXPECT_EQ(s.h.window_text(viewer), "Sonatine Help");
+        s.press(IDC_EXIT);
+    }
+}
+
 TEST(Help, AMissingHelpFileGetsTheEnginesMessage) {
-    SonatineSession s;  // the program lies outside every drive
+    SonatineSession s;
     StartRun(s);
+    lstrcpy(helpFilePath, "z:\\gone.hlp");  // as if the file had been deleted
     std::string seen;
     s.h.respond([&](Harness& h) {
         seen = h.describe(h.top_window());
         h.key(VK_RETURN);
     });
     s.command(IDM_INDEX);
-    EXPECT_NE(seen.find("Cannot find the help file ?."), std::string::npos) << seen;
+    EXPECT_NE(seen.find("Cannot find the help file z:\\gone.hlp."), std::string::npos) << seen;
     EXPECT_EQ(s.h.top_window(), hwndMain);
 }
 

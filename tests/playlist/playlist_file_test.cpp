@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/dos/drive_table.h"
 #include "playlist/playlist_file.h"
+#include "tests/browser/browser_fixture.h"
 #include "tests/support/sonatine_session.h"
 
 namespace {
@@ -400,3 +403,110 @@ TEST(PlaylistDialogs, DriveAndDirectoryComeBackAfterEachCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// A machine of disks known by their UUIDs, each a folder below `base`.
+class FakeMachine {
+public:
+    explicit FakeMachine(std::filesystem::path base) : base_(std::move(base)) {
+        setenv("XDG_STATE_HOME", (base_ / "state").c_str(), 1);
+    }
+    ~FakeMachine() {
+        unsetenv("XDG_STATE_HOME");
+        platform::dos::use_mount_source({});
+    }
+    std::string disk(const std::string& name) const { return (base_ / name).string(); }
+    // Replaces a session's drive table by the machine's, with these disks mounted.
+    void mount(const std::vector<std::string>& names) {
+        std::string table = "1 0 8:1 / / rw - ext4 /dev/root rw\n";
+        int id = 2;
+        for (const auto& name : names) {
+            std::filesystem::create_directories(base_ / name);
+            table += std::to_string(id++) + " 1 8:9 / " + disk(name) + " rw - ext4 /dev/" + name + " rw\n";
+        }
+        platform::dos::MountProbe probe;
+        probe.uuid_of = [](const std::string& device) { return "uuid-" + device.substr(5); };
+        probe.is_directory = [](const std::string&) { return true; };
+        platform::dos::use_mount_source({[table] { return table; }, probe});
+        unsetenv("SONATINE_DRIVES");
+        platform::dos::reload_drives();
+    }
+    char letter_of(const std::string& name) const {
+        const auto* d = platform::dos::drive_of_host_path(disk(name));
+        return d && d->root == disk(name) ? static_cast<char>('a' + d->number) : '?';
+    }
+
+private:
+    std::filesystem::path base_;
+};
+
+// The length of each entry of the queue as it plays from the first to the last.
+std::vector<DWORD> PlayedLengths(SonatineSession& s, size_t entries) {
+    std::vector<DWORD> lengths;
+    s.press(IDC_PLAY);
+    for (int t = 0; t < 20000 && lengths.size() < entries; t += 5) {
+        if (playing && queueIndex == static_cast<LONG>(lengths.size()) && lengthMs != 0) lengths.push_back(lengthMs);
+        s.h.advance(5);
+    }
+    return lengths;
+}
+
+}  // namespace
+
+// Queued from the list, saved, then a week later: more files with the same
+// first letters beside them, one disk gone and a new one mounted that sorts
+// before the music disk. The playlist still plays the same files.
+TEST(PlaylistNames, APlaylistPlaysTheSameFilesAfterItsFolderAndTheMountsChange) {
+    char name[] = "/tmp/sonatine-names-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    FakeMachine machine(name);
+    const std::vector<std::pair<std::string, double>> waves = {
+        {"Concerto Allegro.wav", 0.3}, {"Concerto Andante.wav", 0.5}, {"Evening Song.wav", 0.7}};
+    Entries saved;
+    std::vector<DWORD> played;
+    {
+        SonatineSession s;
+        machine.mount({"music", "old"});
+        for (const auto& [file, seconds] : waves) {
+            s.write_wave(file, seconds);
+            std::filesystem::copy_file(s.drives.host(file), machine.disk("music") + "/" + file);
+        }
+        s.write_wave("other.wav", 0.9);
+        std::filesystem::copy_file(s.drives.host("other.wav"), machine.disk("other.wav"));
+        ASSERT_EQ(machine.letter_of("music"), 'd');
+        ASSERT_EQ(machine.letter_of("old"), 'e');
+        s.start();
+        browser_test::TypeAndQueue(s, "d:\\");
+        ASSERT_EQ(s.list_items(IDC_FILES).size(), waves.size());
+        for (int i = 0; i < 3; ++i) browser_test::DoubleClickItem(s, IDC_FILES, i);
+        saved = s.list_items(IDC_QUEUELIST);
+        ASSERT_EQ(saved.size(), waves.size());
+        SavePlaylistAs(s, "d:\\mine.pla");
+        ASSERT_EQ(s.h.responders_left(), 0u);
+        played = PlayedLengths(s, saved.size());
+        ASSERT_EQ(played.size(), waves.size());
+        std::vector<DWORD> sorted = played;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "each file plays as itself";
+    }
+    // Neighbours that would have taken the files' numbered names, and one of
+    // the files renamed away and back.
+    for (const char* file : {"Concerto Adagio.wav", "Concerto Agitato.wav", "Evening Serenade.wav", "0 Evening.wav"}) {
+        std::filesystem::copy_file(machine.disk("other.wav"), machine.disk("music") + "/" + file);
+    }
+    const std::string andante = machine.disk("music") + "/Concerto Andante.wav";
+    std::filesystem::rename(andante, andante + ".moved");
+    std::filesystem::rename(andante + ".moved", andante);
+
+    SonatineSession s;
+    machine.mount({"aaa", "music"});
+    EXPECT_EQ(machine.letter_of("music"), 'd');
+    EXPECT_EQ(machine.letter_of("aaa"), 'f');  // E: stays kept for the disk that is gone
+    s.start();
+    OpenPlaylist(s, "d:\\mine.pla");
+    ASSERT_EQ(s.h.responders_left(), 0u);
+    ASSERT_EQ(s.list_items(IDC_QUEUELIST), saved);
+    EXPECT_EQ(PlayedLengths(s, saved.size()), played);
+    std::filesystem::remove_all(name);
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 using namespace platform::dos;
 
@@ -47,7 +48,8 @@ MountProbe fake_probe() {
 }  // namespace
 
 TEST(DriveTable, MountsGiveRootAsCAndRemovablesAsAAndB) {
-    const auto drives = drives_from_mounts(kMountinfo, fake_probe());
+    DriveLetters fresh;
+    const auto drives = drives_from_mounts(kMountinfo, fake_probe(), fresh).drives;
     struct Expected {
         char letter;
         const char* root;
@@ -85,7 +87,8 @@ TEST(DriveTable, ThirdRemovableGoesAfterC) {
         "4 1 8:48 / /media/u3 rw - vfat /dev/sdd rw\n";
     MountProbe p = fake_probe();
     p.is_removable = [](const std::string& n) { return n != "8:1"; };
-    const auto drives = drives_from_mounts(mounts, p);
+    DriveLetters fresh;
+    const auto drives = drives_from_mounts(mounts, p, fresh).drives;
     ASSERT_EQ(drives.size(), 4u);
     EXPECT_EQ(drives[0].root, "/media/u1");
     EXPECT_EQ(drives[1].root, "/media/u2");
@@ -194,4 +197,93 @@ TEST_F(DriveServices, MachineTableHasARootDrive) {
         EXPECT_NE(d.root.rfind("/proc", 0), 0u) << d.root;
         EXPECT_NE(d.root.rfind("/sys", 0), 0u) << d.root;
     }
+}
+
+TEST(DriveTable, DesktopSharesBecomeRemoteDrivesWithTheirNetworkNames) {
+    const std::string mounts =
+        "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+        "2 1 0:50 / /run/user/1000/gvfs rw,nosuid - fuse.gvfsd-fuse gvfsd-fuse rw,user_id=1000\n"
+        "3 1 0:51 / /run/user/1000/kio-fuse-AbCdEf rw - fuse.kio-fuse kio-fuse rw\n"
+        "4 1 0:52 / /var/lib/docker/overlay2/x/merged rw - tmpfs tmpfs rw\n"
+        "5 1 0:53 / /var/lib/containers/storage/y rw - ext4 /dev/sda9 rw\n"
+        "6 1 0:54 / /run/user/1000/doc rw - fuse.portal portal rw\n";
+    const std::map<std::string, std::vector<std::string>> folders = {
+        {"/run/user/1000/gvfs",
+         {"smb-share:server=nas,share=music", "smb-share:domain=HOME,server=nas,share=M%C3%BCsik,user=me",
+          "sftp:host=box.example.org,user=me", "dav:host=cloud,port=443,prefix=%2Fremote.php%2Fwebdav,ssl=true",
+          "mtp:host=Phone_123", "nonsense"}},
+        {"/run/user/1000/kio-fuse-AbCdEf", {"smb", "sftp"}},
+        {"/run/user/1000/kio-fuse-AbCdEf/smb", {"me@fileserver"}},
+        {"/run/user/1000/kio-fuse-AbCdEf/sftp", {"me@host:2222"}},
+    };
+    MountProbe p = fake_probe();
+    p.subdirectories = [&folders](const std::string& path) {
+        auto it = folders.find(path);
+        return it == folders.end() ? std::vector<std::string>() : it->second;
+    };
+    DriveLetters fresh;
+    const auto found = drives_from_mounts(mounts, p, fresh);
+    struct Expected {
+        const char* root;
+        DriveKind kind;
+        const char* net_name;
+    } expected[] = {
+        {"/run/user/1000/gvfs/mtp:host=Phone_123", DriveKind::removable, ""},
+        {"/", DriveKind::fixed, ""},
+        {"/run/user/1000/gvfs/dav:host=cloud,port=443,prefix=%2Fremote.php%2Fwebdav,ssl=true", DriveKind::remote,
+         "\\\\cloud\\remote.php\\webdav"},
+        {"/run/user/1000/gvfs/sftp:host=box.example.org,user=me", DriveKind::remote, "\\\\box.example.org"},
+        {"/run/user/1000/gvfs/smb-share:domain=HOME,server=nas,share=M%C3%BCsik,user=me", DriveKind::remote,
+         "\\\\nas\\M\xFCsik"},  // through the code page, as labels are
+        {"/run/user/1000/gvfs/smb-share:server=nas,share=music", DriveKind::remote, "\\\\nas\\music"},
+        {"/run/user/1000/kio-fuse-AbCdEf/sftp/me@host:2222", DriveKind::remote, "\\\\host"},
+        {"/run/user/1000/kio-fuse-AbCdEf/smb/me@fileserver", DriveKind::remote, "\\\\fileserver"},
+    };
+    ASSERT_EQ(found.drives.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(found.drives[i].root, expected[i].root);
+        EXPECT_EQ(found.drives[i].kind, expected[i].kind) << expected[i].root;
+        EXPECT_EQ(found.drives[i].net_name, expected[i].net_name) << expected[i].root;
+    }
+    EXPECT_EQ(found.drives[0].number, 0);
+    EXPECT_EQ(found.drives[2].number, 3);
+}
+
+TEST(DriveTable, NetworkNamesOfMountSourcesGoThroughTheCodePage) {
+    const std::string mounts =
+        "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n"
+        "2 1 0:40 / /mnt/m rw - cifs //nas/M\xC3\xBCsik rw\n"
+        "3 1 0:41 / /mnt/g rw - nfs4 nas:/\xCE\xB1 rw\n";
+    DriveLetters fresh;
+    const auto drives = drives_from_mounts(mounts, fake_probe(), fresh).drives;
+    ASSERT_EQ(drives.size(), 3u);
+    EXPECT_EQ(drives[1].net_name, "\\\\nas\\_");  // /mnt/g: Greek is not in the code page
+    EXPECT_EQ(drives[2].net_name, "\\\\nas\\M\xFCsik");
+}
+
+TEST(DriveTable, TheMountTableParserSkipsWhatItCannotReadAndNeverThrows) {
+    struct Case {
+        const char* line;
+        std::size_t mounts;
+        const char* mount_point;
+    } cases[] = {
+        {"1 0 8:1 / /mnt/a\\9x rw - ext4 /dev/sda1 rw", 1, "/mnt/a\\9x"},  // a bad escape is kept as it is
+        {"1 0 8:1 / /mnt/a\\04 rw - ext4 /dev/sda1 rw", 1, "/mnt/a\\04"},  // cut short at the end
+        {"1 0 8:1 / /mnt/a\\040b rw - ext4 /dev/sda1 rw", 1, "/mnt/a b"},
+        {"1 0 8:1 / /mnt/a\\377 rw - ext4 /dev/sda1 rw", 1, "/mnt/a\xFF"},
+        {"1 0 8:1 / /mnt/a rw - ext4", 0, ""},       // no source
+        {"1 0 8:1 / /mnt/a rw ext4 /dev/sda1", 0, ""},  // no separator
+        {"- - - - - - - -", 0, ""},
+        {"1 0 8:1 / relative rw - ext4 /dev/sda1 rw", 0, ""},
+        {"", 0, ""},
+        {"\\\\\\\\\\", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const auto mounts = parse_mount_table(c.line);
+        ASSERT_EQ(mounts.size(), c.mounts) << c.line;
+        if (c.mounts) {
+            EXPECT_EQ(mounts[0].mount_point, c.mount_point) << c.line;
+        }
+    }
+    EXPECT_EQ(parse_mount_table(std::string(kMountinfo) + "garbage line\n" + kMountinfo).size(), 30u);
 }

@@ -55,10 +55,10 @@ TEST_F(DosListing, FilesByPatternInLowerCaseAndSorted) {
         Entries expected;
     } cases[] = {
         {"*.wav", DDL_READWRITE, {"alpha.wav", "beta.wav", "locked.wav"}},
-        {"*.wav, *.mid, *.rmi", DDL_READWRITE, {"alpha.wav", "beta.wav", "gammar~1.mid", "locked.wav", "tune.rmi"}},
-        {"*.mid;*.rmi", DDL_READWRITE, {"gammar~1.mid", "tune.rmi"}},
+        {"*.wav, *.mid, *.rmi", DDL_READWRITE, {"alpha.wav", "beta.wav", "ga~zu804.mid", "locked.wav", "tune.rmi"}},
+        {"*.mid;*.rmi", DDL_READWRITE, {"ga~zu804.mid", "tune.rmi"}},
         {"?eta.*", DDL_READWRITE, {"beta.wav"}},
-        {"*.wav", DDL_HIDDEN, {"alpha.wav", "beta.wav", "hidden~1.wav", "locked.wav"}},
+        {"*.wav", DDL_HIDDEN, {"alpha.wav", "beta.wav", "hi~sl77u.wav", "locked.wav"}},
         {"*.*", DDL_EXCLUSIVE | DDL_READONLY, {"locked.wav"}},
         {"c:\\*.wav", DDL_READWRITE, {"top.wav"}},
         {"c:\\music\\*.rmi, *.txt", DDL_READWRITE, {"notes.txt", "tune.rmi"}},
@@ -75,10 +75,10 @@ TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
         unsigned attributes;
         Entries expected;
     } cases[] = {
-        {"*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[albums~1]", "[zeta]"}},
+        {"*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[al~fwm91]", "[zeta]"}},
         {"c:\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[music]"}},  // the root has no parent
         {"*.wav", DDL_DIRECTORY, {"alpha.wav", "beta.wav", "locked.wav"}},
-        {"*.*", DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE, {"[..]", "[albums~1]", "[cache~1]", "[zeta]", "hidden~1.wav"}},
+        {"*.*", DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE, {"[..]", "[al~fwm91]", "[ca~a5sig]", "[zeta]", "hi~sl77u.wav"}},
         {"z*", DDL_DIRECTORY, {"[zeta]"}},
     };
     for (const auto& c : cases) EXPECT_EQ(list_entries(c.pattern, c.attributes), c.expected) << c.pattern;
@@ -111,7 +111,7 @@ TEST_F(DosListing, FindFirstAndNextWalkTheMatches) {
             EXPECT_NE(record.wr_date, 0);
         }
     }
-    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "ALBUMS~1", "ALPHA.WAV", "BETA.WAV", "GAMMAR~1.MID",
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "ALPHA.WAV", "AL~FWM91", "BETA.WAV", "GA~ZU804.MID",
                                                "LOCKED.WAV", "NOTES.TXT", "TUNE.RMI", "ZETA"}));
     EXPECT_EQ(dos_findnext(&record), DOS_ENOMOREFILES);
     EXPECT_EQ(dos_findfirst("*.xyz", 0, &record), DOS_ENOMOREFILES);

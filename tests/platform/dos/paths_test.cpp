@@ -64,8 +64,8 @@ TEST_F(DosPaths, ChangingDirectoryWithEveryKindOfPath) {
         {"C:\\MUSIC\\", 0, "C:\\MUSIC"},
         {"c:midi", 0, "C:\\MUSIC\\MIDI"},
         {"\\", 0, "C:\\"},
-        {"long directory name", 0, "C:\\LONGDI~1"},
-        {"\\longdi~1\\..\\Music/midi", 0, "C:\\MUSIC\\MIDI"},
+        {"long directory name", 0, "C:\\LO~5ZM29"},
+        {"\\lo~5zm29\\..\\Music/midi", 0, "C:\\MUSIC\\MIDI"},
         {"\\nowhere", -1, "C:\\MUSIC\\MIDI"},
         {"\\music\\song.wav", -1, "C:\\MUSIC\\MIDI"},  // a file is no directory
         {"x:\\", -1, "C:\\MUSIC\\MIDI"},
@@ -107,11 +107,11 @@ TEST_F(DosPaths, ShortNamesOpenTheHostFiles) {
         const char* dos;
         const char* host;  // below the drive, "" when the path must fail
     } cases[] = {
-        {"c:\\music\\sympho~1.wav", "/music/Symphony No 5.wav"},
+        {"c:\\music\\sy~v0z4o.wav", "/music/Symphony No 5.wav"},
         {"C:\\MUSIC\\SONG.WAV", "/music/song.wav"},
         {"c:\\music\\new.wav", "/music/new.wav"},         // to be created: lower case
         {"c:\\music\\NEW2.WAV", "/music/new2.wav"},
-        {"c:\\longdi~1", "/Long Directory Name"},
+        {"c:\\lo~5zm29", "/Long Directory Name"},
         {"c:\\nowhere\\new.wav", ""},                      // missing directory
         {"c:\\music\\a new name.wav", ""},                 // not an 8.3 name
         {"c:\\music\\song.wav\\x", ""},                    // through a file
@@ -127,7 +127,7 @@ TEST_F(DosPaths, ShortNamesOpenTheHostFiles) {
     }
     std::string back;
     ASSERT_TRUE(host_to_dos_path(music + "/Symphony No 5.wav", back));
-    EXPECT_EQ(back, "c:\\music\\sympho~1.wav");
+    EXPECT_EQ(back, "c:\\music\\sy~v0z4o.wav");
     ASSERT_TRUE(host_to_dos_path(base_.string() + "/d", back));
     EXPECT_EQ(back, "d:\\");
     EXPECT_FALSE(host_to_dos_path("/usr/bin", back));
@@ -135,7 +135,7 @@ TEST_F(DosPaths, ShortNamesOpenTheHostFiles) {
 
 TEST_F(DosPaths, FilesOpenedAndCreatedThroughDosNames) {
     ASSERT_EQ(dos_chdir("c:\\music"), 0);
-    DOSFILE* f = dos_fopen("SYMPHO~1.WAV", "rb");
+    DOSFILE* f = dos_fopen("SY~V0Z4O.WAV", "rb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(dos_fgetc(f), 'x');
     dos_fclose(f);

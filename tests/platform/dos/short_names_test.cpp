@@ -31,22 +31,24 @@ TEST(ShortNameRules, ValidNames) {
     for (const auto& c : cases) EXPECT_EQ(is_valid_short_name(c.name), c.valid) << c.name;
 }
 
-TEST(ShortNames, LongAndInvalidNamesGetNumberedNames) {
+// These names are what saved playlists hold: they must not change from one
+// build to the next.
+TEST(ShortNames, LongAndInvalidNamesAreMangledFromThemselves) {
     struct Case {
         const char* host;
         const char* expected;
     } cases[] = {
-        {"Symphony No 5.wav", "SYMPHO~1.WAV"},  // long, with spaces
-        {"my song.wav", "MYSONG~1.WAV"},        // short but spaced
-        {"track.wave", "TRACK~1.WAV"},          // extension cut to three
-        {"a.b.mid", "AB~1.MID"},                // a second dot
-        {"rock+roll.mid", "ROCK_R~1.MID"},      // a character DOS does not allow
-        {".hidden", "HIDDEN~1"},                // a leading dot starts no extension
+        {"Symphony No 5.wav", "SY~V0Z4O.WAV"},  // long, with spaces
+        {"my song.wav", "MY~NAIAQ.WAV"},        // short but spaced
+        {"track.wave", "TR~EIEJK.WAV"},         // extension cut to three
+        {"a.b.mid", "AB~G8PPK.MID"},            // a second dot
+        {"rock+roll.mid", "RO~0P5L1.MID"},      // a character DOS does not allow
+        {".hidden", "HI~7NEX5"},                // a leading dot starts no extension
         {"Song.WAV", "SONG.WAV"},               // mixed case alone is still 8.3
         {"na\xC3\xAFve.wav", "NA\xCFVE.WAV"},   // UTF-8 that the code page holds
         {"\xE2\x82\xAC.txt", "\x80.TXT"},       // the euro sign is ANSI 0x80
-        {"\xCE\xB1\xCE\xB2.txt", "__~1.TXT"},   // Greek is not in the code page
-        {"bad\xFF.wav", "BAD_~1.WAV"},          // not valid UTF-8
+        {"\xCE\xB1\xCE\xB2.txt", "__~MM6VD.TXT"},  // Greek is not in the code page
+        {"bad\xFF.wav", "BA~R3GBD.WAV"},         // not valid UTF-8
     };
     std::vector<std::string> hosts;
     for (const auto& c : cases) hosts.push_back(c.host);
@@ -54,43 +56,79 @@ TEST(ShortNames, LongAndInvalidNamesGetNumberedNames) {
     for (const auto& c : cases) EXPECT_EQ(short_of(names, c.host), c.expected) << c.host;
 }
 
-TEST(ShortNames, ClashesAreNumberedInSortedOrderWhateverTheListingOrder) {
-    std::vector<std::string> hosts = {"long recording 2.wav", "README", "Readme", "long recording 1.wav",
-                                      "LONGRE~1.WAV", "readme"};
-    const ShortNames first(hosts);
-    // Sorted: LONGRE~1.WAV, README, Readme, long recording 1.wav, long recording 2.wav, readme.
-    EXPECT_EQ(short_of(first, "LONGRE~1.WAV"), "LONGRE~1.WAV");  // a real 8.3 name keeps its own
-    EXPECT_EQ(short_of(first, "long recording 1.wav"), "LONGRE~2.WAV");
-    EXPECT_EQ(short_of(first, "long recording 2.wav"), "LONGRE~3.WAV");
-    EXPECT_EQ(short_of(first, "README"), "README");  // the first of a case clash wins
-    EXPECT_EQ(short_of(first, "Readme"), "README~1");
-    EXPECT_EQ(short_of(first, "readme"), "README~2");
-
-    std::reverse(hosts.begin(), hosts.end());
-    const ShortNames again(hosts);
-    for (const auto& h : hosts) EXPECT_EQ(short_of(again, h), short_of(first, h)) << h;
+TEST(ShortNames, AFileKeepsItsNameWhateverComesAndGoesBesideIt) {
+    const std::vector<std::string> kept = {"Concerto Allegro.wav", "Concerto Adagio.wav", "01 - Overture.flac",
+                                           "README", "notes.txt"};
+    struct Change {
+        const char* what;
+        std::vector<std::string> neighbours;
+    } changes[] = {
+        {"nothing beside", {}},
+        {"a neighbour with the same first letters and extension", {"Concerto Andante.wav"}},
+        {"many such neighbours", {"Concerto 1.wav", "Concerto 2.wav", "Concerto 3.wav", "Concert.wav.wav"}},
+        {"numbered tracks", {"02 - Overture.flac", "01 - Overture (live).flac", "01 - Overture.flac.part"}},
+        {"a case twin of a long name", {"concerto allegro.wav", "CONCERTO ALLEGRO.WAV"}},
+        {"names that sort first", {"0.wav", "!Concerto.wav", " Concerto Allegro.wav"}},
+    };
+    std::vector<std::string> before;
+    const ShortNames alone(kept);
+    for (std::size_t i = 0; i < kept.size(); ++i) before.push_back(alone.short_name(i));
+    for (const auto& change : changes) {
+        std::vector<std::string> hosts = change.neighbours;
+        hosts.insert(hosts.begin() + static_cast<long>(hosts.size() / 2), kept.begin(), kept.end());
+        const ShortNames names(hosts);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(short_of(names, kept[i]), before[i]) << kept[i] << " with " << change.what;
+        }
+    }
 }
 
-TEST(ShortNames, ManySharedPrefixesStayUniqueAndShortenTheStem) {
-    std::vector<std::string> hosts;
-    for (int i = 0; i < 120; ++i) hosts.push_back("Concert recording " + std::to_string(i) + ".wav");
-    const ShortNames names(hosts);
-    std::vector<std::string> shorts;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        EXPECT_TRUE(is_valid_short_name(names.short_name(i))) << names.short_name(i);
-        shorts.push_back(names.short_name(i));
+TEST(ShortNames, TheSameLongNamesGiveTheSameShortNamesInAnyDirectory) {
+    const ShortNames first({"Evening concert.wav", "Take 12 final.mid", "zeta"});
+    const ShortNames second({"Take 12 final.mid", "Morning rehearsal.wav", "Evening concert.wav", "alpha.wav"});
+    for (const char* host : {"Evening concert.wav", "Take 12 final.mid"}) {
+        EXPECT_EQ(short_of(first, host), short_of(second, host)) << host;
+        EXPECT_EQ(short_of(first, host), platform::dos::mangled_name(host)) << host;
     }
-    std::sort(shorts.begin(), shorts.end());
-    EXPECT_EQ(std::adjacent_find(shorts.begin(), shorts.end()), shorts.end());
-    EXPECT_NE(std::find(shorts.begin(), shorts.end(), "CONCER~9.WAV"), shorts.end());
-    EXPECT_NE(std::find(shorts.begin(), shorts.end(), "CONCE~10.WAV"), shorts.end());
-    EXPECT_NE(std::find(shorts.begin(), shorts.end(), "CONC~100.WAV"), shorts.end());
+}
+
+TEST(ShortNames, AClashIsSettledInByteOrderWhateverTheListingOrder) {
+    // These two long names mangle alike; a real 8.3 name that happens to look
+    // mangled keeps its own name before either.
+    const std::string first = "Concert recording 1225.wav", second = "Concert recording 6255.wav";
+    ASSERT_EQ(platform::dos::mangled_name(first), platform::dos::mangled_name(second));
+    const std::string clash = platform::dos::mangled_name(first);
+    for (const auto& hosts : {std::vector<std::string>{first, second}, std::vector<std::string>{second, first}}) {
+        const ShortNames names(hosts);
+        EXPECT_EQ(short_of(names, first), clash);
+        EXPECT_EQ(short_of(names, second), platform::dos::mangled_name(second, 1));
+    }
+    const ShortNames taken({second, clash, first});
+    EXPECT_EQ(short_of(taken, clash), clash);
+    EXPECT_EQ(short_of(taken, first), platform::dos::mangled_name(first, 1));
+    EXPECT_NE(short_of(taken, second), short_of(taken, first));
+    EXPECT_TRUE(is_valid_short_name(short_of(taken, second)));
+
+    // Every order of a directory's listing settles the same way.
+    std::vector<std::string> hosts = {first, second, clash, "README", "readme", "Concert recording 1.wav"};
+    std::sort(hosts.begin(), hosts.end());
+    const ShortNames sorted(hosts);
+    do {
+        const ShortNames names(hosts);
+        for (std::size_t i = 0; i < hosts.size(); ++i) EXPECT_EQ(names.short_name(i), short_of(sorted, hosts[i]));
+    } while (std::next_permutation(hosts.begin(), hosts.end()));
+
+    // A case clash between two valid names: the first in byte order keeps it.
+    const ShortNames twins({"readme", "README", "Readme"});
+    EXPECT_EQ(short_of(twins, "README"), "README");
+    EXPECT_EQ(short_of(twins, "Readme"), platform::dos::mangled_name("Readme"));
+    EXPECT_EQ(short_of(twins, "readme"), platform::dos::mangled_name("readme"));
 }
 
 TEST(ShortNames, FindIgnoresCaseAndAcceptsTheLongName) {
     const ShortNames names({"Symphony No 5.wav", "intro.mid"});
-    EXPECT_EQ(names.find("sympho~1.wav"), 0u);
+    EXPECT_EQ(names.find("sy~v0z4o.wav"), 0u);
     EXPECT_EQ(names.find("INTRO.MID"), 1u);
     EXPECT_EQ(names.find("SYMPHONY NO 5.WAV"), 0u);
-    EXPECT_EQ(names.find("sympho~2.wav"), ShortNames::npos);
+    EXPECT_EQ(names.find("sy~v0z4p.wav"), ShortNames::npos);
 }

@@ -103,11 +103,11 @@ TEST_F(DirListWindows, SplitsChangesDirectoryRewritesTheTextAndFillsTheList) {
         const char* shown;      // the static's text
         std::vector<std::string> listed;
     } cases[] = {
-        {"c:\\music\\*.wav, *.mid", DDL_READWRITE, TRUE, "*.wav, *.mid", "C:\\MUSIC", "c:\\music", {"one.wav", "twolon~1.mid"}},
+        {"c:\\music\\*.wav, *.mid", DDL_READWRITE, TRUE, "*.wav, *.mid", "C:\\MUSIC", "c:\\music", {"one.wav", "tw~w3h3k.mid"}},
         {"*.rmi", DDL_READWRITE, TRUE, "*.rmi", "C:\\MUSIC", "c:\\music", {"three.rmi"}},
         {"zeta\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, TRUE, "*.*", "C:\\MUSIC\\ZETA", "c:\\music\\zeta", {"[..]"}},
-        {"..\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, TRUE, "*.*", "C:\\MUSIC", "c:\\music", {"[..]", "[classi~1]", "[zeta]"}},
-        {"c:\\nowhere\\*.wav", DDL_READWRITE, 0, "c:\\nowhere\\*.wav", "C:\\MUSIC", "c:\\music", {"[..]", "[classi~1]", "[zeta]"}},
+        {"..\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, TRUE, "*.*", "C:\\MUSIC", "c:\\music", {"[..]", "[cl~fkbb9]", "[zeta]"}},
+        {"c:\\nowhere\\*.wav", DDL_READWRITE, 0, "c:\\nowhere\\*.wav", "C:\\MUSIC", "c:\\music", {"[..]", "[cl~fkbb9]", "[zeta]"}},
         {"d:", DDL_READWRITE, TRUE, "", "D:\\", "d:\\", {}},
         {"c:*.wav", DDL_READWRITE, TRUE, "*.wav", "C:\\MUSIC", "c:\\music", {"one.wav"}},
         {"\\*.wav", DDL_READWRITE, TRUE, "*.wav", "C:\\", "c:\\", {"top.wav"}},
@@ -141,16 +141,16 @@ TEST_F(DirListWindows, ALongDirectoryIsShortenedToTheStaticsWidth) {
         int width;
         const char* shown;
     } cases[] = {
-        {width("c:\\music\\classi~1\\keyboa~1\\suites"), "c:\\music\\classi~1\\keyboa~1\\suites"},
-        {width("c:\\music\\classi~1\\keyboa~1\\suites") - 1, "c:\\...\\classi~1\\keyboa~1\\suites"},
-        {width("c:\\...\\keyboa~1\\suites"), "c:\\...\\keyboa~1\\suites"},
-        {width("c:\\...\\keyboa~1\\suites") - 1, "c:\\...\\suites"},
+        {width("c:\\music\\cl~fkbb9\\ke~q1y57\\suites"), "c:\\music\\cl~fkbb9\\ke~q1y57\\suites"},
+        {width("c:\\music\\cl~fkbb9\\ke~q1y57\\suites") - 1, "c:\\...\\cl~fkbb9\\ke~q1y57\\suites"},
+        {width("c:\\...\\ke~q1y57\\suites"), "c:\\...\\ke~q1y57\\suites"},
+        {width("c:\\...\\ke~q1y57\\suites") - 1, "c:\\...\\suites"},
         {1, "c:\\...\\suites"},
     };
     ReleaseDC(static_, dc);
     for (const auto& c : cases) {
         MoveWindow(static_, 0, 120, c.width, 16, FALSE);
-        char spec[80] = "c:\\music\\classi~1\\keyboa~1\\suites\\*.*";
+        char spec[80] = "c:\\music\\cl~fkbb9\\ke~q1y57\\suites\\*.*";
         ASSERT_EQ(DlgDirList(dialog_, spec, kList, kStatic, DDL_READWRITE), TRUE);
         EXPECT_EQ(static_text(), c.shown) << c.width;
     }
