@@ -1,5 +1,8 @@
 #include "platform/media/sequencer_device.h"
 
+#include <new>
+#include <stdexcept>
+
 #include "platform/media/soundfont.h"
 
 namespace platform::media {
@@ -13,17 +16,23 @@ constexpr int kFirstRate = 44100;
 
 MCIERROR SequencerDevice::open(AudioEngine& engine, const std::string& host_path, std::unique_ptr<Device>& device)
 {
-    MidiFile song;
-    if (MCIERROR error = MidiFile::read(host_path, song))
-        return error;
-    std::optional<std::string> soundfont = find_soundfont();
-    if (!soundfont)
-        return MCIERR_SEQ_NOSOUNDFONT;
-    auto sequencer = std::make_unique<SequencerDevice>(engine, std::move(song), *soundfont);
-    if (!sequencer->stream_.load(kFirstRate))
-        return MCIERR_SEQ_NOSOUNDFONT;
-    device = std::move(sequencer);
-    return 0;
+    try {
+        MidiFile song;
+        if (MCIERROR error = MidiFile::read(host_path, song))
+            return error;
+        std::optional<std::string> soundfont = find_soundfont();
+        if (!soundfont)
+            return MCIERR_SEQ_NOSOUNDFONT;
+        auto sequencer = std::make_unique<SequencerDevice>(engine, std::move(song), *soundfont);
+        if (!sequencer->stream_.load(kFirstRate))
+            return MCIERR_SEQ_NOSOUNDFONT;
+        device = std::move(sequencer);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return MCIERR_OUT_OF_MEMORY;
+    } catch (const std::length_error&) {
+        return MCIERR_OUT_OF_MEMORY;
+    }
 }
 
 SequencerDevice::SequencerDevice(AudioEngine& engine, MidiFile song, const std::string& soundfont)
@@ -31,6 +40,39 @@ SequencerDevice::SequencerDevice(AudioEngine& engine, MidiFile song, const std::
 {
 }
 
-SequencerDevice::~SequencerDevice() { halt(); }
+SequencerDevice::~SequencerDevice()
+{
+    stream_.interrupt();
+    halt();
+}
+
+MCIERROR SequencerDevice::play(std::optional<uint32_t> from, std::optional<uint32_t> to)
+{
+    stream_.interrupt();
+    return StreamDevice::play(from, to);
+}
+
+MCIERROR SequencerDevice::pause()
+{
+    stream_.interrupt();
+    return StreamDevice::pause();
+}
+
+MCIERROR SequencerDevice::stop()
+{
+    stream_.interrupt();
+    return StreamDevice::stop();
+}
+
+MCIERROR SequencerDevice::seek(uint32_t ms)
+{
+    stream_.interrupt();
+    return StreamDevice::seek(ms);
+}
+
+uint32_t SequencerDevice::position_ms()
+{
+    return state() == Mode::Stopped ? StreamDevice::position_ms() : stream_.published_position_ms();
+}
 
 }  // namespace platform::media
