@@ -42,32 +42,39 @@ SequencerDevice::SequencerDevice(AudioEngine& engine, MidiFile song, const std::
 
 SequencerDevice::~SequencerDevice()
 {
-    stream_.interrupt();
+    stream_.set_interrupt(true);
     halt();
+}
+
+// The interrupt is taken off again when the command is done, also when it
+// failed before it reached the stream.
+template <class Command>
+MCIERROR SequencerDevice::interrupting(Command command)
+{
+    stream_.set_interrupt(true);
+    MCIERROR error = command();
+    stream_.set_interrupt(false);
+    return error;
 }
 
 MCIERROR SequencerDevice::play(std::optional<uint32_t> from, std::optional<uint32_t> to)
 {
-    stream_.interrupt();
-    return StreamDevice::play(from, to);
+    return interrupting([&] { return StreamDevice::play(from, to); });
 }
 
 MCIERROR SequencerDevice::pause()
 {
-    stream_.interrupt();
-    return StreamDevice::pause();
+    return interrupting([&] { return StreamDevice::pause(); });
 }
 
 MCIERROR SequencerDevice::stop()
 {
-    stream_.interrupt();
-    return StreamDevice::stop();
+    return interrupting([&] { return StreamDevice::stop(); });
 }
 
 MCIERROR SequencerDevice::seek(uint32_t ms)
 {
-    stream_.interrupt();
-    return StreamDevice::seek(ms);
+    return interrupting([&] { return StreamDevice::seek(ms); });
 }
 
 uint32_t SequencerDevice::position_ms()

@@ -36,6 +36,9 @@ protected:
     void silence() override { stream_.silence(); }
 
 private:
+    template <class Command>
+    MCIERROR interrupting(Command command);
+
     MidiFile song_;
     SequencerStream stream_;
 };

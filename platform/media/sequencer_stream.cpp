@@ -66,7 +66,7 @@ void SequencerStream::prepare(const host::AudioFormat& format)
 
 void SequencerStream::start(uint32_t from_ms, uint32_t to_ms)
 {
-    interrupt_.store(false, std::memory_order_relaxed);
+    set_interrupt(false);
     if (!located_ || from_ms != position_ms()) {
         locate(from_ms);
         run_start_ms_ = from_ms;
@@ -87,7 +87,7 @@ uint32_t SequencerStream::position_ms() const
 
 void SequencerStream::silence()
 {
-    interrupt_.store(false, std::memory_order_relaxed);
+    set_interrupt(false);
     if (synth_)
         fluid_synth_all_sounds_off(synth_, -1);
 }

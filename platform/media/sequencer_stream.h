@@ -15,8 +15,8 @@
 // every program change, controller, pressure, pitch bend and system-exclusive
 // message before the target, so the state of that moment is in place and the
 // notes from the target on sound. It owns the synthesizer; all calls to it
-// happen under the stream's mutex. A command that wants the mutex calls
-// interrupt() first, so the audio thread lets go of it after the block it is
+// happen under the stream's mutex. A command that wants the mutex sets the
+// interrupt first, so the audio thread lets go of it after the block it is
 // rendering.
 #pragma once
 
@@ -44,8 +44,8 @@ public:
     void prepare(const host::AudioFormat& format) override;
     bool mix(float* out, int frames) override;
 
-    // Any thread: makes a running mix() return after its current block.
-    void interrupt() { interrupt_.store(true, std::memory_order_relaxed); }
+    // Any thread: while set, a running mix() returns after its current block.
+    void set_interrupt(bool on) { interrupt_.store(on, std::memory_order_relaxed); }
     // Any thread, without the mutex: the position as of the last mix.
     uint32_t published_position_ms() const { return published_ms_.load(std::memory_order_relaxed); }
 

@@ -15,7 +15,8 @@ void take_message(int, const char* message, void* log) { static_cast<SynthLog*>(
 
 SynthLog::SynthLog()
 {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    // Debug messages stay with FluidSynth's own function, which drops them.
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO})
         fluid_set_log_function(level, take_message, this);
 }
 

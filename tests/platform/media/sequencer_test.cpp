@@ -229,5 +229,17 @@ TEST_F(Sequencer, PauseSilencesTheNotesAndResumeGoesOnFromThere)
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
 }
 
+TEST_F(Sequencer, ARefusedCommandLeavesThePlayGoing)
+{
+    MCIDEVICEID id = open(data_path("note_at_1s.mid"));
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(1100);
+    EXPECT_EQ(play(id, kWindow, MCI_FROM, 5000), MCIERR_OUTOFRANGE);
+    EXPECT_EQ(seek(id, 5000), MCIERR_OUTOFRANGE);
+    advance(100);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1200u);
+    EXPECT_GT(energy(1100, 1200), 1e-4);
+}
+
 }  // namespace
 }  // namespace media_test
