@@ -98,6 +98,13 @@ void SequencerStream::locate(uint32_t ms)
     block_used_ = kBlock;
     if (!synth_)
         return;
+    // The synthesizer applies what it was sent at its next render, from a
+    // queue that a block of many events fills: a block rendered and dropped
+    // here empties it, so the reset cannot be lost.
+    if (synth_frames_ > 0) {
+        fluid_synth_write_float(synth_, kBlock, block_, 0, 2, block_, 1, 2);
+        synth_frames_ += kBlock;
+    }
     fluid_synth_all_sounds_off(synth_, -1);
     fluid_synth_system_reset(synth_);
     uint32_t target = song_.tick_of_ms(ms);
@@ -200,7 +207,7 @@ void SequencerStream::send_by_track(size_t from, size_t to)
 
 // A block can hold any number of events, and a synthesizer whose queue is full
 // takes long over each: a command waiting for the mutex cuts the block short.
-// The events left out are lost, so the next play locates again.
+// The events left out are lost, so the stream locates again before it goes on.
 bool SequencerStream::send_due(const MidiEvent& event)
 {
     if ((++sent_ & 0xFF) == 0 && interrupt_.load(std::memory_order_relaxed)) {
@@ -239,6 +246,10 @@ bool SequencerStream::mix(float* out, int frames)
         set_failed(true);
         return false;
     }
+    // A pause that cut a block short lost its events: the state of this
+    // moment is put in place again before the play goes on.
+    if (!located_)
+        locate(position_ms());
     for (int i = 0; i < frames && !done(); ++i) {
         if (block_used_ == kBlock) {
             if (interrupt_.load(std::memory_order_relaxed))

@@ -175,12 +175,19 @@ public:
     }
     void close() override { open_ = false; }
     bool is_open() const override { return open_; }
-    // Pulls periods of 4,096 frames until `frames` are pulled or the output closes.
-    void run(int frames)
+    // Pulls periods of 4,096 frames until `frames` are pulled or the output
+    // closes; the peak of what it pulled.
+    float run(int frames)
     {
         std::vector<float> period(4096 * 2);
-        for (int done = 0; done < frames && open_; done += 4096)
+        float peak = 0;
+        for (int done = 0; done < frames && open_; done += 4096) {
+            std::fill(period.begin(), period.end(), 0.0f);
             pull_(period.data(), 4096);
+            for (float sample : period)
+                peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
     }
 
 private:
@@ -188,35 +195,60 @@ private:
     std::atomic<bool> open_{false};
 };
 
-TEST_F(SequencerScale, StopDoesNotWaitForABlockOfThousandsOfNotes)
+TEST_F(SequencerScale, PauseAndStopDoNotWaitForABlockOfThousandsOfNotes)
 {
-    // The first block strikes 65,535 notes on a synthesizer whose queue fills
-    // after a few hundred: it takes about a second, which a stop must not wait for.
+    // The first block strikes 65,534 notes on a synthesizer whose queue fills
+    // after a few hundred: it takes about a second, which a command must not
+    // wait for. The last track mutes the channel in that block, and then
+    // plays a note at 500 ms.
     ThreadedOutput threaded;
     platform::media::AudioEngine threaded_engine(&threaded, nullptr, [] {});
     platform::media::MediaControl control(threaded_engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
-    std::string path = write(temp("flood.mid"), one_note_tracks(65535));
+    std::vector<std::string> tracks(65534, note(0, 60, 480) + end_of_track());
+    tracks.push_back(vlq(0) + "\xB0\x07" + std::string(1, '\0') + note(480, 72, 480) + end_of_track());
+    std::string path = write(temp("flood.mid"), smf(tracks));
     MCI_OPEN_PARMS parms{};
     parms.lpstrElementName = path.c_str();
     ASSERT_EQ(control.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &parms), 0u);
-    MCI_PLAY_PARMS from_start{0, 0, 0};
-    ASSERT_EQ(control.send(parms.wDeviceID, MCI_PLAY, 0, &from_start), 0u);
-    platform::media::synth_log().report();
-    std::atomic<bool> pulled{false};
-    std::thread audio([&] {
-        threaded.run(44100);
-        pulled = true;
-    });
-    // The block is under way once the synthesizer complains of its full queue.
-    while (platform::media::synth_log().left_out() < 1000 && !pulled)
-        std::this_thread::yield();
-    ASSERT_FALSE(pulled) << "the block was done before the stop could be sent";
-    Clock::time_point start = Clock::now();
+    MCIDEVICEID id = parms.wDeviceID;
     MCI_GENERIC_PARMS none{};
-    ASSERT_EQ(control.send(parms.wDeviceID, MCI_STOP, 0, &none), 0u);
-    EXPECT_LT(ms_since(start), 100) << "stop";
-    audio.join();
-    ASSERT_EQ(control.send(parms.wDeviceID, MCI_CLOSE, 0, &none), 0u);
+    // Runs the audio thread into the block, sends `command` there and gives
+    // how long it took, or a negative time when the block was over first.
+    auto during_the_block = [&](UINT command) {
+        platform::media::synth_log().report();
+        std::atomic<bool> pulled{false};
+        std::thread audio([&] {
+            threaded.run(22050);
+            pulled = true;
+        });
+        // The block is under way once the synthesizer complains of its full queue.
+        while (platform::media::synth_log().left_out() < 1000 && !pulled)
+            std::this_thread::yield();
+        double took = -1;
+        if (!pulled) {
+            Clock::time_point start = Clock::now();
+            EXPECT_EQ(control.send(id, command, 0, &none), 0u);
+            took = ms_since(start);
+        }
+        audio.join();
+        return took;
+    };
+    MCI_PLAY_PARMS from_start{0, 0, 0};
+    ASSERT_EQ(control.send(id, MCI_PLAY, 0, &from_start), 0u);
+    double pause = during_the_block(MCI_PAUSE);
+    EXPECT_GE(pause, 0) << "the block was over before the pause";
+    EXPECT_LT(pause, 100) << "pause";
+    // The pause cut the block short before the last track's controller: it is
+    // put in place when the play goes on, so the note at 500 ms is not heard.
+    ASSERT_EQ(control.send(id, MCI_RESUME, 0, &none), 0u);
+    EXPECT_LT(threaded.run(44100), 1e-4) << "the muted note";
+    // From the start again, where the notes are struck once more.
+    MCI_PLAY_PARMS from_zero{0, 0, 0};
+    ASSERT_EQ(control.send(id, MCI_PLAY, MCI_FROM, &from_zero), 0u);
+    double stop = during_the_block(MCI_STOP);
+    EXPECT_GE(stop, 0) << "the block was over before the stop";
+    EXPECT_LT(stop, 100) << "stop";
+    ASSERT_EQ(control.send(id, MCI_CLOSE, 0, &none), 0u);
 }
 
 TEST_F(SequencerScale, HugeRunningStatusFileIsReadWithinItsMemoryAndPlays)
