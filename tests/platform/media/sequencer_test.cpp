@@ -241,5 +241,22 @@ TEST_F(Sequencer, ARefusedCommandLeavesThePlayGoing)
     EXPECT_GT(energy(1100, 1200), 1e-4);
 }
 
+TEST_F(Sequencer, LoadsItsSoundfontWithoutATeamOfThreads)
+{
+    // FluidSynth's loader would run an OpenMP team over every core, whose
+    // threads then spin on: many times the CPU of the load itself.
+    auto threads = [] {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            ++n;
+        return n;
+    };
+    size_t before = threads();
+    MCIDEVICEID id = open(data_path("note_at_1s.mid"));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(threads(), before);
+    ASSERT_EQ(command(id, MCI_CLOSE), 0u);
+}
+
 }  // namespace
 }  // namespace media_test
