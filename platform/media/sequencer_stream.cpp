@@ -26,7 +26,7 @@ SequencerStream::~SequencerStream()
 
 bool SequencerStream::load(int rate)
 {
-    synth_log();
+    synth_log();  // takes FluidSynth's messages from the first synthesizer on
     if (synth_)
         delete_fluid_synth(synth_);
     if (!settings_)

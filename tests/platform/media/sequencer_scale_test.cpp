@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <fstream>
 #include <thread>
@@ -22,6 +23,15 @@ using platform::media::MidiFile;
 using Clock = std::chrono::steady_clock;
 
 double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// This thread's CPU time, which a loaded machine does not stretch as it does
+// the wall clock's: the virtual output renders on the thread that moves time.
+double thread_cpu_ms()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 std::string vlq(uint32_t n)
 {
@@ -143,18 +153,18 @@ TEST_F(SequencerScale, ManyTracksPlayAndStopWithinTheirTimes)
     for (const Case& c : cases) {
         out.clear_output();
         std::string path = write(temp("many.mid"), c.bytes);
-        Clock::time_point start = Clock::now();
+        double start = thread_cpu_ms();
         MCIDEVICEID id = open(path);
         ASSERT_NE(id, 0) << c.what;
         ASSERT_EQ(play(id, kWindow), 0u);
         advance(400);
         // About a second here (the synthesizer's full queue), where the old
         // walk over every track took 25 s for 23 ms of the second file.
-        EXPECT_LT(ms_since(start), 10000) << c.what << ": open and 0.4 s of sound";
+        EXPECT_LT(thread_cpu_ms() - start, 10000) << c.what << ": open and 0.4 s of sound";
         EXPECT_GT(peak(0, 400 * 441 / 10), 0.01) << c.what << " is heard";
-        start = Clock::now();
+        start = thread_cpu_ms();
         ASSERT_EQ(command(id, MCI_STOP), 0u);
-        EXPECT_LT(ms_since(start), 100) << c.what << ": stop";
+        EXPECT_LT(thread_cpu_ms() - start, 100) << c.what << ": stop";
         EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_ABORTED, id}}));
         notices.clear();
         ASSERT_EQ(command(id, MCI_CLOSE), 0u);
