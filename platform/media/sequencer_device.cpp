@@ -59,7 +59,12 @@ MCIERROR SequencerDevice::interrupting(Command command)
 
 MCIERROR SequencerDevice::play(std::optional<uint32_t> from, std::optional<uint32_t> to)
 {
-    return interrupting([&] { return StreamDevice::play(from, to); });
+    return interrupting([&] {
+        // Going on from where a play is: its exact place, not the one last published.
+        if (!from && state() != Mode::Stopped)
+            from = StreamDevice::position_ms();
+        return StreamDevice::play(from, to);
+    });
 }
 
 MCIERROR SequencerDevice::pause()
