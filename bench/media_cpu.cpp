@@ -3,6 +3,7 @@
 // machine goes), each against a direct decode of the same file with libsndfile
 // and a direct FluidSynth render, and the engine with a paused device.
 #include <fluidsynth.h>
+#include <omp.h>
 #include <sndfile.h>
 
 #include <cmath>
@@ -108,6 +109,10 @@ double direct_render(const std::string& path, const std::string& soundfont, int 
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", 44100);
     fluid_synth_t* synth = new_fluid_synth(settings);
+    // Loaded on one thread, as the sequencer loads it: the default OpenMP team
+    // of the loader spins on every core for a while after the load, into the
+    // measured render.
+    omp_set_num_threads(1);
     fluid_synth_sfload(synth, soundfont.c_str(), 1);
     std::vector<float> block(128);
     double used = measure([&] {
@@ -152,8 +157,10 @@ int main(int argc, char** argv)
     std::string half = write_wave((dir / "22k.wav").string(), 22050);
     report("wave 44.1 kHz stereo 16-bit (no conversion)", engine_playback(same, kSeconds, false), direct_decode(same), kSeconds);
     report("wave 22.05 kHz stereo 16-bit (resampled)", engine_playback(half, kSeconds, false), direct_decode(half), kSeconds);
-    if (auto soundfont = platform::media::find_soundfont())
-        report("MIDI through FluidSynth", engine_playback(midi, kSeconds, false), direct_render(midi, *soundfont, kSeconds), kSeconds);
+    if (auto soundfont = platform::media::find_soundfont()) {
+        double engine = engine_playback(midi, kSeconds, false);
+        report("MIDI through FluidSynth", engine, direct_render(midi, *soundfont, kSeconds), kSeconds);
+    }
     else
         std::printf("MIDI: no soundfont installed\n");
     report("paused wave device (output still open)", engine_playback(same, kSeconds, true), 0, kSeconds);

@@ -16,8 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A time's tick leads back to that time, however the tempo map is made.
     if (song.ms_of_tick(song.tick_of_ms(length)) != length)
         std::abort();
-    for (const auto& event : song.events())
-        if (event.tick > song.end_tick())
+    // The merged list is in time order and within the song.
+    uint32_t previous = 0;
+    for (const auto& event : song.events()) {
+        if (event.tick > song.end_tick() || event.tick < previous)
             std::abort();
+        previous = event.tick;
+    }
     return 0;
 }

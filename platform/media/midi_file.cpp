@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 
 #include "platform/media/whole_file.h"
 
@@ -11,25 +13,12 @@ namespace {
 
 constexpr uint32_t kDefaultTempo = 500000;  // 120 beats a minute
 constexpr uint32_t kSmpteTempo = 1000000;   // SMPTE ticks count seconds, see parse_smf
+// A sysex event's index has 24 bits in its word.
+constexpr size_t kMaxSysex = (1u << 24) - 1;
 
 uint32_t be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 uint16_t be16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
 uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-
-// Reads a variable-length quantity of at most four bytes; false past the end.
-bool read_vlq(const uint8_t*& p, const uint8_t* end, uint32_t& value)
-{
-    value = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (p >= end)
-            return false;
-        uint8_t byte = *p++;
-        value = (value << 7) | (byte & 0x7F);
-        if (!(byte & 0x80))
-            return true;
-    }
-    return false;
-}
 
 // The MIDI data inside a RIFF "RMID" form: its "data" chunk. False when the
 // bytes are a RIFF file without one.
@@ -54,20 +43,22 @@ bool unwrap_rmid(const uint8_t*& bytes, size_t& size)
     return false;
 }
 
-int data_bytes(uint8_t status)
-{
-    uint8_t kind = status & 0xF0;
-    return (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-}
-
 }  // namespace
 
 MCIERROR MidiFile::read(const std::string& host_path, MidiFile& file)
 {
-    std::vector<uint8_t> bytes;
-    if (MCIERROR error = read_whole_file(host_path, bytes))
-        return error;
-    return parse(bytes.data(), bytes.size(), file);
+    try {
+        std::vector<uint8_t> bytes;
+        if (MCIERROR error = read_whole_file(host_path, bytes, kMaxBytes))
+            return error;
+        return parse(bytes.data(), bytes.size(), file);
+    } catch (const std::bad_alloc&) {
+        file = MidiFile();
+        return MCIERR_OUT_OF_MEMORY;
+    } catch (const std::length_error&) {
+        file = MidiFile();
+        return MCIERR_OUT_OF_MEMORY;
+    }
 }
 
 MCIERROR MidiFile::parse(const uint8_t* bytes, size_t size, MidiFile& file)
@@ -77,7 +68,10 @@ MCIERROR MidiFile::parse(const uint8_t* bytes, size_t size, MidiFile& file)
         return MCIERR_EMPTY_FILE;
     if (!unwrap_rmid(bytes, size))
         return MCIERR_INVALID_FILE;
-    return file.parse_smf(bytes, size);
+    MCIERROR error = file.parse_smf(bytes, size);
+    if (error)
+        file = MidiFile();
+    return error;
 }
 
 MCIERROR MidiFile::parse_smf(const uint8_t* bytes, size_t size)
@@ -101,104 +95,116 @@ MCIERROR MidiFile::parse_smf(const uint8_t* bytes, size_t size)
     } else {
         division_ = division;
     }
+    // The track chunks the file really holds, at most as many as it says.
+    std::vector<Chunk> chunks;
     size_t at = 8 + be32(bytes + 4);
-    uint16_t track = 0;
-    while (track < tracks && at + 8 <= size) {
+    while (chunks.size() < tracks && at + 8 <= size) {
         uint32_t length = be32(bytes + at + 4);
         if (length > size - at - 8)
             return MCIERR_INVALID_FILE;
         if (std::memcmp(bytes + at, "MTrk", 4) == 0)
-            if (MCIERROR error = parse_track(bytes + at + 8, length, track++))
-                return error;
+            chunks.push_back(Chunk{bytes + at + 8, length});
         at += 8 + static_cast<size_t>(length);
     }
-    if (track == 0)
+    if (chunks.empty())
         return MCIERR_INVALID_FILE;
-    std::stable_sort(events_.begin(), events_.end(),
-                     [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; });
+    if (MCIERROR error = count(chunks))
+        return error;
+    merge(chunks);
     build_tempo_map();
     return 0;
 }
 
-MCIERROR MidiFile::parse_track(const uint8_t* data, size_t size, uint16_t track)
+// Reads every track once to find it sound and to size the lists exactly.
+MCIERROR MidiFile::count(const std::vector<Chunk>& tracks)
 {
-    const uint8_t* p = data;
-    const uint8_t* end = data + size;
-    uint32_t tick = 0;
-    uint8_t running = 0;
-    while (p < end) {
-        uint32_t delta;
-        if (!read_vlq(p, end, delta) || p >= end)
-            return MCIERR_INVALID_FILE;
-        tick += delta;
-        end_tick_ = std::max(end_tick_, tick);
-        uint8_t status = *p;
-        if (status & 0x80)
-            ++p;
-        else if (running)
-            status = running;
-        else
-            return MCIERR_INVALID_FILE;
-        MidiEvent event;
-        event.tick = tick;
-        event.track = track;
-        if (status == 0xFF || status == 0xF0 || status == 0xF7) {
-            running = 0;  // meta and system-exclusive events cancel running status
-            uint8_t type = 0;
-            if (status == 0xFF) {
-                if (p >= end)
-                    return MCIERR_INVALID_FILE;
-                type = *p++;
+    size_t events = 0, sysex = 0, sysex_bytes = 0;
+    for (const Chunk& chunk : tracks) {
+        MidiTrackReader reader(chunk.data, chunk.size, smpte_);
+        MidiTrackReader::Item item;
+        while (reader.next(item)) {
+            ++events;
+            if (item.kind == MidiTrackReader::Kind::Sysex) {
+                ++sysex;
+                sysex_bytes += item.size;
             }
-            uint32_t length;
-            if (!read_vlq(p, end, length) || length > static_cast<size_t>(end - p))
-                return MCIERR_INVALID_FILE;
-            if (status == 0xFF && type == 0x2F)
-                return 0;
-            if (status == 0xFF && type == 0x51 && length == 3 && !smpte_) {
-                event.kind = MidiEvent::Kind::Tempo;
-                event.value = (uint32_t(p[0]) << 16) | (p[1] << 8) | p[2];
-                if (event.value == 0)
-                    return MCIERR_INVALID_FILE;
-                events_.push_back(event);
-            } else if (status == 0xF0) {
-                event.kind = MidiEvent::Kind::Sysex;
-                event.value = static_cast<uint32_t>(sysex_.size());
-                // The synthesizer takes the message without F0 and the closing F7.
-                uint32_t body = (length > 0 && p[length - 1] == 0xF7) ? length - 1 : length;
-                event.size = body;
-                sysex_.insert(sysex_.end(), p, p + body);
-                events_.push_back(event);
-            }
-            p += length;
-            continue;
         }
-        if (status >= 0xF0)
+        if (reader.failed() || sysex > kMaxSysex)
             return MCIERR_INVALID_FILE;
-        running = status;
-        int n = data_bytes(status);
-        if (end - p < n || (p[0] & 0x80) || (n == 2 && (p[1] & 0x80)))
-            return MCIERR_INVALID_FILE;
-        event.status = status;
-        event.data1 = p[0];
-        event.data2 = n == 2 ? p[1] : 0;
-        p += n;
-        events_.push_back(event);
+        end_tick_ = std::max(end_tick_, reader.tick());
     }
-    return 0;  // a track without its end marker ends with its last event
+    events_.reserve(events);
+    if (tracks.size() > 1)
+        tracks_.reserve(events);
+    sysex_.reserve(sysex);
+    sysex_bytes_.reserve(sysex_bytes);
+    return 0;
+}
+
+// Merges the tracks into one list by tick, then track: a heap of the tracks
+// keyed by their next event, so the work is the events times the log of the tracks.
+void MidiFile::merge(const std::vector<Chunk>& tracks)
+{
+    struct Head {
+        MidiTrackReader reader;
+        MidiTrackReader::Item item;
+    };
+    std::vector<Head> heads;
+    heads.reserve(tracks.size());
+    std::vector<uint16_t> heap;
+    heap.reserve(tracks.size());
+    for (const Chunk& chunk : tracks) {
+        heads.push_back(Head{MidiTrackReader(chunk.data, chunk.size, smpte_), {}});
+        if (heads.back().reader.next(heads.back().item))
+            heap.push_back(static_cast<uint16_t>(heads.size() - 1));
+    }
+    // std::make_heap keeps the greatest first: "greater" puts the earliest event there.
+    auto later = [&](uint16_t a, uint16_t b) {
+        uint32_t ta = heads[a].item.tick, tb = heads[b].item.tick;
+        return ta != tb ? ta > tb : a > b;
+    };
+    std::make_heap(heap.begin(), heap.end(), later);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        uint16_t track = heap.back();
+        add(heads[track].item, track);
+        if (heads[track].reader.next(heads[track].item))
+            std::push_heap(heap.begin(), heap.end(), later);
+        else
+            heap.pop_back();
+    }
+}
+
+void MidiFile::add(const MidiTrackReader::Item& item, uint16_t track)
+{
+    MidiEvent event;
+    event.tick = item.tick;
+    switch (item.kind) {
+    case MidiTrackReader::Kind::Channel: event.word = item.value; break;
+    case MidiTrackReader::Kind::Tempo: event.word = MidiEvent::kTempo | (item.value << 8); break;
+    case MidiTrackReader::Kind::Sysex:
+        event.word = MidiEvent::kSysex | (static_cast<uint32_t>(sysex_.size()) << 8);
+        sysex_.push_back(Sysex{static_cast<uint32_t>(sysex_bytes_.size()), item.size});
+        sysex_bytes_.insert(sysex_bytes_.end(), item.bytes, item.bytes + item.size);
+        break;
+    }
+    events_.push_back(event);
+    // count() gave tracks_ room only when the file has several tracks.
+    if (tracks_.capacity())
+        tracks_.push_back(track);
 }
 
 void MidiFile::build_tempo_map()
 {
     tempo_map_.assign(1, TempoPoint{0, smpte_ ? kSmpteTempo : kDefaultTempo, 0});
     for (const MidiEvent& e : events_) {
-        if (e.kind != MidiEvent::Kind::Tempo)
+        if (e.status() != MidiEvent::kTempo)
             continue;
         uint64_t scaled = scaled_us_of_tick(e.tick);
         if (tempo_map_.back().tick == e.tick)
-            tempo_map_.back().tempo = e.value;
+            tempo_map_.back().tempo = e.value();
         else
-            tempo_map_.push_back(TempoPoint{e.tick, e.value, scaled});
+            tempo_map_.push_back(TempoPoint{e.tick, e.value(), scaled});
     }
 }
 

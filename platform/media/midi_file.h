@@ -1,11 +1,14 @@
 // Standard MIDI files (format 0 and 1, and format 2 read as one song) and
 // RIFF-wrapped MIDI (.rmi, the "data" chunk of a RIFF "RMID" form), parsed into
-// one list of timed events and the file's tempo map. Times of the song come from
-// that map, exactly: a tick's time is kept as a rational number of microseconds,
-// so lengths do not drift across tempo changes.
+// one time-ordered list of events, the tracks merged once at open, and the
+// file's tempo map. Times of the song come from that map, exactly: a tick's
+// time is kept as a rational number of microseconds, so lengths do not drift
+// across tempo changes.
 //
-// It does not play anything (the sequencer stream does) and keeps no text or
-// other meta events but tempo and the end of each track.
+// Events are 8 bytes each, plus 2 for the track when the file has more than
+// one; the list is sized from a first pass over the tracks, so nothing is
+// allocated from a count the file claims. It does not play anything (the
+// sequencer stream does) and keeps no text or other meta events but tempo.
 #pragma once
 
 #include <cstdint>
@@ -13,31 +16,50 @@
 #include <vector>
 
 #include "platform/media.h"
+#include "platform/media/midi_track_reader.h"
 
 namespace platform::media {
 
 struct MidiEvent {
-    enum class Kind : uint8_t { Channel, Tempo, Sysex };
+    // The status of the events that are not channel messages.
+    static constexpr uint8_t kTempo = 0xFF;
+    static constexpr uint8_t kSysex = 0xF0;
+
     uint32_t tick = 0;
-    uint16_t track = 0;
-    Kind kind = Kind::Channel;
-    uint8_t status = 0;  // Channel: the status byte
-    uint8_t data1 = 0;
-    uint8_t data2 = 0;
-    uint32_t value = 0;  // Tempo: microseconds per quarter note; Sysex: offset in sysex()
-    uint32_t size = 0;   // Sysex: bytes (without F0)
+    // The status in the low byte. Above it, a channel message's data bytes;
+    // a tempo's microseconds per quarter note; a sysex's index in sysex().
+    uint32_t word = 0;
+
+    uint8_t status() const { return word & 0xFF; }
+    uint8_t data1() const { return (word >> 8) & 0xFF; }
+    uint8_t data2() const { return (word >> 16) & 0xFF; }
+    uint32_t value() const { return word >> 8; }
 };
 
 class MidiFile {
 public:
-    // 0, MCIERR_EMPTY_FILE, MCIERR_FILE_NOT_FOUND or MCIERR_INVALID_FILE.
+    // Larger files are refused (MCIERR_OUT_OF_MEMORY): the events of one take
+    // up to five times its size.
+    static constexpr uintmax_t kMaxBytes = 64u << 20;
+
+    // 0, MCIERR_EMPTY_FILE, MCIERR_FILE_NOT_FOUND, MCIERR_INVALID_FILE or
+    // MCIERR_OUT_OF_MEMORY; never throws.
     static MCIERROR read(const std::string& host_path, MidiFile& file);
     static MCIERROR parse(const uint8_t* bytes, size_t size, MidiFile& file);
 
+    struct Sysex {
+        uint32_t offset;  // in sysex_bytes()
+        uint32_t size;    // without F0 and the closing F7
+    };
+
     // Ordered by tick, then track, then place in the track.
     const std::vector<MidiEvent>& events() const { return events_; }
-    const std::vector<uint8_t>& sysex() const { return sysex_; }
-    // Quarter-note ticks (SMPTE files: ticks per second as a negative-free value, see smpte()).
+    // The track of events()[i], counted from 0.
+    uint16_t track_of(size_t i) const { return tracks_.empty() ? 0 : tracks_[i]; }
+    bool one_track() const { return tracks_.empty(); }
+    const Sysex& sysex(uint32_t index) const { return sysex_[index]; }
+    const uint8_t* sysex_bytes() const { return sysex_bytes_.data(); }
+    // Quarter-note ticks (SMPTE files: ticks per second, see smpte()).
     int division() const { return division_; }
     bool smpte() const { return smpte_; }
     // The tick of the last event of the song (the latest end of a track).
@@ -57,9 +79,15 @@ private:
         uint32_t tempo;
         uint64_t scaled_us;  // microseconds times division() up to tick
     };
+    struct Chunk {
+        const uint8_t* data;
+        size_t size;
+    };
 
     MCIERROR parse_smf(const uint8_t* bytes, size_t size);
-    MCIERROR parse_track(const uint8_t* data, size_t size, uint16_t track);
+    MCIERROR count(const std::vector<Chunk>& tracks);
+    void merge(const std::vector<Chunk>& tracks);
+    void add(const MidiTrackReader::Item& item, uint16_t track);
     void build_tempo_map();
     uint64_t scaled_us_of_tick(uint32_t tick) const;
     const TempoPoint& point_at(uint32_t tick) const;
@@ -68,7 +96,9 @@ private:
     bool smpte_ = false;
     uint32_t end_tick_ = 0;
     std::vector<MidiEvent> events_;
-    std::vector<uint8_t> sysex_;
+    std::vector<uint16_t> tracks_;  // empty for a file of one track
+    std::vector<Sysex> sysex_;
+    std::vector<uint8_t> sysex_bytes_;
     std::vector<TempoPoint> tempo_map_;
 };
 

@@ -1,5 +1,8 @@
 // The "sequencer" driver: plays a MIDI file through FluidSynth with a General
 // MIDI soundfont. Length and position come from the file's own tempo map.
+// Commands interrupt the stream's rendering before they wait for it, and a
+// play's position is read without waiting, so the loop never waits longer
+// than one block of the synthesizer's work.
 #pragma once
 
 #include <memory>
@@ -19,6 +22,11 @@ public:
     SequencerDevice(AudioEngine& engine, MidiFile song, const std::string& soundfont);
     ~SequencerDevice() override;
 
+    MCIERROR play(std::optional<uint32_t> from, std::optional<uint32_t> to) override;
+    MCIERROR pause() override;
+    MCIERROR stop() override;
+    MCIERROR seek(uint32_t ms) override;
+    uint32_t position_ms() override;
     uint32_t length_ms() override { return song_.length_ms(); }
 
 protected:
@@ -28,6 +36,9 @@ protected:
     void silence() override { stream_.silence(); }
 
 private:
+    template <class Command>
+    MCIERROR interrupting(Command command);
+
     MidiFile song_;
     SequencerStream stream_;
 };

@@ -2,18 +2,26 @@
 // synthesizer from the audio thread, block by block of 64 frames, and the
 // synthesizer renders each block. Events are scheduled the way FluidSynth's own
 // player schedules them (the tick of a block from its millisecond and the tempo
-// in force), so a render matches the player's; the song's position is the
-// frames handed out, counted from where the play started.
+// in force, each track's due events in turn), so a render matches the
+// player's; the song's position is the frames handed out, counted from where
+// the play started. A block's work is the events due in it, whatever the
+// number of tracks.
+//
+// A play that reaches the song's end lets the synthesizer ring on (releases,
+// reverb) until its output stays below -90 dBFS for 0.1 s, for at most 3 s; the
+// position stays at the end meanwhile, and the stream ends after the tail.
 //
 // A locate (a play from another position) resets the synthesizer and replays
 // every program change, controller, pressure, pitch bend and system-exclusive
 // message before the target, so the state of that moment is in place and the
 // notes from the target on sound. It owns the synthesizer; all calls to it
-// happen under the stream's mutex.
+// happen under the stream's mutex. A command that wants the mutex sets the
+// interrupt first, so the audio thread lets go of it after the block it is
+// rendering.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/media/channel_map.h"
@@ -36,18 +44,28 @@ public:
     void prepare(const host::AudioFormat& format) override;
     bool mix(float* out, int frames) override;
 
+    // Any thread: while set, a running mix() returns after its current block.
+    void set_interrupt(bool on) { interrupt_.store(on, std::memory_order_relaxed); }
+    // Any thread, without the mutex: the position as of the last mix.
+    uint32_t published_position_ms() const { return published_ms_.load(std::memory_order_relaxed); }
+
     // Under the mutex.
     void start(uint32_t from_ms, uint32_t to_ms);
     uint32_t position_ms() const;
     void silence();
 
     static constexpr int kBlock = 64;
+    static constexpr double kTailFloor = 3.1622776601683795e-5;  // -90 dBFS
+    static constexpr int kTailSeconds = 3;
 
 private:
     void locate(uint32_t ms);
     void send_events();
-    void send(const struct MidiEvent& event);
+    void send_by_track(size_t from, size_t to);
+    bool send_due(const MidiEvent& event);
+    void send(const MidiEvent& event);
     void render_block();
+    bool done() const;
 
     const MidiFile& song_;
     std::string soundfont_;
@@ -62,9 +80,14 @@ private:
     int64_t run_frames_ = 0;
     int64_t run_end_frames_ = 0;
     bool located_ = false;
+    // The run ends at the song's end, so its tail rings on after it.
+    bool rings_on_ = false;
+    int64_t tail_frames_ = 0;
+    int64_t quiet_frames_ = 0;  // of the tail's last blocks, all below the floor
 
     // The scheduler, as FluidSynth's player keeps it.
     size_t next_event_ = 0;
+    uint32_t sent_ = 0;  // events sent, for looking at interrupt_ now and then
     int64_t synth_frames_ = 0;  // frames rendered since the synthesizer was made
     uint32_t cur_msec_ = 0;
     uint32_t start_msec_ = 0;
@@ -72,8 +95,19 @@ private:
     uint32_t cur_ticks_ = 0;
     double ms_per_tick_ = 0;
 
+    // The runs of one tick each among a block's due events, merged by track;
+    // a block of more ticks than this sends them in groups of kRuns ticks.
+    static constexpr int kRuns = 64;
+    struct Run {
+        size_t at, end;
+    };
+    Run runs_[kRuns] = {};
+
     float block_[kBlock * 2] = {};
     int block_used_ = kBlock;  // frames of block_ already handed out
+
+    std::atomic<bool> interrupt_{false};
+    std::atomic<uint32_t> published_ms_{0};
 };
 
 }  // namespace platform::media

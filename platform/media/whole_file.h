@@ -12,7 +12,9 @@
 
 namespace platform::media {
 
-// 0 or MCIERR_FILE_NOT_FOUND; host paths only.
-MCIERROR read_whole_file(const std::string& host_path, std::vector<uint8_t>& bytes);
+// 0, MCIERR_FILE_NOT_FOUND, or MCIERR_OUT_OF_MEMORY for a file of more than
+// max_bytes; host paths only. The buffer grows with what is read, not with
+// what the file system says the size is.
+MCIERROR read_whole_file(const std::string& host_path, std::vector<uint8_t>& bytes, size_t max_bytes = SIZE_MAX);
 
 }  // namespace platform::media

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "media_fixture.h"
+#include "platform/media/midi_file.h"
 #include "platform/media/soundfont.h"
 
 namespace media_test {
@@ -15,6 +16,27 @@ protected:
     {
         std::string path = temp(name);
         std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    // Seventeen notes each 2^28 - 1 ticks after the one before: more ticks than 32 bits hold.
+    static std::string endless_track()
+    {
+        std::string track;
+        for (int i = 0; i < 17; ++i) {
+            track += "\xFF\xFF\xFF\x7F";
+            if (i == 0)
+                track += "\x90";
+            track += "\x3c\x40";
+        }
+        uint32_t n = static_cast<uint32_t>(track.size());
+        std::string length = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+        return std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18) + length + track;
+    }
+    // A file of `size` bytes that takes no room on the disk.
+    std::string sparse(const std::string& name, uintmax_t size)
+    {
+        std::string path = file(name, "MThd");
+        std::filesystem::resize_file(path, size);
         return path;
     }
     std::string truncated_wave()
@@ -50,6 +72,9 @@ TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen)
          file("broken.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\1\0\0\x90\x3c", 25)), MCIERR_INVALID_FILE},
         {"MIDI event cut short", file("cut.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\3\0\x90\x3c", 25)),
          MCIERR_INVALID_FILE},
+        {"MIDI track past the last 32-bit tick", file("long.mid", endless_track()), MCIERR_INVALID_FILE},
+        {"MIDI file larger than the sequencer takes", sparse("huge.mid", platform::media::MidiFile::kMaxBytes + 1),
+         MCIERR_OUT_OF_MEMORY},
         {"RIFF that is not RMID", file("riff.rmi", std::string("RIFF\4\0\0\0WAVE", 12)), MCIERR_INVALID_FILE},
         {"unknown extension", file("song.mp3", "ID3"), MCIERR_EXTENSION_NOT_FOUND},
         {"no extension", file("song", "RIFF"), MCIERR_EXTENSION_NOT_FOUND},

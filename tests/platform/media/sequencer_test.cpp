@@ -100,12 +100,46 @@ TEST_F(Sequencer, PlaysToTheSongsEndAndNotifiesThere)
     ASSERT_EQ(play(id, kWindow), 0u);
     advance(1300);
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1300u);
-    advance(2549);
-    EXPECT_TRUE(notices.empty());
-    advance(1);
+    advance(2550);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 3850u);
+    advance(3100);
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 3850u);
     EXPECT_FALSE(out.is_open());
+}
+
+TEST_F(Sequencer, TheTailRingsOnAndTheNoticeComesAfterIt)
+{
+    // The song ends as its one note is released: the release and the reverb
+    // ring on past the last event, while the position stays at the song's end
+    // and the play goes on.
+    MCIDEVICEID id = open(data_path("note_at_1s.mid"));
+    ASSERT_EQ(status(id, MCI_STATUS_LENGTH), 2000u);
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(2000);
+    while (notices.empty() && now < 2000 + 3100) {
+        EXPECT_EQ(status(id, MCI_STATUS_POSITION), 2000u) << now;
+        EXPECT_EQ(status(id, MCI_STATUS_MODE), static_cast<DWORD>(MCI_MODE_PLAY)) << now;
+        advance(10);
+    }
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 2000u);
+    // The tail: from the song's end to the last frame the stream gave (the
+    // output pulls silence after it to the end of its period).
+    const std::vector<float>& o = out.output();
+    size_t song_end = 2000 * 441 / 10 * 2, tail_end = o.size();
+    while (tail_end > song_end && o[tail_end - 1] == 0.0f)
+        --tail_end;
+    auto peak = [&](size_t from, size_t to) {
+        double p = 0;
+        for (size_t i = from; i < to; ++i)
+            p = std::max(p, static_cast<double>(std::abs(o[i])));
+        return p;
+    };
+    EXPECT_GT(peak(song_end, song_end + 2 * 441), 1e-2) << "heard after the last event (above -40 dBFS)";
+    EXPECT_LT(peak(tail_end - 2 * 4410, tail_end), 3.2e-5) << "ends below -90 dBFS";
+    EXPECT_LE(tail_end - song_end, 2u * 3 * 44100) << "within three seconds";
+    ASSERT_EQ(command(id, MCI_CLOSE), 0u);
 }
 
 TEST_F(Sequencer, RendersAsFluidSynthsOwnPlayerDoes)
@@ -115,19 +149,32 @@ TEST_F(Sequencer, RendersAsFluidSynthsOwnPlayerDoes)
         MCIDEVICEID id = open(data_path(name));
         uint32_t length = status(id, MCI_STATUS_LENGTH);
         ASSERT_EQ(play(id, kWindow), 0u);
-        advance(length);
+        // The song and its tail, rendered as the player lets the synthesizer ring on.
+        advance(length + 3100);
+        ASSERT_EQ(notices.size(), 1u) << name;
+        notices.clear();
         // The .rmi renders the MIDI data it wraps; the player needs the bare file.
         std::string bare = data_path(std::string(name) == "tempo_changes.rmi" ? "tempo_changes.mid" : name);
         std::vector<float> expected = reference_render(bare, static_cast<int>(out.output().size() / 2));
         ASSERT_EQ(out.output().size(), expected.size());
-        double worst = 0, signal = 0;
+        // Where the stream ended: the output pulled silence after it.
+        size_t tail_end = out.output().size();
+        while (tail_end > 0 && out.output()[tail_end - 1] == 0.0f)
+            --tail_end;
+        EXPECT_GT(tail_end, static_cast<size_t>(length) * 441 / 10 * 2) << name << " rings on";
+        double worst = 0, signal = 0, after = 0;
         for (size_t i = 0; i < expected.size(); ++i) {
-            worst = std::max(worst, static_cast<double>(std::abs(out.output()[i] - expected[i])));
+            if (i < tail_end)
+                worst = std::max(worst, static_cast<double>(std::abs(out.output()[i] - expected[i])));
+            else
+                after = std::max(after, static_cast<double>(std::abs(expected[i])));
             signal = std::max(signal, static_cast<double>(std::abs(expected[i])));
         }
         EXPECT_GT(signal, 0.01) << name << " is heard";
-        // Same events in the same blocks: the same samples, give or take rounding.
+        // Same events in the same blocks: the same samples, give or take
+        // rounding, to the tail's end, where the player's sound is below -90 dBFS.
         EXPECT_LE(worst, 1e-6) << name;
+        EXPECT_LT(after, 3.2e-5) << name;
         ASSERT_EQ(command(id, MCI_CLOSE), 0u);
     }
 }
@@ -173,12 +220,42 @@ TEST_F(Sequencer, PauseSilencesTheNotesAndResumeGoesOnFromThere)
     advance(300);
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1200u);
     ASSERT_EQ(command(id, MCI_RESUME, MCI_WAIT), 0u);
-    advance(799);
+    advance(800);
     EXPECT_TRUE(notices.empty());
-    // The note held over the pause was cut and is not struck again.
+    // The note held over the pause was cut and is not struck again, so the
+    // song ends in silence and its tail is over in a tenth of a second.
     EXPECT_LT(energy(1520, 2300), sounding / 100);
-    advance(1);
+    advance(110);
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+}
+
+TEST_F(Sequencer, ARefusedCommandLeavesThePlayGoing)
+{
+    MCIDEVICEID id = open(data_path("note_at_1s.mid"));
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(1100);
+    EXPECT_EQ(play(id, kWindow, MCI_FROM, 5000), MCIERR_OUTOFRANGE);
+    EXPECT_EQ(seek(id, 5000), MCIERR_OUTOFRANGE);
+    advance(100);
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1200u);
+    EXPECT_GT(energy(1100, 1200), 1e-4);
+}
+
+TEST_F(Sequencer, LoadsItsSoundfontWithoutATeamOfThreads)
+{
+    // FluidSynth's loader would run an OpenMP team over every core, whose
+    // threads then spin on: many times the CPU of the load itself.
+    auto threads = [] {
+        size_t n = 0;
+        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            ++n;
+        return n;
+    };
+    size_t before = threads();
+    MCIDEVICEID id = open(data_path("note_at_1s.mid"));
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(threads(), before);
+    ASSERT_EQ(command(id, MCI_CLOSE), 0u);
 }
 
 }  // namespace
