@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/harness/harness.h"
+#include "platform/kernel/task.h"
 #include "platform/user.h"
 
 namespace {
@@ -44,6 +45,13 @@ const char* const kClasses[] = {"BUTTON", "EDIT", "STATIC", "LISTBOX", "COMBOBOX
 BOOL accept_all(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // One task for the run: each input's harness installs a fresh host on it.
+    static platform::kernel::Task task;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

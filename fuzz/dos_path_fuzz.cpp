@@ -1,7 +1,7 @@
 // Fuzz target for the readers of typed names and DOS paths: any text typed into
 // a Filename field or handed to the DOS services either resolves, on a small
-// drive made for the run, to names that are valid and of one length, or is
-// refused. Nothing may crash or leave the drive's directory.
+// drive made for the run (or the program's own), to names that are valid and of
+// one length, or is refused. Nothing may crash or leave the drive's directory.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "platform/commdlg/typed_name.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/path_resolver.h"
+#include "platform/kernel/task.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ bool valid_short_name(const std::string& name)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // One task for the run: the platform's tables live in it.
+    static platform::kernel::Task task;
     make_drive();
     return 0;
 }
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         dos::ResolvedPath out;
         if (!dos::resolve_dos_path(text, last, out))
             continue;
-        if (out.drive != 2 || out.host_names.size() != out.dos_names.size())
+        if (!dos::find_drive(out.drive) || out.host_names.size() != out.dos_names.size())
             std::abort();
         for (const auto& name : out.host_names)
             if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
