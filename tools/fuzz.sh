@@ -12,7 +12,7 @@ shift || true
 
 bash tools/setup.sh
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONATINE_FUZZ=ON -DSONATINE_TESTS=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONATINE_FUZZ=ON -DSONATINE_TESTS=OFF -DSONATINE_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target fuzz_targets
 
 targets=("$@")

@@ -8,9 +8,10 @@ packages=(
   libsdl2-dev libfreetype-dev libfontconfig-dev libsndfile1-dev libfluidsynth-dev libpng-dev
   fonts-liberation2 timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev
-  xvfb xdotool imagemagick python3-mido
+  xvfb x11-utils xdotool imagemagick python3-mido
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   libsystemd-dev dbus playerctl
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 
 missing=()
