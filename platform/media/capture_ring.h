@@ -1,6 +1,7 @@
-// The hand-over of captured sound from the audio thread to the loop thread: a
+// The hand-over of captured sound from the audio thread to the thread that
+// writes it out: a
 // single-producer, single-consumer ring of samples with atomic indices. The
-// audio thread writes, the loop thread drains; neither ever waits. When the
+// audio thread writes, one other thread drains; neither ever waits. When the
 // ring is full the newest samples are dropped and counted.
 #pragma once
 
@@ -12,14 +13,16 @@ namespace platform::media {
 
 class CaptureRing {
 public:
-    // Allocates; loop thread, before the producer starts.
+    // Allocates; before the producer starts.
     void reset(size_t capacity);
     // Producer (audio thread). Returns how many samples wait to be drained.
     size_t write(const float* samples, size_t count);
     size_t capacity() const { return buffer_.size(); }
-    // Consumer (loop thread): appends everything written so far to out.
+    // Consumer: appends everything written so far to out.
     void drain(std::vector<float>& out);
     size_t dropped() const { return dropped_.load(std::memory_order_relaxed); }
+    // Samples written since the reset, dropped ones not counted; any thread.
+    size_t written() const { return head_.load(std::memory_order_acquire); }
 
 private:
     std::vector<float> buffer_;

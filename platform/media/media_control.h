@@ -3,7 +3,8 @@
 // free one), checks flags and records, carries the commands to the devices and
 // keeps the notices, so that every notified command gets exactly one
 // MM_MCINOTIFY: successful at its end, superseded by a newer notified command,
-// aborted by a stop, seek, record, close or a play without notice.
+// aborted by a stop, seek, record, close or a play without notice. The first
+// new recording opened takes over a take that an earlier run left unsaved.
 //
 // It does not post messages itself: the poster it is given does (PostMessage in
 // the program, a recorder in tests). Loop thread only.
@@ -19,6 +20,7 @@
 #include "platform/media/audio_engine.h"
 #include "platform/media/device.h"
 #include "platform/media/host_path.h"
+#include "platform/media/take.h"
 
 namespace platform::media {
 
@@ -52,11 +54,14 @@ private:
     MCIERROR set(DWORD flags, const MCI_SET_PARMS* parms);
     void end_pending(MCIDEVICEID id, Entry& entry, WPARAM code);
     MCIDEVICEID free_id() const;
+    // A take that an earlier run left unsaved, for the first new recording.
+    std::unique_ptr<Take> recovered_take();
 
     AudioEngine& engine_;
     Poster poster_;
     PathResolver resolve_;
     std::map<MCIDEVICEID, Entry> devices_;
+    bool recovery_offered_ = false;
 };
 
 }  // namespace platform::media

@@ -21,6 +21,8 @@ public:
 
     // True when the rates are equal and samples pass through untouched.
     bool is_identity() const { return identity_; }
+    // How many source frames past the position an output frame reads.
+    int reach() const { return half_; }
 
     // The value of every channel at frame `index` plus `phase` (0 to 1) into out,
     // reading `frames` frames of `channels` interleaved channels; outside the

@@ -35,8 +35,14 @@ protected:
                ("sonatine-media-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
+        // Takes are kept here, not in the user's own folder.
+        setenv("XDG_STATE_HOME", temp("state").c_str(), 1);
     }
-    ~MediaTest() override { std::filesystem::remove_all(dir_); }
+    ~MediaTest() override
+    {
+        unsetenv("XDG_STATE_HOME");
+        std::filesystem::remove_all(dir_);
+    }
 
     std::string temp(const std::string& name) const { return (dir_ / name).string(); }
 
