@@ -28,6 +28,8 @@ public:
     // What went wrong on its own since the last call (sound lost while
     // recording), once; the next status query reports it.
     virtual MCIERROR problem() { return 0; }
+    // Writes out now what its background writing holds, as that would soon.
+    virtual void catch_up() {}
 
     virtual uint32_t length_ms() = 0;
     virtual uint32_t position_ms() = 0;

@@ -248,6 +248,12 @@ MCIERROR MediaControl::set(DWORD flags, const MCI_SET_PARMS* parms)
     return parms->dwTimeFormat == MCI_FORMAT_MILLISECONDS ? 0 : MCIERR_BAD_TIME_FORMAT;
 }
 
+void MediaControl::catch_up()
+{
+    for (auto& [id, entry] : devices_)
+        entry.device->catch_up();
+}
+
 std::unique_ptr<Take> MediaControl::recovered_take()
 {
     if (recovery_offered_)

@@ -35,6 +35,10 @@ public:
     MCIERROR send(MCIDEVICEID id, UINT command, DWORD flags, void* parms);
     // Loop thread, on every wake: turns ended plays into their notices.
     void poll();
+    // Lets every recording's writer catch up with its capture now. A virtual
+    // clock moves time faster than a disk would follow; its tests call this
+    // after each move, as the time passing on a real clock would.
+    void catch_up();
     size_t open_devices() const { return devices_.size(); }
 
 private:

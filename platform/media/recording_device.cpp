@@ -17,6 +17,9 @@ constexpr size_t kBlockFrames = 65536;
 RecordingDevice::RecordingDevice(AudioEngine& engine, std::unique_ptr<Take> recovered)
     : WaveDevice(engine, WaveData{kRecording.rate, kRecording.channels, {}}), take_(std::move(recovered))
 {
+    // As after a Stop: the next record goes on at the end.
+    if (take_)
+        set_position(data().ms_of(take_->frames()));
 }
 
 RecordingDevice::~RecordingDevice()
@@ -144,6 +147,12 @@ MCIERROR RecordingDevice::save(const std::string& host_path)
         return MCIERR_RECORDING_ACTIVE;
     auto source = [this](int64_t from, size_t count, int16_t* out) { return take_->read(from, count, out); };
     return WaveFile::save_pcm16(kRecording.rate, kRecording.channels, take_ ? take_->frames() : 0, source, host_path);
+}
+
+void RecordingDevice::catch_up()
+{
+    if (piece_ == Piece::Recording)
+        writer_->catch_up();
 }
 
 MCIERROR RecordingDevice::problem() { return writer_ ? writer_->take_problem() : 0; }

@@ -18,7 +18,8 @@ namespace platform::media {
 
 class RecordingDevice : public WaveDevice {
 public:
-    // An empty recording, or one that an earlier run left behind.
+    // An empty recording, or one that an earlier run left behind (positioned at
+    // its end).
     RecordingDevice(AudioEngine& engine, std::unique_ptr<Take> recovered = nullptr);
     ~RecordingDevice() override;
 
@@ -30,6 +31,7 @@ public:
     MCIERROR record() override;
     MCIERROR save(const std::string& host_path) override;
     MCIERROR problem() override;
+    void catch_up() override;
     uint32_t length_ms() override;
     uint32_t position_ms() override;
     DWORD mode() override;

@@ -39,6 +39,8 @@ public:
     // Loop thread, with the capture stopped: writes everything waiting; at the
     // end of the piece also what the converter still holds.
     void flush(bool end_of_piece);
+    // Any thread but the audio thread: writes what waits now.
+    void catch_up() { write_waiting(); }
 
     // Input frames captured for the open piece so far, pauses included.
     int64_t captured_frames() const;

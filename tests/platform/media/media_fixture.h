@@ -46,12 +46,14 @@ protected:
 
     std::string temp(const std::string& name) const { return (dir_ / name).string(); }
 
-    // Moves virtual time; the loop then looks at what the audio thread did.
+    // Moves virtual time; the recording's writer catches up as it would in that
+    // time, and the loop then looks at what the audio thread did.
     void advance(uint64_t ms)
     {
         out.advance(now, now + ms);
         in.advance(now, now + ms);
         now += ms;
+        mci.catch_up();
         mci.poll();
     }
 
