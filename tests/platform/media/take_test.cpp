@@ -1,0 +1,159 @@
+// The parts of a take on disk: the piece list an insert splits, the journal read
+// back as a claim, the capture conversion in blocks, the writer's count of lost
+// sound, and the lock that keeps a take to one running copy.
+#include <fstream>
+
+#include "media_fixture.h"
+#include "platform/media/capture_converter.h"
+#include "platform/media/piece_list.h"
+#include "platform/media/take.h"
+#include "platform/media/take_journal.h"
+#include "platform/media/take_writer.h"
+
+namespace media_test {
+namespace {
+
+using platform::media::CaptureConverter;
+using platform::media::Piece;
+using platform::media::PieceList;
+using platform::media::Take;
+using platform::media::TakeJournal;
+using platform::media::TakeWriter;
+
+struct InsertCase {
+    const char* name;
+    int64_t at;
+    std::vector<Piece> expected;
+};
+
+// A list of two pieces, [100, 110) and [500, 520) of the scratch, and a new
+// piece at 900 put in at various places.
+TEST(PieceListTest, InsertSplitsThePieceUnderThePosition)
+{
+    const InsertCase cases[] = {
+        {"start", 0, {{900, 5}, {100, 10}, {500, 20}}},
+        {"inside the first", 4, {{100, 4}, {900, 5}, {104, 6}, {500, 20}}},
+        {"between", 10, {{100, 10}, {900, 5}, {500, 20}}},
+        {"inside the second", 29, {{100, 10}, {500, 19}, {900, 5}, {519, 1}}},
+        {"end", 30, {{100, 10}, {500, 20}, {900, 5}}},
+        {"past the end", 99, {{100, 10}, {500, 20}, {900, 5}}},
+    };
+    for (const InsertCase& c : cases) {
+        PieceList list({{100, 10}, {500, 20}});
+        size_t index = list.insert(c.at, {900, 5});
+        EXPECT_EQ(list.pieces(), c.expected) << c.name;
+        EXPECT_EQ(list.pieces()[index], (Piece{900, 5})) << c.name;
+        EXPECT_EQ(list.frames(), 35) << c.name;
+    }
+}
+
+TEST(PieceListTest, VisitGivesTheScratchRangesOfAStretch)
+{
+    PieceList list({{100, 10}, {500, 20}, {900, 5}});
+    std::vector<Piece> seen;
+    list.visit(8, 25, [&](int64_t offset, int64_t frames) { seen.push_back({offset, frames}); });
+    EXPECT_EQ(seen, (std::vector<Piece>{{108, 2}, {500, 20}, {900, 3}}));
+    seen.clear();
+    list.visit(12, 100, [&](int64_t offset, int64_t frames) { seen.push_back({offset, frames}); });
+    EXPECT_EQ(seen, (std::vector<Piece>{{502, 18}, {900, 5}}));
+}
+
+class JournalTest : public MediaTest {
+protected:
+    void write_journal(const std::string& text) { std::ofstream(temp("t.pieces")) << text; }
+};
+
+TEST_F(JournalTest, ReadsBackWhatWasWritten)
+{
+    TakeJournal written{700, {{0, 300}, {600, 100}, {300, 300}}};
+    ASSERT_TRUE(written.write(temp("t")));
+    EXPECT_FALSE(std::filesystem::exists(temp("t.pieces.new")));
+    TakeJournal read;
+    ASSERT_TRUE(read.read(temp("t"), 1000));
+    EXPECT_EQ(read.used, 700);
+    EXPECT_EQ(read.pieces, written.pieces);
+}
+
+TEST_F(JournalTest, ClaimsAreClampedToTheScratchAndMalformedOnesRefused)
+{
+    // The scratch holds 500 frames: what lies past them is not sound.
+    write_journal("sonatine take 1\nused 900\npiece 0 300\npiece 400 300\npiece 800 50\n");
+    TakeJournal j;
+    ASSERT_TRUE(j.read(temp("t"), 500));
+    EXPECT_EQ(j.used, 500);
+    EXPECT_EQ(j.pieces, (std::vector<Piece>{{0, 300}, {400, 100}}));
+    for (const char* bad : {"", "not a journal\nused 1\n", "sonatine take 1\n", "sonatine take 1\nused -5\n",
+                            "sonatine take 1\nused 10\npiece 0\n", "sonatine take 1\nused 10\npiece -1 5\n"}) {
+        write_journal(bad);
+        EXPECT_FALSE(j.read(temp("t"), 500)) << bad;
+    }
+    std::filesystem::remove(temp("t.pieces"));
+    EXPECT_FALSE(j.read(temp("t"), 500));
+}
+
+// The same input converted in blocks of any size gives what it gives in one.
+TEST(CaptureConverterTest, BlocksMakeWhatTheWholeMakes)
+{
+    const platform::host::AudioFormat formats[] = {{44100, 1}, {48000, 2}, {22050, 1}, {96000, 6}};
+    for (platform::host::AudioFormat in : formats) {
+        std::vector<float> input = sine(4801, in.rate, in.channels, 997);
+        std::vector<int16_t> whole, blocks;
+        CaptureConverter one(in, {44100, 1});
+        one.push(input.data(), 4801, whole);
+        one.finish(whole);
+        CaptureConverter many(in, {44100, 1});
+        size_t sizes[] = {1, 7, 512, 33, 1000};
+        for (size_t at = 0, i = 0; at < 4801; ++i) {
+            size_t n = std::min<size_t>(sizes[i % 5], 4801 - at);
+            many.push(input.data() + at * in.channels, n, blocks);
+            at += n;
+        }
+        many.finish(blocks);
+        EXPECT_EQ(blocks, whole) << in.rate << " Hz, " << in.channels << " channels";
+        EXPECT_EQ(static_cast<int64_t>(whole.size()), (4801LL * 44100 + in.rate - 1) / in.rate);
+        if (in.rate == 44100) {
+            for (size_t i = 0; i < whole.size(); ++i)
+                ASSERT_EQ(whole[i], std::lrint(input[i] * 32768.0)) << i;
+        }
+    }
+}
+
+TEST_F(JournalTest, AnOverrunIsCountedAndReportedOnce)
+{
+    std::unique_ptr<Take> take;
+    ASSERT_EQ(Take::create(temp("takes"), take), 0u);
+    ASSERT_EQ(take->begin(0), 0u);
+    TakeWriter writer({44100, 1});
+    writer.begin(*take);
+    writer.ring().reset(1000);
+    writer.started({44100, 1});
+    std::vector<float> input(1500, 0.25f);
+    writer.ring().write(input.data(), input.size());
+    writer.flush(true);
+    take->end();
+    EXPECT_EQ(writer.lost(), 500u);
+    EXPECT_EQ(writer.take_problem(), MCIERR_RECORDING_OVERRUN);
+    EXPECT_EQ(writer.take_problem(), 0u);
+    EXPECT_EQ(take->frames(), 1000);
+    char text[128];
+    EXPECT_TRUE(mciGetErrorString(MCIERR_RECORDING_OVERRUN, text, sizeof text));
+}
+
+// Two running copies never share a take: one that is in use is not handed out
+// as left over, and a take closed in the normal way leaves nothing.
+TEST_F(JournalTest, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing)
+{
+    std::unique_ptr<Take> take;
+    ASSERT_EQ(Take::create(temp("takes"), take), 0u);
+    ASSERT_EQ(take->begin(0), 0u);
+    int16_t sound[4410] = {1, 2, 3};
+    ASSERT_EQ(take->append(sound, 4410), 0u);
+    take->end();
+    EXPECT_EQ(Take::recover(temp("takes")), nullptr);
+    EXPECT_FALSE(std::filesystem::is_empty(temp("takes")));
+    take.reset();
+    EXPECT_TRUE(std::filesystem::is_empty(temp("takes")));
+}
+
+}  // namespace
+}  // namespace media_test
