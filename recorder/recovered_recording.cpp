@@ -16,12 +16,12 @@ void NoteRecoveredRecording(HWND hwnd) {
     modified = 1;
     FormatSeconds(lengthText, static_cast<float>(static_cast<LONG>(mciStatusParms.dwReturn) / 1000.0));
     std::strcpy(positionText, lengthText);
-    SetDlgItemText(hwnd, IDC_RECLENGTH, lengthText);
-    SetDlgItemText(hwnd, IDC_RECPOSITION, positionText);
     PostMessage(hwnd, WM_RECOVEREDNOTICE, 0, 0);
 }
 
 void ShowRecoveredNotice(HWND hwnd) {
+    SetDlgItemText(hwnd, IDC_RECLENGTH, lengthText);
+    SetDlgItemText(hwnd, IDC_RECPOSITION, positionText);
     CtlMessageBox(hwnd,
                   "A recording that was not saved when Sonatine last ended has been recovered.\n"
                   "Save it to keep it, or choose New to discard it.",

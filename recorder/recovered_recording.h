@@ -6,12 +6,12 @@
 
 #include "platform/types.h"
 
-// Posted by WM_CREATE when it found a recovered recording; shows the notice
-// once the Recorder is on the screen.
+// Posted by WM_CREATE when it found a recovered recording, for what needs the
+// controls (which come after WM_CREATE) and the Recorder on the screen.
 constexpr UINT WM_RECOVEREDNOTICE = 0x0400 + 100;
 
 // At WM_CREATE, once the device is open: when the new recording is not empty,
-// marks it modified, shows its length and posts WM_RECOVEREDNOTICE.
+// marks it modified, formats its length and posts WM_RECOVEREDNOTICE.
 void NoteRecoveredRecording(HWND hwnd);
-// The notice itself.
+// Shows the length in both fields, then the notice.
 void ShowRecoveredNotice(HWND hwnd);

@@ -45,8 +45,8 @@ constexpr ErrorText kTexts[] = {
     {MCIERR_CANNOT_WRITE_FILE, "The file cannot be written. Check that the directory exists and that "
                                "you may write to it."},
     {MCIERR_EMPTY_FILE, "The file is empty."},
-    {MCIERR_NO_RECORDING_ROOM, "There is no room to record: the disk that keeps recordings "
-                               "(~/.local/state/sonatine) is full or cannot be written."},
+    {MCIERR_NO_RECORDING_ROOM, "There is no room to record: the folder for recordings (by default "
+                               "~/.local/state/sonatine) is full or cannot be written."},
     {MCIERR_RECORDING_OVERRUN, "Some sound was lost: the disk could not keep up with the recording. "
                                "The recording goes on."},
 };

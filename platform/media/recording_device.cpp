@@ -41,14 +41,18 @@ MCIERROR RecordingDevice::record()
     if (!take_)
         if (MCIERROR error = Take::create(take_folder(), take_))
             return error;
-    if (MCIERROR error = take_->begin(insert_at_))
-        return error;
-    if (!writer_)
-        writer_ = std::make_unique<TakeWriter>(kRecording);
-    writer_->begin(*take_);
-    MCIERROR error = start_capture();
-    if (error)
-        take_->end();
+    MCIERROR error = take_->begin(insert_at_);
+    if (!error) {
+        if (!writer_)
+            writer_ = std::make_unique<TakeWriter>(kRecording);
+        writer_->begin(*take_);
+        error = start_capture();
+        if (error)
+            take_->end();
+    }
+    // A start that failed leaves no empty take behind.
+    if (error && take_->frames() == 0)
+        take_.reset();
     return error;
 }
 
