@@ -88,10 +88,27 @@ MCIERROR RecordingDevice::resume()
 
 MCIERROR RecordingDevice::stop()
 {
-    if (piece_ == Piece::None)
-        return WaveDevice::stop();
+    if (piece_ == Piece::None) {
+        WaveDevice::stop();
+        release();
+        return 0;
+    }
     end_piece();
     return 0;
+}
+
+Device::Outcome RecordingDevice::poll()
+{
+    Outcome outcome = WaveDevice::poll();
+    if (outcome != Outcome::None)
+        release();
+    return outcome;
+}
+
+void RecordingDevice::release()
+{
+    std::vector<float>().swap(data().samples);
+    loaded_ = false;
 }
 
 void RecordingDevice::end_piece()

@@ -4,7 +4,8 @@
 // take outlives a crash. Recordings are 16-bit PCM at 44,100 Hz, mono,
 // whatever the sound input gives.
 //
-// Test playback reads the take into memory when a play starts after a change.
+// Test playback reads the take into memory when a play starts, and lets it go
+// when the play ends.
 #pragma once
 
 #include <memory>
@@ -35,6 +36,7 @@ public:
     uint32_t length_ms() override;
     uint32_t position_ms() override;
     DWORD mode() override;
+    Outcome poll() override;
 
     // Samples lost to overruns and failed writes since the device opened.
     size_t lost() const { return writer_ ? writer_->lost() : 0; }
@@ -47,6 +49,8 @@ private:
     // Frames of the open piece so far, counted from what was captured.
     int64_t piece_frames() const;
     MCIERROR load();
+    // Gives back the memory of a playback that ended.
+    void release();
 
     std::unique_ptr<Take> take_;
     std::unique_ptr<TakeWriter> writer_;

@@ -131,7 +131,7 @@ MCIERROR write_error(int error)
     return (error == ENOSPC || error == EFBIG || error == EDQUOT) ? MCIERR_DISK_FULL : MCIERR_CANNOT_WRITE_FILE;
 }
 
-constexpr int64_t kSaveBlockFrames = 65536;
+constexpr int64_t kSaveBlockFrames = 1 << 19;
 
 // Writes the whole sound to path through libsndfile, flushed to the disk; 0 or
 // the code of the failure.

@@ -40,14 +40,6 @@ struct Stretch {
 
 class LongRecording : public MediaTest {
 protected:
-    MCIDEVICEID open_new()
-    {
-        MCI_OPEN_PARMS parms{};
-        parms.lpstrDeviceType = "waveaudio";
-        parms.lpstrElementName = "";
-        EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, &parms), 0u);
-        return parms.wDeviceID;
-    }
     // Records one second at `ms`.
     void insert_at(MCIDEVICEID id, DWORD ms)
     {
@@ -111,8 +103,7 @@ TEST_F(LongRecording, AnHourStaysOnDiskAndInsertsLandExactly)
     insert_at(id, 1802000);  // where the first insert ends, now a second later
     EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 3603000u);
     std::string target = temp("hour.wav");
-    MCI_SAVE_PARMS save_parms{0, target.c_str()};
-    ASSERT_EQ(mci.send(id, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT, &save_parms), 0u);
+    ASSERT_EQ(save(id, target), 0u);
     expect_saved(target, {{kHour + kSecond, kSecond},
                                     {0, kHour / 2},
                                     {kHour, kSecond},

@@ -81,6 +81,21 @@ protected:
         EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), 0u);
         return parms.dwReturn;
     }
+    // A new recording, opened as the Recorder opens it.
+    MCIDEVICEID open_new()
+    {
+        MCI_OPEN_PARMS parms{};
+        parms.lpstrDeviceType = "waveaudio";
+        parms.lpstrElementName = "";
+        parms.lpstrAlias = "WaveRecorder";
+        EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ALIAS | MCI_OPEN_ELEMENT, &parms), 0u);
+        return parms.wDeviceID;
+    }
+    MCIERROR save(MCIDEVICEID id, const std::string& path)
+    {
+        MCI_SAVE_PARMS parms{0, path.c_str()};
+        return mci.send(id, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT, &parms);
+    }
     MCIERROR seek(MCIDEVICEID id, DWORD to, DWORD flags = MCI_TO)
     {
         MCI_SEEK_PARMS parms{0, to};

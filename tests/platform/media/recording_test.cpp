@@ -13,20 +13,6 @@ constexpr HWND kRecorder = 0x31;
 
 class Recording : public MediaTest {
 protected:
-    MCIDEVICEID open_new()
-    {
-        MCI_OPEN_PARMS parms{};
-        parms.lpstrDeviceType = "waveaudio";
-        parms.lpstrElementName = "";
-        parms.lpstrAlias = "WaveRecorder";
-        EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ALIAS | MCI_OPEN_ELEMENT, &parms), 0u);
-        return parms.wDeviceID;
-    }
-    MCIERROR save(MCIDEVICEID id, const std::string& path)
-    {
-        MCI_SAVE_PARMS parms{0, path.c_str()};
-        return mci.send(id, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT, &parms);
-    }
     // Input at 16-bit levels, so that a 16-bit recording can hold it exactly.
     static std::vector<float> levels(int frames, int channels)
     {
