@@ -106,6 +106,8 @@ bool ScratchFile::read(int64_t frame, int16_t* samples, size_t count) const
                         static_cast<off_t>(frame * sizeof(int16_t)));
 }
 
+bool ScratchFile::sync() { return fdatasync(fd_) == 0; }
+
 void ScratchFile::remove()
 {
     for (const char* extension : {kExtension, ".pieces", ".pieces.new"})

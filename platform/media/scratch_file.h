@@ -37,6 +37,8 @@ public:
     bool reserve(int64_t frames);
     bool write(int64_t frame, const int16_t* samples, size_t count);
     bool read(int64_t frame, int16_t* samples, size_t count) const;
+    // Flushes what was written to the disk.
+    bool sync();
     // Deletes the file and its journal.
     void remove();
 

@@ -19,6 +19,9 @@ constexpr int64_t kRate = 44100;
 constexpr int64_t kReserveFrames = 30 * kRate;
 constexpr int64_t kReserveAhead = 15 * kRate;
 constexpr int64_t kJournalEvery = kRate / 2;
+// The sound is flushed to the disk itself less often, for a machine that stops
+// (a kill needs no flush: what was written is the kernel's).
+constexpr int64_t kSyncEvery = 10 * kRate;
 
 // A file that a run left half made (it died between making and naming its
 // take) is locked by nobody; one being made right now is.
@@ -54,10 +57,15 @@ std::unique_ptr<Take> Take::recover(const std::string& folder)
     std::set<std::filesystem::path> takes;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::filesystem::path& path = entry.path();
+        const std::string name = path.filename().string();
+        const std::string take = name.substr(0, name.find('.'));
         if (path.extension() == ".take")
             takes.insert(path);
-        else if (path.extension() == ".new" && path.stem().extension() != ".pieces")
+        else if (name == take + ".new")
             remove_if_abandoned(path);
+        // A journal outlives its scratch file only when a removal was cut short.
+        else if (!std::filesystem::exists(path.parent_path() / (take + ".take")))
+            std::filesystem::remove(path, error);
     }
     for (const std::filesystem::path& path : takes) {
         std::unique_ptr<ScratchFile> scratch = ScratchFile::claim(path.string());
@@ -111,6 +119,8 @@ MCIERROR Take::append(const int16_t* samples, size_t count)
     std::lock_guard lock(mutex_);
     used_ += static_cast<int64_t>(count);
     pieces_.set_frames(*open_, pieces_.pieces()[*open_].frames + static_cast<int64_t>(count));
+    if (used_ - synced_ >= kSyncEvery && scratch_->sync())
+        synced_ = used_;
     if (used_ - journaled_ >= kJournalEvery)
         checkpoint();
     return 0;

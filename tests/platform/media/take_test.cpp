@@ -58,12 +58,12 @@ TEST(PieceListTest, VisitGivesTheScratchRangesOfAStretch)
     EXPECT_EQ(seen, (std::vector<Piece>{{502, 18}, {900, 5}}));
 }
 
-class JournalTest : public MediaTest {
+class TakeFiles : public MediaTest {
 protected:
     void write_journal(const std::string& text) { std::ofstream(temp("t.pieces")) << text; }
 };
 
-TEST_F(JournalTest, ReadsBackWhatWasWritten)
+TEST_F(TakeFiles, ReadsBackWhatWasWritten)
 {
     TakeJournal written{700, {{0, 300}, {600, 100}, {300, 300}}};
     ASSERT_TRUE(written.write(temp("t")));
@@ -74,7 +74,7 @@ TEST_F(JournalTest, ReadsBackWhatWasWritten)
     EXPECT_EQ(read.pieces, written.pieces);
 }
 
-TEST_F(JournalTest, ClaimsAreClampedToTheScratchAndMalformedOnesRefused)
+TEST_F(TakeFiles, ClaimsAreClampedToTheScratchAndMalformedOnesRefused)
 {
     // The scratch holds 500 frames: what lies past them is not sound.
     write_journal("sonatine take 1\nused 900\npiece 0 300\npiece 400 300\npiece 800 50\n");
@@ -118,7 +118,7 @@ TEST(CaptureConverterTest, BlocksMakeWhatTheWholeMakes)
     }
 }
 
-TEST_F(JournalTest, AnOverrunIsCountedAndReportedOnce)
+TEST_F(TakeFiles, AnOverrunIsCountedAndReportedOnce)
 {
     std::unique_ptr<Take> take;
     ASSERT_EQ(Take::create(temp("takes"), take), 0u);
@@ -141,7 +141,7 @@ TEST_F(JournalTest, AnOverrunIsCountedAndReportedOnce)
 
 // Two running copies never share a take: one that is in use is not handed out
 // as left over, and a take closed in the normal way leaves nothing.
-TEST_F(JournalTest, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing)
+TEST_F(TakeFiles, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing)
 {
     std::unique_ptr<Take> take;
     ASSERT_EQ(Take::create(temp("takes"), take), 0u);
@@ -149,8 +149,14 @@ TEST_F(JournalTest, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing)
     int16_t sound[4410] = {1, 2, 3};
     ASSERT_EQ(take->append(sound, 4410), 0u);
     take->end();
+    // Left-overs of runs that died while making or removing a take go.
+    std::ofstream(temp("takes/take-dead01.new")) << "";
+    std::ofstream(temp("takes/take-dead02.pieces")) << "sonatine take 1\nused 0\n";
+    std::ofstream(temp("takes/take-dead03.pieces.new")) << "";
+    size_t files = std::distance(std::filesystem::directory_iterator(temp("takes")), {});
     EXPECT_EQ(Take::recover(temp("takes")), nullptr);
-    EXPECT_FALSE(std::filesystem::is_empty(temp("takes")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp("takes")), {}), files - 3)
+        << "the take in use (scratch and journal) stays, the left-overs go";
     take.reset();
     EXPECT_TRUE(std::filesystem::is_empty(temp("takes")));
 }
