@@ -37,6 +37,8 @@ void remove_if_abandoned(const std::filesystem::path& path)
 
 }  // namespace
 
+Take::Take(std::unique_ptr<ScratchFile> scratch) : scratch_(std::move(scratch)), journal_(scratch_->base()) {}
+
 Take::~Take() { scratch_->remove(); }
 
 MCIERROR Take::create(const std::string& folder, std::unique_ptr<Take>& out)
@@ -71,11 +73,10 @@ std::unique_ptr<Take> Take::recover(const std::string& folder)
         std::unique_ptr<ScratchFile> scratch = ScratchFile::claim(path.string());
         if (!scratch)
             continue;
-        TakeJournal journal;
         std::unique_ptr<Take> take(new Take(std::move(scratch)));
-        if (journal.read(take->scratch_->base(), take->scratch_->size_frames())) {
-            take->pieces_ = PieceList(std::move(journal.pieces));
-            take->used_ = journal.used;
+        std::vector<Piece> pieces;
+        if (take->journal_.read(take->scratch_->size_frames(), take->used_, pieces)) {
+            take->pieces_ = PieceList(std::move(pieces));
             take->reserved_ = take->scratch_->size_frames();
             take->journaled_ = take->used_;
             if (take->pieces_.frames() > 0)
@@ -128,8 +129,7 @@ MCIERROR Take::append(const int16_t* samples, size_t count)
 
 bool Take::checkpoint()
 {
-    TakeJournal journal{used_, pieces_.pieces()};
-    if (!journal.write(scratch_->base()))
+    if (!journal_.write(used_, pieces_.pieces()))
         return false;
     journaled_ = used_;
     return true;

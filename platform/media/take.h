@@ -18,6 +18,7 @@
 #include "platform/media.h"
 #include "platform/media/piece_list.h"
 #include "platform/media/scratch_file.h"
+#include "platform/media/take_journal.h"
 
 namespace platform::media {
 
@@ -48,10 +49,11 @@ public:
     bool read(int64_t from, size_t count, int16_t* out) const;
 
 private:
-    explicit Take(std::unique_ptr<ScratchFile> scratch) : scratch_(std::move(scratch)) {}
+    explicit Take(std::unique_ptr<ScratchFile> scratch);
     bool checkpoint();
 
     std::unique_ptr<ScratchFile> scratch_;
+    TakeJournal journal_;
     mutable std::mutex mutex_;
     PieceList pieces_;
     std::optional<size_t> open_;

@@ -1,6 +1,10 @@
 #include "platform/media/take_journal.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
@@ -13,31 +17,47 @@ constexpr const char* kHeader = "sonatine take 1\n";
 // Far more pieces than any editing makes; a journal claiming more is not one.
 constexpr size_t kMaxPieces = 100000;
 
-using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+bool write_whole(int fd, const std::string& text)
+{
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
 
 }  // namespace
 
-bool TakeJournal::write(const std::string& base) const
+TakeJournal::TakeJournal(const std::string& base) : path_(base + ".pieces"), fresh_(path_ + ".new") {}
+
+bool TakeJournal::write(int64_t used, const std::vector<Piece>& pieces)
 {
-    std::string path = base + ".pieces";
-    std::string fresh = path + ".new";
-    File f(std::fopen(fresh.c_str(), "w"), std::fclose);
-    if (!f)
+    char line[64];
+    text_.assign(kHeader);
+    std::snprintf(line, sizeof line, "used %" PRId64 "\n", used);
+    text_ += line;
+    for (const Piece& p : pieces) {
+        std::snprintf(line, sizeof line, "piece %" PRId64 " %" PRId64 "\n", p.offset, p.frames);
+        text_ += line;
+    }
+    int fd = open(fresh_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    bool ok = std::fputs(kHeader, f.get()) >= 0 && std::fprintf(f.get(), "used %" PRId64 "\n", used) > 0;
-    for (const Piece& p : pieces)
-        ok = ok && std::fprintf(f.get(), "piece %" PRId64 " %" PRId64 "\n", p.offset, p.frames) > 0;
-    ok = std::fflush(f.get()) == 0 && ok;
-    ok = std::fclose(f.release()) == 0 && ok;
-    if (ok && std::rename(fresh.c_str(), path.c_str()) == 0)
+    bool ok = write_whole(fd, text_);
+    ok = close(fd) == 0 && ok;
+    if (ok && std::rename(fresh_.c_str(), path_.c_str()) == 0)
         return true;
-    std::remove(fresh.c_str());
+    std::remove(fresh_.c_str());
     return false;
 }
 
-bool TakeJournal::read(const std::string& base, int64_t scratch_frames)
+bool TakeJournal::read(int64_t scratch_frames, int64_t& used, std::vector<Piece>& pieces) const
 {
-    File f(std::fopen((base + ".pieces").c_str(), "r"), std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path_.c_str(), "r"), std::fclose);
     char line[128];
     if (!f || !std::fgets(line, sizeof line, f.get()) || std::string(line) != kHeader)
         return false;

@@ -65,30 +65,34 @@ protected:
 
 TEST_F(TakeFiles, ReadsBackWhatWasWritten)
 {
-    TakeJournal written{700, {{0, 300}, {600, 100}, {300, 300}}};
-    ASSERT_TRUE(written.write(temp("t")));
+    const std::vector<Piece> written{{0, 300}, {600, 100}, {300, 300}};
+    TakeJournal journal(temp("t"));
+    ASSERT_TRUE(journal.write(700, written));
     EXPECT_FALSE(std::filesystem::exists(temp("t.pieces.new")));
-    TakeJournal read;
-    ASSERT_TRUE(read.read(temp("t"), 1000));
-    EXPECT_EQ(read.used, 700);
-    EXPECT_EQ(read.pieces, written.pieces);
+    int64_t used = 0;
+    std::vector<Piece> read;
+    ASSERT_TRUE(TakeJournal(temp("t")).read(1000, used, read));
+    EXPECT_EQ(used, 700);
+    EXPECT_EQ(read, written);
 }
 
 TEST_F(TakeFiles, ClaimsAreClampedToTheScratchAndMalformedOnesRefused)
 {
     // The scratch holds 500 frames: what lies past them is not sound.
     write_journal("sonatine take 1\nused 900\npiece 0 300\npiece 400 300\npiece 800 50\n");
-    TakeJournal j;
-    ASSERT_TRUE(j.read(temp("t"), 500));
-    EXPECT_EQ(j.used, 500);
-    EXPECT_EQ(j.pieces, (std::vector<Piece>{{0, 300}, {400, 100}}));
+    TakeJournal journal(temp("t"));
+    int64_t used = 0;
+    std::vector<Piece> pieces;
+    ASSERT_TRUE(journal.read(500, used, pieces));
+    EXPECT_EQ(used, 500);
+    EXPECT_EQ(pieces, (std::vector<Piece>{{0, 300}, {400, 100}}));
     for (const char* bad : {"", "not a journal\nused 1\n", "sonatine take 1\n", "sonatine take 1\nused -5\n",
                             "sonatine take 1\nused 10\npiece 0\n", "sonatine take 1\nused 10\npiece -1 5\n"}) {
         write_journal(bad);
-        EXPECT_FALSE(j.read(temp("t"), 500)) << bad;
+        EXPECT_FALSE(journal.read(500, used, pieces)) << bad;
     }
     std::filesystem::remove(temp("t.pieces"));
-    EXPECT_FALSE(j.read(temp("t"), 500));
+    EXPECT_FALSE(journal.read(500, used, pieces));
 }
 
 // The same input converted in blocks of any size gives what it gives in one.
