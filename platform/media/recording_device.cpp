@@ -47,12 +47,13 @@ MCIERROR RecordingDevice::record()
             writer_ = std::make_unique<TakeWriter>(kRecording);
         writer_->begin(*take_);
         error = start_capture();
-        if (error)
-            take_->end();
     }
-    // A start that failed leaves no empty take behind.
-    if (error && take_->frames() == 0)
-        take_.reset();
+    if (error) {
+        take_->end();
+        // A start that failed leaves no empty take behind.
+        if (take_->frames() == 0)
+            take_.reset();
+    }
     return error;
 }
 
