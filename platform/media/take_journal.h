@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/media/piece_list.h"
@@ -26,6 +27,8 @@ public:
     // For a scratch file of scratch_frames frames; false when there is no
     // journal or it is not one.
     bool read(int64_t scratch_frames, int64_t& used, std::vector<Piece>& pieces) const;
+    // The same for a journal's text.
+    static bool parse(std::string_view text, int64_t scratch_frames, int64_t& used, std::vector<Piece>& pieces);
 
 private:
     std::string path_;
