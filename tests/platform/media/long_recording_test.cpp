@@ -43,10 +43,10 @@ protected:
     // Records one second at `ms`.
     void insert_at(MCIDEVICEID id, DWORD ms)
     {
-        ASSERT_EQ(seek(id, ms), 0u);
-        ASSERT_EQ(command(id, MCI_RECORD), 0u);
+        ASSERT_EQ(seek(id, ms), 0u) << ms;
+        ASSERT_EQ(command(id, MCI_RECORD), 0u) << ms;
         advance(1000);
-        ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+        ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u) << ms;
         EXPECT_EQ(status(id, MCI_STATUS_POSITION), ms + 1000);
     }
     // Compares the saved file, block by block, with the input stretches.
@@ -103,7 +103,10 @@ TEST_F(LongRecording, AnHourStaysOnDiskAndInsertsLandExactly)
     insert_at(id, 1802000);  // where the first insert ends, now a second later
     EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 3603000u);
     std::string target = temp("hour.wav");
-    ASSERT_EQ(save(id, target), 0u);
+    MCIERROR saved = save(id, target);
+    char text[128] = {};
+    mciGetErrorString(saved, text, sizeof text);
+    ASSERT_EQ(saved, 0u) << text;
     expect_saved(target, {{kHour + kSecond, kSecond},
                                     {0, kHour / 2},
                                     {kHour, kSecond},

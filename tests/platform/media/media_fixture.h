@@ -78,7 +78,10 @@ protected:
     {
         MCI_STATUS_PARMS parms{};
         parms.dwItem = item;
-        EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), 0u);
+        MCIERROR error = mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms);
+        char text[128] = {};
+        mciGetErrorString(error, text, sizeof text);
+        EXPECT_EQ(error, 0u) << "status item " << item << ": " << text;
         return parms.dwReturn;
     }
     // A new recording, opened as the Recorder opens it.
