@@ -107,7 +107,7 @@ void AudioEngine::render(float* out, int frames)
     }
 }
 
-MCIERROR AudioEngine::start_capture(CaptureRing& ring, WakeSignal& consumer, host::AudioFormat& obtained)
+MCIERROR AudioEngine::start_capture(SampleRing& ring, WakeSignal& consumer, host::AudioFormat& obtained)
 {
     if (!input_)
         return MCIERR_WAVE_INPUTSUNAVAILABLE;
@@ -138,7 +138,7 @@ void AudioEngine::stop_capture()
 
 void AudioEngine::capture(const float* in, int frames)
 {
-    CaptureRing* ring = capture_.load(std::memory_order_acquire);
+    SampleRing* ring = capture_.load(std::memory_order_acquire);
     if (!ring)
         return;
     size_t waiting = ring->write(in, static_cast<size_t>(frames) * capture_format_.channels);

@@ -15,7 +15,7 @@
 
 #include "platform/host/host.h"
 #include "platform/media.h"
-#include "platform/media/capture_ring.h"
+#include "platform/media/sample_ring.h"
 #include "platform/media/stream.h"
 #include "platform/media/wake_signal.h"
 
@@ -41,7 +41,7 @@ public:
 
     // Opens the input into ring (capacity set here), raising `consumer` each time
     // a quarter second of sound waits in it; 0 or MCIERR_WAVE_INPUTSUNAVAILABLE.
-    MCIERROR start_capture(CaptureRing& ring, WakeSignal& consumer, host::AudioFormat& obtained);
+    MCIERROR start_capture(SampleRing& ring, WakeSignal& consumer, host::AudioFormat& obtained);
     void stop_capture();
     bool capturing() const { return capture_ != nullptr; }
 
@@ -62,7 +62,7 @@ private:
     host::AudioFormat capture_format_;
     mutable std::mutex streams_mutex_;
     std::vector<Stream*> streams_;
-    std::atomic<CaptureRing*> capture_{nullptr};
+    std::atomic<SampleRing*> capture_{nullptr};
     WakeSignal* consumer_ = nullptr;  // set before capture_, read after it
 };
 

@@ -37,7 +37,7 @@ void CaptureConverter::produce(bool ended, std::vector<int16_t>& out)
     for (;; ++next_) {
         int64_t numerator = next_ * in_.rate;
         int64_t index = numerator / out_.rate;
-        if (ended ? next_ >= total : index + resampler_.reach() >= input_)
+        if (ended ? next_ >= total : resampler_.reads_to(index) > input_)
             break;
         resampler_.interpolate(window_.data(), window_frames, in_.channels, index - base_,
                                static_cast<double>(numerator % out_.rate) / out_.rate, frame);
@@ -47,8 +47,7 @@ void CaptureConverter::produce(bool ended, std::vector<int16_t>& out)
             out.push_back(to_level(mapped[c]));
     }
     // Keep only what the next output frame reads.
-    const int64_t behind = std::max(resampler_.reach() - 1, 0);
-    int64_t keep_from = std::clamp<int64_t>(next_ * in_.rate / out_.rate - behind, base_, input_);
+    int64_t keep_from = std::clamp<int64_t>(resampler_.reads_from(next_ * in_.rate / out_.rate), base_, input_);
     window_.erase(window_.begin(), window_.begin() + (keep_from - base_) * in_.channels);
     base_ = keep_from;
 }

@@ -1,9 +1,8 @@
 // Captured sound turned into the recording's format as it arrives: any rate
 // and channel count in, 16-bit samples at the recording's rate and channels
 // out, block by block. The output is the same as converting the whole take at
-// once: an output frame is made only when every input frame it reads is there
-// (the resampler's reach past it), and the input kept is what later frames
-// still read.
+// once: an output frame is made only when every input frame it reads is there,
+// and the input kept is what later frames still read.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "platform/media/recording_device.h"
 #include "platform/media/sequencer_device.h"
 #include "platform/media/take_folder.h"
+#include "platform/media/wave_device.h"
 #include "platform/media/wave_file.h"
 
 namespace platform::media {

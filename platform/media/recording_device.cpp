@@ -10,16 +10,21 @@ namespace platform::media {
 namespace {
 
 constexpr host::AudioFormat kRecording{44100, 1};
-constexpr size_t kBlockFrames = 65536;
+
+// Milliseconds of `frames`, rounded down, so a position never passes the length.
+uint32_t ms_of(int64_t frames) { return static_cast<uint32_t>(frames * 1000 / kRecording.rate); }
+// The first frame at or after `ms`.
+int64_t frame_of(uint32_t ms) { return (static_cast<int64_t>(ms) * kRecording.rate + 999) / 1000; }
 
 }  // namespace
 
 RecordingDevice::RecordingDevice(AudioEngine& engine, std::unique_ptr<Take> recovered)
-    : WaveDevice(engine, WaveData{kRecording.rate, kRecording.channels, {}}), take_(std::move(recovered))
+    : StreamDevice(engine), take_(std::move(recovered)), stream_(kRecording)
 {
+    stream_.set_take(take_.get());
     // As after a Stop: the next record goes on at the end.
     if (take_)
-        set_position(data().ms_of(take_->frames()));
+        set_position(ms_of(take_->frames()));
 }
 
 RecordingDevice::~RecordingDevice()
@@ -37,10 +42,12 @@ MCIERROR RecordingDevice::record()
         return start_capture();
     halt();
     frames_before_ = take_ ? take_->frames() : 0;
-    insert_at_ = std::min(data().frame_of(StreamDevice::position_ms()), frames_before_);
-    if (!take_)
+    insert_at_ = std::min(frame_of(StreamDevice::position_ms()), frames_before_);
+    if (!take_) {
         if (MCIERROR error = Take::create(take_folder(), take_))
             return error;
+        stream_.set_take(take_.get());
+    }
     MCIERROR error = take_->begin(insert_at_);
     if (!error) {
         if (!writer_)
@@ -51,8 +58,10 @@ MCIERROR RecordingDevice::record()
     if (error) {
         take_->end();
         // A start that failed leaves no empty take behind.
-        if (take_->frames() == 0)
+        if (take_->frames() == 0) {
+            stream_.set_take(nullptr);
             take_.reset();
+        }
     }
     return error;
 }
@@ -64,14 +73,13 @@ MCIERROR RecordingDevice::start_capture()
         return error;
     writer_->started(obtained);
     piece_ = Piece::Recording;
-    loaded_ = false;
     return 0;
 }
 
 MCIERROR RecordingDevice::pause()
 {
     if (piece_ != Piece::Recording)
-        return WaveDevice::pause();
+        return StreamDevice::pause();
     // A paused take keeps its sound and goes on where it was on resume.
     engine().stop_capture();
     writer_->flush(false);
@@ -83,33 +91,16 @@ MCIERROR RecordingDevice::pause()
 MCIERROR RecordingDevice::resume()
 {
     if (piece_ != Piece::Paused)
-        return WaveDevice::resume();
+        return StreamDevice::resume();
     return record();
 }
 
 MCIERROR RecordingDevice::stop()
 {
-    if (piece_ == Piece::None) {
-        WaveDevice::stop();
-        release();
-        return 0;
-    }
+    if (piece_ == Piece::None)
+        return StreamDevice::stop();
     end_piece();
     return 0;
-}
-
-Device::Outcome RecordingDevice::poll()
-{
-    Outcome outcome = WaveDevice::poll();
-    if (outcome != Outcome::None)
-        release();
-    return outcome;
-}
-
-void RecordingDevice::release()
-{
-    std::vector<float>().swap(data().samples);
-    loaded_ = false;
 }
 
 void RecordingDevice::end_piece()
@@ -119,7 +110,7 @@ void RecordingDevice::end_piece()
     writer_->flush(true);
     take_->end();
     piece_ = Piece::None;
-    set_position(data().ms_of(insert_at_ + take_->frames() - frames_before_));
+    set_position(ms_of(insert_at_ + take_->frames() - frames_before_));
 }
 
 int64_t RecordingDevice::piece_frames() const
@@ -131,36 +122,22 @@ MCIERROR RecordingDevice::play(std::optional<uint32_t> from, std::optional<uint3
 {
     if (piece_ != Piece::None)
         return MCIERR_RECORDING_ACTIVE;
-    if (MCIERROR error = load())
-        return error;
-    return WaveDevice::play(from, to);
+    return StreamDevice::play(from, to);
 }
 
-MCIERROR RecordingDevice::load()
+void RecordingDevice::start_at(uint32_t from_ms, uint32_t to_ms)
 {
-    if (loaded_ || !take_)
-        return 0;
-    halt();
-    std::vector<float>& samples = data().samples;
-    std::vector<int16_t> block(kBlockFrames);
-    samples.clear();
-    samples.reserve(static_cast<size_t>(take_->frames()));
-    for (int64_t at = 0, total = take_->frames(); at < total; at += kBlockFrames) {
-        size_t n = static_cast<size_t>(std::min<int64_t>(kBlockFrames, total - at));
-        if (!take_->read(at, n, block.data()))
-            return MCIERR_FILE_NOT_FOUND;
-        for (size_t i = 0; i < n; ++i)
-            samples.push_back(static_cast<float>(block[i]) / 32768.0f);
-    }
-    loaded_ = true;
-    return 0;
+    const int64_t frames = take_ ? take_->frames() : 0;
+    stream_.set_range(std::min(frame_of(from_ms), frames), std::min(frame_of(to_ms), frames));
 }
+
+uint32_t RecordingDevice::stream_position_ms() { return ms_of(stream_.position()); }
 
 MCIERROR RecordingDevice::seek(uint32_t ms)
 {
     if (piece_ != Piece::None)
         return MCIERR_RECORDING_ACTIVE;
-    return WaveDevice::seek(ms);
+    return StreamDevice::seek(ms);
 }
 
 MCIERROR RecordingDevice::save(const std::string& host_path)
@@ -175,6 +152,8 @@ void RecordingDevice::catch_up()
 {
     if (piece_ == Piece::Recording)
         writer_->catch_up();
+    else if (state() != Mode::Stopped)
+        stream_.fill();
 }
 
 MCIERROR RecordingDevice::problem() { return writer_ ? writer_->take_problem() : 0; }
@@ -182,15 +161,15 @@ MCIERROR RecordingDevice::problem() { return writer_ ? writer_->take_problem() :
 uint32_t RecordingDevice::length_ms()
 {
     if (piece_ != Piece::None)
-        return data().ms_of(frames_before_ + piece_frames());
-    return data().ms_of(take_ ? take_->frames() : 0);
+        return ms_of(frames_before_ + piece_frames());
+    return ms_of(take_ ? take_->frames() : 0);
 }
 
 uint32_t RecordingDevice::position_ms()
 {
     if (piece_ == Piece::None)
-        return WaveDevice::position_ms();
-    return data().ms_of(insert_at_ + piece_frames());
+        return StreamDevice::position_ms();
+    return ms_of(insert_at_ + piece_frames());
 }
 
 DWORD RecordingDevice::mode()
@@ -199,7 +178,7 @@ DWORD RecordingDevice::mode()
         return MCI_MODE_RECORD;
     if (piece_ == Piece::Paused)
         return MCI_MODE_PAUSE;
-    return WaveDevice::mode();
+    return StreamDevice::mode();
 }
 
 }  // namespace platform::media

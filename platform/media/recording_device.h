@@ -1,23 +1,21 @@
 // The "waveaudio" driver for a new recording. Record inserts captured sound at
 // the position; the recording is a take on disk (see take.h), written as it is
-// captured by a TakeWriter, so memory stays flat however long it runs and a
-// take outlives a crash. Recordings are 16-bit PCM at 44,100 Hz, mono,
-// whatever the sound input gives.
-//
-// Test playback reads the take into memory when a play starts, and lets it go
-// when the play ends.
+// captured by a TakeWriter and played from there by a TakeStream, so memory
+// stays flat however long it runs and a take outlives a crash. Recordings are
+// 16-bit PCM at 44,100 Hz, mono, whatever the sound input gives.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/media/stream_device.h"
 #include "platform/media/take.h"
+#include "platform/media/take_stream.h"
 #include "platform/media/take_writer.h"
-#include "platform/media/wave_device.h"
 
 namespace platform::media {
 
-class RecordingDevice : public WaveDevice {
+class RecordingDevice : public StreamDevice {
 public:
     // An empty recording, or one that an earlier run left behind (positioned at
     // its end).
@@ -36,10 +34,14 @@ public:
     uint32_t length_ms() override;
     uint32_t position_ms() override;
     DWORD mode() override;
-    Outcome poll() override;
 
     // Samples lost to overruns and failed writes since the device opened.
     size_t lost() const { return writer_ ? writer_->lost() : 0; }
+
+protected:
+    Stream& stream() override { return stream_; }
+    void start_at(uint32_t from_ms, uint32_t to_ms) override;
+    uint32_t stream_position_ms() override;
 
 private:
     enum class Piece { None, Recording, Paused };
@@ -48,16 +50,13 @@ private:
     void end_piece();
     // Frames of the open piece so far, counted from what was captured.
     int64_t piece_frames() const;
-    MCIERROR load();
-    // Gives back the memory of a playback that ended.
-    void release();
 
     std::unique_ptr<Take> take_;
     std::unique_ptr<TakeWriter> writer_;
     Piece piece_ = Piece::None;
     int64_t insert_at_ = 0;      // where the open piece goes
     int64_t frames_before_ = 0;  // the take's frames when the piece opened
-    bool loaded_ = false;        // data() holds the take as it is
+    TakeStream stream_;
 };
 
 }  // namespace platform::media

@@ -17,7 +17,7 @@
 #include "platform/host/host.h"
 #include "platform/media.h"
 #include "platform/media/capture_converter.h"
-#include "platform/media/capture_ring.h"
+#include "platform/media/sample_ring.h"
 #include "platform/media/take.h"
 #include "platform/media/wake_signal.h"
 
@@ -27,7 +27,7 @@ class TakeWriter {
 public:
     explicit TakeWriter(host::AudioFormat recording);
 
-    CaptureRing& ring() { return ring_; }
+    SampleRing& ring() { return ring_; }
     WakeSignal& signal() { return signal_; }
 
     // Loop thread, before the capture starts: the sound goes to `take`, whose
@@ -58,7 +58,7 @@ private:
     std::mutex mutex_;  // one drain at a time: the writer thread's or the loop's
     Take* take_ = nullptr;
     std::optional<CaptureConverter> converter_;
-    CaptureRing ring_;
+    SampleRing ring_;
     std::vector<float> drained_;
     std::vector<int16_t> converted_;
     int64_t earlier_frames_ = 0;  // input frames of the open piece before the last start

@@ -1,6 +1,5 @@
 // The "waveaudio" driver for a wave file: plays a file decoded into memory and
-// saves it as 16-bit PCM. A new recording is the RecordingDevice, which plays
-// its take through this class.
+// saves it as 16-bit PCM. A new recording is the RecordingDevice.
 #pragma once
 
 #include <string>
@@ -23,8 +22,6 @@ protected:
     Stream& stream() override { return stream_; }
     void start_at(uint32_t from_ms, uint32_t to_ms) override;
     uint32_t stream_position_ms() override;
-    // What plays; changed only while nothing plays.
-    WaveData& data() { return data_; }
 
 private:
     WaveData data_;

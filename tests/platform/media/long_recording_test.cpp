@@ -1,7 +1,7 @@
 // An hour of virtual capture: the recording lives on disk, so memory stays
-// where it was while it grows; three inserts (in the middle, at the start and
-// at the end of a recorded piece) land exactly; the saved file holds every
-// sample as it came in.
+// where it was while it grows and while it plays back; three inserts (in the
+// middle, at the start and at the end of a recorded piece) land exactly; the
+// saved file holds every sample as it came in.
 #include <cstdio>
 #include <fstream>
 
@@ -112,6 +112,21 @@ TEST_F(LongRecording, AnHourStaysOnDiskAndInsertsLandExactly)
                                     {kHour, kSecond},
                                     {kHour + 2 * kSecond, kSecond},
                                     {kHour / 2, kHour / 2}});
+    // Test plays it from the disk as well: memory stays where it was.
+    out.clear_output();
+    ASSERT_EQ(play(id, 0, MCI_FROM, 0), 0u);
+    advance(1000);
+    ASSERT_EQ(out.output().size(), static_cast<size_t>(2 * kSecond));
+    for (int64_t i = 0; i < kSecond; ++i)
+        ASSERT_EQ(out.output()[2 * i], level(kHour + kSecond + i) / 32768.0f) << "frame " << i;
+    for (int second = 1; second < 120; ++second) {
+        out.clear_output();
+        advance(1000);
+        most = std::max(most, resident_kb());
+    }
+    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 120000u);
+    std::printf("at most %ld kB after two minutes of playing it back\n", most);
+    EXPECT_LT(most - idle, 10 * 1024) << "playback held the recording in memory";
     EXPECT_EQ(command(id, MCI_CLOSE, MCI_WAIT), 0u);
     EXPECT_TRUE(std::filesystem::is_empty(temp("state/sonatine/takes"))) << "the closed take left files";
 }

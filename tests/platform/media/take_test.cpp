@@ -8,7 +8,9 @@
 #include "platform/media/piece_list.h"
 #include "platform/media/take.h"
 #include "platform/media/take_journal.h"
+#include "platform/media/take_stream.h"
 #include "platform/media/take_writer.h"
+#include "platform/media/wave_stream.h"
 
 namespace media_test {
 namespace {
@@ -18,7 +20,10 @@ using platform::media::Piece;
 using platform::media::PieceList;
 using platform::media::Take;
 using platform::media::TakeJournal;
+using platform::media::TakeStream;
 using platform::media::TakeWriter;
+using platform::media::WaveData;
+using platform::media::WaveStream;
 
 struct InsertCase {
     const char* name;
@@ -163,6 +168,54 @@ TEST_F(TakeFiles, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing)
         << "the take in use (scratch and journal) stays, the left-overs go";
     take.reset();
     EXPECT_TRUE(std::filesystem::is_empty(temp("takes")));
+}
+
+// A take played from its scratch file sounds as the same sound played from
+// memory, resampled and mapped alike, block for block, position for position.
+TEST_F(TakeFiles, PlaysAsTheSameSoundFromMemory)
+{
+    std::vector<int16_t> levels(30000);
+    for (size_t i = 0; i < levels.size(); ++i)
+        levels[i] = static_cast<int16_t>(std::lrint(12000 * std::sin(i * 0.013) + 7000 * std::sin(i * 0.31)));
+    std::unique_ptr<Take> take;
+    ASSERT_EQ(Take::create(temp("takes"), take), 0u);
+    // In two pieces, the second recorded first, so the take is not the scratch's order.
+    ASSERT_EQ(take->begin(0), 0u);
+    ASSERT_EQ(take->append(levels.data() + 12345, levels.size() - 12345), 0u);
+    take->end();
+    ASSERT_EQ(take->begin(0), 0u);
+    ASSERT_EQ(take->append(levels.data(), 12345), 0u);
+    take->end();
+    WaveData memory{44100, 1, {}};
+    for (int16_t level : levels)
+        memory.samples.push_back(level / 32768.0f);
+
+    struct Case {
+        platform::host::AudioFormat out;
+        int64_t from, end;
+    };
+    const Case cases[] = {{{44100, 2}, 0, 30000}, {{48000, 2}, 0, 30000}, {{22050, 1}, 1000, 25000}, {{96000, 2}, 12000, 12700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.out.rate) + " Hz, from " + std::to_string(c.from));
+        TakeStream from_disk({44100, 1});
+        from_disk.set_take(take.get());
+        from_disk.prepare(c.out);
+        from_disk.set_range(c.from, c.end);
+        WaveStream from_memory(memory);
+        from_memory.prepare(c.out);
+        from_memory.set_range(c.from, c.end);
+        bool disk_runs = true, memory_runs = true;
+        for (int block = 0; disk_runs || memory_runs; ++block) {
+            ASSERT_LT(block, 1000) << "never ends";
+            std::vector<float> a(1000 * c.out.channels), b(a.size());
+            disk_runs = from_disk.mix(a.data(), 1000);
+            memory_runs = from_memory.mix(b.data(), 1000);
+            from_disk.fill();
+            ASSERT_EQ(a, b) << "block " << block;
+            ASSERT_EQ(disk_runs, memory_runs) << "block " << block;
+            ASSERT_EQ(from_disk.position(), from_memory.position()) << "block " << block;
+        }
+    }
 }
 
 }  // namespace

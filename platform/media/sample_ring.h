@@ -1,8 +1,8 @@
-// The hand-over of captured sound from the audio thread to the thread that
-// writes it out: a
-// single-producer, single-consumer ring of samples with atomic indices. The
-// audio thread writes, one other thread drains; neither ever waits. When the
-// ring is full the newest samples are dropped and counted.
+// A single-producer, single-consumer ring of samples with atomic indices, the
+// hand-over between the audio thread and a thread that may wait on the disk:
+// captured sound goes from the audio thread to a take's writer, a take's
+// playback from its reader to the audio thread. Neither side ever waits or
+// allocates. When the ring is full the newest samples are dropped and counted.
 #pragma once
 
 #include <atomic>
@@ -11,15 +11,18 @@
 
 namespace platform::media {
 
-class CaptureRing {
+class SampleRing {
 public:
-    // Allocates; before the producer starts.
+    // Allocates; before either side starts.
     void reset(size_t capacity);
-    // Producer (audio thread). Returns how many samples wait to be drained.
+    // Producer. Returns how many samples wait to be taken.
     size_t write(const float* samples, size_t count);
     size_t capacity() const { return buffer_.size(); }
     // Consumer: appends everything written so far to out.
     void drain(std::vector<float>& out);
+    // Consumer: takes up to `count` samples into out; how many it took.
+    size_t read(float* out, size_t count);
+    size_t waiting() const { return head_.load(std::memory_order_acquire) - tail_.load(std::memory_order_acquire); }
     size_t dropped() const { return dropped_.load(std::memory_order_relaxed); }
     // Samples written since the reset, dropped ones not counted; any thread.
     size_t written() const { return head_.load(std::memory_order_acquire); }
