@@ -1,7 +1,7 @@
-// An hour's recording: the resident memory while it is captured (virtual time,
-// the writer catching up after each second), and the time Save takes to write
-// it out against a plain copy of the same bytes (read, write, fsync) on the
-// same disk, run side by side.
+// An hour's recording, captured in virtual time (the writer catching up after
+// each second): the time Save takes to write it out against a plain copy of
+// the same bytes (read, write, fsync) on the same disk, run side by side. The
+// memory it takes is the long-recording test's to check.
 #include <fcntl.h>
 #include <sndfile.h>
 #include <unistd.h>
@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,16 +21,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kSeconds = 3600;
-
-long resident_kb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 double seconds_since(std::chrono::steady_clock::time_point start)
 {
@@ -87,18 +76,14 @@ int main()
     mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, &open);
     MCI_GENERIC_PARMS generic{};
     mci.send(open.wDeviceID, MCI_RECORD, 0, &generic);
-    long before = resident_kb(), most = before;
     auto capture_start = std::chrono::steady_clock::now();
     for (uint64_t s = 0; s < kSeconds; ++s) {
         in.advance(s * 1000, (s + 1) * 1000);
         mci.catch_up();
-        if (s % 60 == 0)
-            most = std::max(most, resident_kb());
     }
     mci.send(open.wDeviceID, MCI_STOP, MCI_WAIT, &generic);
     double capture = seconds_since(capture_start);
-    std::printf("capture of %d s: %.2f s; resident %ld kB at the start, at most %ld kB (+%ld kB)\n", kSeconds,
-                capture, before, most, most - before);
+    std::printf("capture of %d s: %.2f s\n", kSeconds, capture);
 
     std::string scratch;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "state" / "sonatine" / "takes"))

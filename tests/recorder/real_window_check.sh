@@ -57,15 +57,19 @@ sleep 1
 shoot "$out/testing.png"
 sleep 2
 
-click_at $((rx + 20)) $((ry + 9))  # File
-settle
-click_at $((rx + 53)) $((ry + 64))  # Save As...
-wait_window "Save As" >/dev/null || fail "no Save As dialog"
-settle
-xdotool type --delay 50 "take.wav"
-xdotool key Return
-wait_window "Sonatine Recorder - take.wav" >/dev/null || fail "the caption does not name the file"
-settle
+# save_as NAME: File, Save As..., NAME and Enter; the caption then names the file.
+save_as() {
+  click_at $((rx + 20)) $((ry + 9))  # File
+  settle
+  click_at $((rx + 53)) $((ry + 64))  # Save As...
+  wait_window "Save As" >/dev/null || fail "no Save As dialog for $1"
+  settle
+  xdotool type --delay 50 "$1"
+  xdotool key Return
+  wait_window "Sonatine Recorder - $1" >/dev/null || fail "the caption does not name $1"
+  settle
+}
+save_as take.wav
 shoot "$out/saved.png"
 press $exit
 window_gone "Sonatine Recorder - take.wav" || fail "the Recorder stays open"
@@ -114,14 +118,7 @@ xdotool key Return
 recorder=$(wait_window "Sonatine Recorder - \(untitled\)") || fail "no Recorder after the notice"
 settle
 read -r rx ry < <(window_origin "$recorder")
-click_at $((rx + 20)) $((ry + 9))  # File
-settle
-click_at $((rx + 53)) $((ry + 64))  # Save As...
-wait_window "Save As" >/dev/null || fail "no Save As dialog for the recovered take"
-settle
-xdotool type --delay 50 "back.wav"
-xdotool key Return
-wait_window "Sonatine Recorder - back.wav" >/dev/null || fail "the recovered take was not saved"
+save_as back.wav
 press $exit
 window_gone "Sonatine Recorder - back.wav" || fail "the Recorder stays open"
 holds_tone "$out/c/back.wav" || fail "the recovered take does not hold the input"
