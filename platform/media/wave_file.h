@@ -1,4 +1,5 @@
-// Reading wave files into memory and writing recordings out, with libsndfile.
+// Reading wave files into memory and writing wave files out, a block at a time,
+// with libsndfile.
 // Reads every PCM width, float and the ADPCM variants libsndfile decodes, at any
 // rate and channel count (up to max_channels); ADPCM lengths come from the
 // file's fact chunk because the decoder pads the last block. Writes 16-bit PCM.
