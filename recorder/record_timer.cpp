@@ -10,11 +10,11 @@
 #include "recorder/recorder_window.h"
 #include "shell/player_state.h"
 
-namespace {
-
 // Seconds go through single precision before they are formatted, so 55 ms
 // reads 0.05 and 235 ms reads 0.23.
 void FormatSeconds(char* text, float seconds) { std::snprintf(text, kTimeTextSize, "%.2f", seconds); }
+
+namespace {
 
 // Asks for one status item; on failure reports it with the tick's own box.
 bool QueryStatus(HWND hwnd, DWORD item, LPCSTR caption) {

@@ -7,5 +7,7 @@
 
 #include "platform/types.h"
 
+// Seconds as the length and position fields show them.
+void FormatSeconds(char* text, float seconds);
 // The callback of timer 354 on the Recorder window.
 void RECORDTIMERPROC(HWND hwnd, UINT message, UINT timerId, DWORD systemTime);

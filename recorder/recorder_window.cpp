@@ -10,6 +10,7 @@
 #include "recorder/record_timer.h"
 #include "recorder/recorder_saving.h"
 #include "recorder/recorder_state.h"
+#include "recorder/recovered_recording.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 
@@ -61,6 +62,7 @@ LRESULT OnCreate(HWND hwnd) {
     lastMciError = MciSetMilliseconds(deviceId);
     if (Failed(hwnd, "Set Time Error!")) return 0;
     lastMciError = MciCue(deviceId);
+    NoteRecoveredRecording(hwnd);
     UpdateRecorderTitle(hwnd);
     SetCursor(savedCursor);
     return 1;
@@ -267,6 +269,9 @@ LRESULT RECORDERWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         if (OnCommand(hwnd, wParam, result)) return result;
         break;
     }
+    case WM_RECOVEREDNOTICE:
+        ShowRecoveredNotice(hwnd);
+        return 0;
     case MM_MCINOTIFY:
         // Only the Test playback asks for a notice; whatever ended it, it is over.
         SendMessage(hwnd, WM_COMMAND, IDC_RECSTOP, 0);

@@ -9,7 +9,8 @@ namespace {
 constexpr host::AudioFormat kWantedOutput{44100, 2};
 constexpr host::AudioFormat kWantedInput{44100, 1};
 constexpr int kMaxStreams = 16;
-// Five seconds of stereo at 96 kHz: the loop drains it every second.
+// Five seconds of stereo at 96 kHz: the writer drains it every quarter second,
+// so the disk may stall for seconds before sound is lost.
 constexpr size_t kCaptureSamples = 96000 * 2 * 5;
 
 }  // namespace
@@ -97,7 +98,7 @@ void AudioEngine::render(float* out, int frames)
     }
 }
 
-MCIERROR AudioEngine::start_capture(CaptureRing& ring, host::AudioFormat& obtained)
+MCIERROR AudioEngine::start_capture(SampleRing& ring, WakeSignal& consumer, host::AudioFormat& obtained)
 {
     if (!input_)
         return MCIERR_WAVE_INPUTSUNAVAILABLE;
@@ -108,6 +109,7 @@ MCIERROR AudioEngine::start_capture(CaptureRing& ring, host::AudioFormat& obtain
     // first frames before open() returns; the host fills the obtained format
     // (read by the callback) before its first push.
     ring.reset(kCaptureSamples);
+    consumer_ = &consumer;
     capture_.store(&ring, std::memory_order_release);
     std::string error;
     if (!input_->open(kWantedInput, capture_format_, [this](const float* in, int frames) { capture(in, frames); }, error)) {
@@ -127,14 +129,18 @@ void AudioEngine::stop_capture()
 
 void AudioEngine::capture(const float* in, int frames)
 {
-    CaptureRing* ring = capture_.load(std::memory_order_acquire);
+    SampleRing* ring = capture_.load(std::memory_order_acquire);
     if (!ring)
         return;
     size_t waiting = ring->write(in, static_cast<size_t>(frames) * capture_format_.channels);
-    // Wake the loop to drain once a second of sound is waiting.
-    if (waiting >= static_cast<size_t>(capture_format_.rate) * capture_format_.channels &&
-        waiting - static_cast<size_t>(frames) * capture_format_.channels <
-            static_cast<size_t>(capture_format_.rate) * capture_format_.channels)
+    // Wake the writer once a quarter second of sound waits, and the loop after
+    // each second captured, so that what it shows of the length moves on.
+    const size_t pushed = static_cast<size_t>(frames) * capture_format_.channels;
+    const size_t second = static_cast<size_t>(capture_format_.rate) * capture_format_.channels;
+    if (waiting >= second / 4 && waiting - pushed < second / 4)
+        consumer_->raise();
+    const size_t total = ring->written();
+    if (total / second != (total - std::min(total, pushed)) / second)
         signal_->raise();
 }
 

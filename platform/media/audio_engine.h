@@ -15,7 +15,7 @@
 
 #include "platform/host/host.h"
 #include "platform/media.h"
-#include "platform/media/capture_ring.h"
+#include "platform/media/sample_ring.h"
 #include "platform/media/stream.h"
 #include "platform/media/wake_signal.h"
 
@@ -23,8 +23,8 @@ namespace platform::media {
 
 class AudioEngine {
 public:
-    // wake is called (from a helper thread) after the audio thread ended a stream
-    // or filled captured sound, so the loop comes to look.
+    // wake is called (from a helper thread) after the audio thread ended a
+    // stream or captured another second, so the loop comes to look.
     AudioEngine(host::AudioOutput* output, host::AudioInput* input, std::function<void()> wake);
     ~AudioEngine();
 
@@ -39,9 +39,9 @@ public:
     // The output's format; valid while a stream is attached.
     const host::AudioFormat& format() const { return format_; }
 
-    // Opens the input into ring (capacity set here from the obtained format);
-    // 0 or MCIERR_WAVE_INPUTSUNAVAILABLE.
-    MCIERROR start_capture(CaptureRing& ring, host::AudioFormat& obtained);
+    // Opens the input into ring (capacity set here), raising `consumer` each time
+    // a quarter second of sound waits in it; 0 or MCIERR_WAVE_INPUTSUNAVAILABLE.
+    MCIERROR start_capture(SampleRing& ring, WakeSignal& consumer, host::AudioFormat& obtained);
     void stop_capture();
     bool capturing() const { return capture_ != nullptr; }
 
@@ -58,7 +58,8 @@ private:
     host::AudioFormat capture_format_;
     mutable std::mutex streams_mutex_;
     std::vector<Stream*> streams_;
-    std::atomic<CaptureRing*> capture_{nullptr};
+    std::atomic<SampleRing*> capture_{nullptr};
+    WakeSignal* consumer_ = nullptr;  // set before capture_, read after it
 };
 
 }  // namespace platform::media

@@ -25,6 +25,11 @@ public:
     virtual MCIERROR cue() { return 0; }
     virtual MCIERROR record() { return MCIERR_UNSUPPORTED_FUNCTION; }
     virtual MCIERROR save(const std::string&) { return MCIERR_UNSUPPORTED_FUNCTION; }
+    // What went wrong on its own since the last call (sound lost while
+    // recording), once; the next status query reports it.
+    virtual MCIERROR problem() { return 0; }
+    // Writes out now what its background writing holds, as that would soon.
+    virtual void catch_up() {}
 
     virtual uint32_t length_ms() = 0;
     virtual uint32_t position_ms() = 0;

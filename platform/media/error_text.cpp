@@ -50,6 +50,10 @@ constexpr ErrorText kTexts[] = {
                                    "soundfont is installed."},
     {MCIERR_SEQ_SOUNDFONT_DAMAGED, "The MIDI soundfont that SONATINE_SOUNDFONT names cannot be read, and no other "
                                    "soundfont is installed."},
+    {MCIERR_NO_RECORDING_ROOM, "There is no room to record: the folder for recordings (by default "
+                               "~/.local/state/sonatine) is full or cannot be written."},
+    {MCIERR_RECORDING_OVERRUN, "Some sound was lost: the disk could not keep up with the recording. "
+                               "The recording goes on."},
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <strings.h>
 
+#include "platform/media/recording_device.h"
 #include "platform/media/sequencer_device.h"
+#include "platform/media/take_folder.h"
 #include "platform/media/wave_device.h"
 #include "platform/media/wave_file.h"
 
@@ -179,7 +181,7 @@ MCIERROR MediaControl::open_device(DWORD flags, const MCI_OPEN_PARMS& parms, std
     }
     if (!has_element) {
         if (driver == Driver::Wave) {
-            device = std::make_unique<WaveDevice>(engine_);
+            device = std::make_unique<RecordingDevice>(engine_, recovered_take());
             return 0;
         }
         return driver == Driver::None ? MCIERR_MISSING_PARAMETER : MCIERR_FILENAME_REQUIRED;
@@ -232,6 +234,8 @@ MCIERROR MediaControl::status(Entry& entry, DWORD flags, MCI_STATUS_PARMS* parms
         return MCIERR_NULL_PARAMETER_BLOCK;
     if (!(flags & MCI_STATUS_ITEM))
         return MCIERR_MISSING_PARAMETER;
+    if (MCIERROR problem = entry.device->problem())
+        return problem;
     switch (parms->dwItem) {
     case MCI_STATUS_LENGTH: parms->dwReturn = entry.device->length_ms(); return 0;
     case MCI_STATUS_POSITION: parms->dwReturn = entry.device->position_ms(); return 0;
@@ -260,6 +264,20 @@ MCIERROR MediaControl::set(DWORD flags, const MCI_SET_PARMS* parms)
     if (!parms)
         return MCIERR_NULL_PARAMETER_BLOCK;
     return parms->dwTimeFormat == MCI_FORMAT_MILLISECONDS ? 0 : MCIERR_BAD_TIME_FORMAT;
+}
+
+void MediaControl::catch_up()
+{
+    for (auto& [id, entry] : devices_)
+        entry.device->catch_up();
+}
+
+std::unique_ptr<Take> MediaControl::recovered_take()
+{
+    if (recovery_offered_)
+        return nullptr;
+    recovery_offered_ = true;
+    return Take::recover(take_folder());
 }
 
 void MediaControl::poll()

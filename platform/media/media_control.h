@@ -3,7 +3,8 @@
 // free one), checks flags and records, carries the commands to the devices and
 // keeps the notices, so that every notified command gets exactly one
 // MM_MCINOTIFY: successful at its end, superseded by a newer notified command,
-// aborted by a stop, seek, record, close or a play without notice.
+// aborted by a stop, seek, record, close or a play without notice. The first
+// new recording opened takes over a take that an earlier run left unsaved.
 //
 // It does not post messages itself: the poster it is given does (PostMessage in
 // the program, a recorder in tests). Loop thread only.
@@ -20,6 +21,7 @@
 #include "platform/media/device.h"
 #include "platform/media/fault_plan.h"
 #include "platform/media/host_path.h"
+#include "platform/media/take.h"
 
 namespace platform::media {
 
@@ -34,6 +36,10 @@ public:
     MCIERROR send(MCIDEVICEID id, UINT command, DWORD flags, void* parms);
     // Loop thread, on every wake: turns ended plays into their notices.
     void poll();
+    // Lets every recording's writer catch up with its capture now. A virtual
+    // clock moves time faster than a disk would follow; its tests call this
+    // after each move, as the time passing on a real clock would.
+    void catch_up();
     size_t open_devices() const { return devices_.size(); }
     // Failures planned by tests of the program's error paths.
     FaultPlan& faults() { return faults_; }
@@ -68,6 +74,8 @@ private:
     MCIERROR set(DWORD flags, const MCI_SET_PARMS* parms);
     void end_pending(MCIDEVICEID id, Entry& entry, WPARAM code);
     MCIDEVICEID free_id() const;
+    // A take that an earlier run left unsaved, for the first new recording.
+    std::unique_ptr<Take> recovered_take();
 
     AudioEngine& engine_;
     Poster poster_;
@@ -75,6 +83,7 @@ private:
     std::map<MCIDEVICEID, Entry> devices_;
     unsigned openings_ = 0;
     FaultPlan faults_;
+    bool recovery_offered_ = false;
 };
 
 }  // namespace platform::media

@@ -21,6 +21,10 @@ public:
 
     // True when the rates are equal and samples pass through untouched.
     bool is_identity() const { return identity_; }
+    // The first source frame, and one past the last, that interpolate() at
+    // `index` reads: what a caller holding only part of the source must have.
+    int64_t reads_from(int64_t index) const { return identity_ ? index : index - half_ + 1; }
+    int64_t reads_to(int64_t index) const { return index + half_ + 1; }
 
     // The value of every channel at frame `index` plus `phase` (0 to 1) into out,
     // reading `frames` frames of `channels` interleaved channels; outside the

@@ -1,5 +1,5 @@
 // The play, pause, resume, stop and seek of a device whose sound comes from one
-// engine stream; the wave device and the sequencer share it. The stream is in
+// engine stream; the wave device, the recording and the sequencer share it. The stream is in
 // the engine's mix while it plays or is paused, and out of it otherwise, so the
 // sound device closes when nothing plays.
 #pragma once

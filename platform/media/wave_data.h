@@ -1,6 +1,7 @@
 // Decoded sound held in memory: interleaved float samples at the source's own
 // rate and channel count. Files are decoded whole when they are opened, so the
-// audio thread only ever reads memory; recordings grow here as they are captured.
+// audio thread only ever reads memory. Recordings are not held here: they are
+// takes on disk (take.h).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 #include "platform/media/wave_file.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/media/resampler.h"
@@ -46,19 +47,10 @@ sf_count_t memory_read(void* out, sf_count_t count, void* user)
     return n;
 }
 
-sf_count_t memory_write(const void* in, sf_count_t count, void* user)
-{
-    auto* f = static_cast<MemoryFile*>(user);
-    if (f->bytes.size() < static_cast<size_t>(f->position + count))
-        f->bytes.resize(f->position + count);
-    std::memcpy(f->bytes.data() + f->position, in, count);
-    f->position += count;
-    return count;
-}
-
 sf_count_t memory_tell(void* user) { return static_cast<MemoryFile*>(user)->position; }
 
-SF_VIRTUAL_IO memory_io = {memory_length, memory_seek, memory_read, memory_write, memory_tell};
+// Read only: saving writes to a real file.
+SF_VIRTUAL_IO memory_io = {memory_length, memory_seek, memory_read, nullptr, memory_tell};
 
 uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 
@@ -139,19 +131,37 @@ MCIERROR write_error(int error)
     return (error == ENOSPC || error == EFBIG || error == EDQUOT) ? MCIERR_DISK_FULL : MCIERR_CANNOT_WRITE_FILE;
 }
 
-// Writes bytes to path, flushed to the disk; 0 or the code of the failure.
-MCIERROR write_all(const std::string& path, const std::vector<unsigned char>& bytes)
+constexpr int64_t kSaveBlockFrames = 1 << 19;
+
+// Writes the whole sound to path through libsndfile, flushed to the disk; 0 or
+// the code of the failure.
+MCIERROR write_all(int rate, int channels, int64_t frames, const WaveFile::Pcm16Source& source,
+                   const std::string& path)
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         return write_error(errno);
-    size_t written = std::fwrite(bytes.data(), 1, bytes.size(), f);
-    int error = written == bytes.size() ? 0 : errno;
-    if (std::fflush(f) != 0 && !error)
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* sf = sf_open_fd(fd, SFM_WRITE, &info, SF_FALSE);
+    int error = sf ? 0 : EIO;
+    std::vector<int16_t> block(static_cast<size_t>(kSaveBlockFrames) * channels);
+    for (int64_t at = 0; sf && !error && at < frames; at += kSaveBlockFrames) {
+        size_t n = static_cast<size_t>(std::min(kSaveBlockFrames, frames - at));
+        errno = 0;
+        if (!source(at, n, block.data()))
+            error = EIO;
+        else if (sf_writef_short(sf, block.data(), static_cast<sf_count_t>(n)) != static_cast<sf_count_t>(n))
+            error = errno ? errno : EIO;
+    }
+    // The header is finished when the file closes.
+    if (sf && sf_close(sf) != 0 && !error)
+        error = errno ? errno : EIO;
+    if (!error && fsync(fd) != 0)
         error = errno;
-    if (!error && fsync(fileno(f)) != 0)
-        error = errno;
-    if (std::fclose(f) != 0 && !error)
+    if (close(fd) != 0 && !error)
         error = errno;
     return error ? write_error(error) : 0;
 }
@@ -173,31 +183,28 @@ MCIERROR WaveFile::read_memory(const void* bytes, size_t size, WaveData& data)
     return decode(file, data);
 }
 
-MCIERROR WaveFile::save_pcm16(const WaveData& data, const std::string& host_path)
+MCIERROR WaveFile::save_pcm16(int rate, int channels, int64_t frames, const Pcm16Source& source,
+                              const std::string& host_path)
 {
-    MemoryFile file;
-    SF_INFO info{};
-    info.samplerate = data.rate;
-    info.channels = data.channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* sf = sf_open_virtual(&memory_io, SFM_WRITE, &info, &file);
-    if (!sf)
-        return MCIERR_CANNOT_WRITE_FILE;
-    std::vector<int16_t> pcm(data.samples.size());
-    std::transform(data.samples.begin(), data.samples.end(), pcm.begin(), to_pcm16);
-    sf_count_t written = sf_write_short(sf, pcm.data(), static_cast<sf_count_t>(pcm.size()));
-    sf_close(sf);
-    if (written != static_cast<sf_count_t>(pcm.size()))
-        return MCIERR_CANNOT_WRITE_FILE;
     // Written beside the target and renamed over it, so a failed save never
     // leaves a damaged file where the name was.
     std::string temporary = host_path + ".part";
-    MCIERROR result = write_all(temporary, file.bytes);
+    MCIERROR result = write_all(rate, channels, frames, source, temporary);
     if (result == 0 && std::rename(temporary.c_str(), host_path.c_str()) != 0)
         result = write_error(errno);
     if (result != 0)
         std::remove(temporary.c_str());
     return result;
+}
+
+MCIERROR WaveFile::save_pcm16(const WaveData& data, const std::string& host_path)
+{
+    auto source = [&data](int64_t from, size_t count, int16_t* out) {
+        const float* in = data.samples.data() + from * data.channels;
+        std::transform(in, in + count * data.channels, out, to_pcm16);
+        return true;
+    };
+    return save_pcm16(data.rate, data.channels, data.frames(), source, host_path);
 }
 
 }  // namespace platform::media

@@ -430,6 +430,9 @@ public:
         probe.is_directory = [](const std::string&) { return true; };
         platform::dos::use_mount_source({[table] { return table; }, probe});
         unsetenv("SONATINE_DRIVES");
+        // The machine's letters are remembered from run to run in its own
+        // folder, whatever a session chose for its recordings.
+        setenv("XDG_STATE_HOME", (base_ / "state").c_str(), 1);
         platform::dos::reload_drives();
     }
     char letter_of(const std::string& name) const {

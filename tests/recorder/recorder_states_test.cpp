@@ -2,6 +2,8 @@
 // menu do, what each command ignores without a word, and what the menu shows.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/recorder/recorder_session.h"
 
 namespace recorder_test {
@@ -288,13 +290,25 @@ TEST(RecorderStates, NoDeviceNoRecorder) {
     EXPECT_EQ(mciSendCommand(other.wDeviceID, MCI_CLOSE, MCI_WAIT, &close), 0u);
 }
 
-// Start with no sound input: the failure is shown and nothing changes.
-TEST(RecorderStates, StartWithoutSoundInput) {
+// Start that cannot record: the failure is shown with its reason and nothing
+// changes.
+struct StartFailure {
+    const char* name;
+    void (*arrange)(RecorderSession& s);
+    MCIERROR reason;
+};
+
+class StartThatCannotRecord : public ::testing::TestWithParam<StartFailure> {};
+
+TEST_P(StartThatCannotRecord, ShowsWhyAndChangesNothing) {
     RecorderSession s;
-    s.h.host().audio_in().set_unavailable(true);
+    GetParam().arrange(s);
     s.then([&] { s.press(IDC_RECSTART); });
     s.then([&] {
         EXPECT_EQ(s.h.window_text(s.box()), "Record Error!");
+        char reason[128] = {};
+        mciGetErrorString(GetParam().reason, reason, sizeof reason);
+        EXPECT_NE(s.h.find_child_by_text(s.box(), reason), 0) << reason;
         s.answer(IDOK);
     });
     s.then([&] {
@@ -306,6 +320,17 @@ TEST(RecorderStates, StartWithoutSoundInput) {
     s.run();
     EXPECT_EQ(deviceId, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, StartThatCannotRecord,
+    ::testing::Values(
+        StartFailure{"no_sound_input", [](RecorderSession& s) { s.h.host().audio_in().set_unavailable(true); },
+                     MCIERR_WAVE_INPUTSUNAVAILABLE},
+        // The folder for takes cannot be made: a file stands where it goes.
+        StartFailure{"no_folder_for_the_take",
+                     [](RecorderSession& s) { std::ofstream(s.drives.takes().parent_path().parent_path()) << "x"; },
+                     MCIERR_NO_RECORDING_ROOM}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace recorder_test

@@ -58,12 +58,15 @@ public:
             table += ";" + entry;
         }
         setenv("SONATINE_DRIVES", table.c_str(), 1);
+        // Recordings in progress are kept here, not in the user's own folder.
+        setenv("XDG_STATE_HOME", (base_ / "state").c_str(), 1);
         platform::dos::reload_drives();
         dos_setdrive(3);
         dos_chdir("C:\\");
     }
     ~TempDrives() {
         unsetenv("SONATINE_DRIVES");
+        unsetenv("XDG_STATE_HOME");
         platform::dos::reload_drives();
         std::error_code ignored;
         std::filesystem::remove_all(base_, ignored);
@@ -71,6 +74,8 @@ public:
     TempDrives(const TempDrives&) = delete;
     TempDrives& operator=(const TempDrives&) = delete;
 
+    // The folder that holds recordings in progress.
+    std::filesystem::path takes() const { return base_ / "state" / "sonatine" / "takes"; }
     // The host directory of drive C:.
     std::filesystem::path c() const { return base_ / "c"; }
     // The host directory made for {tmp} in entry n of `extra`, counting from 0.

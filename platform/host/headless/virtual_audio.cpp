@@ -66,7 +66,7 @@ bool VirtualAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, A
         error = "no sound input device";
         return false;
     }
-    if (supplied_.empty())
+    if (supplied_.empty() && !generate_)
         format_ = wanted;
     obtained = format_;
     push_ = std::move(push);
@@ -86,6 +86,15 @@ bool VirtualAudioInput::is_open() const { return open_; }
 void VirtualAudioInput::supply(std::vector<float> frames, AudioFormat format)
 {
     supplied_ = std::move(frames);
+    generate_ = nullptr;
+    format_ = format;
+    read_ = 0;
+}
+
+void VirtualAudioInput::supply(Generator generate, AudioFormat format)
+{
+    supplied_.clear();
+    generate_ = std::move(generate);
     format_ = format;
     read_ = 0;
 }
@@ -100,6 +109,13 @@ void VirtualAudioInput::advance(uint64_t from_ms, uint64_t to_ms)
     while (left > 0 && open_) {
         int n = static_cast<int>(std::min<int64_t>(left, kBlockFrames));
         size_t wanted = static_cast<size_t>(n) * channels;
+        if (generate_) {
+            generate_(static_cast<int64_t>(read_ / channels), block_.data(), n);
+            read_ += wanted;
+            push_(block_.data(), n);
+            left -= n;
+            continue;
+        }
         size_t available = std::min(wanted, supplied_.size() - std::min(read_, supplied_.size()));
         std::copy_n(supplied_.begin() + static_cast<ptrdiff_t>(read_), available, block_.begin());
         std::fill(block_.begin() + static_cast<ptrdiff_t>(available), block_.end(), 0.0f);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -46,6 +47,10 @@ public:
     void advance(uint64_t from_ms, uint64_t to_ms);
     // Frames to capture, in `format`; silence after their end.
     void supply(std::vector<float> frames, AudioFormat format);
+    // Fills `frames` frames of input from frame `first` on.
+    using Generator = std::function<void(int64_t first, float* out, int frames)>;
+    // Frames made as they are captured, for inputs too long to hold.
+    void supply(Generator generate, AudioFormat format);
     void set_unavailable(bool unavailable) { unavailable_ = unavailable; }
 
 private:
@@ -56,6 +61,7 @@ private:
     double carry_ = 0;
     size_t read_ = 0;
     std::vector<float> supplied_;
+    Generator generate_;
     std::vector<float> block_;
 };
 

@@ -52,8 +52,13 @@ protected:
         setenv("SDL_DISKAUDIODELAY", "0", 1);
         setenv("SDL_DISKAUDIOFILE", path("out.raw").c_str(), 1);
         setenv("SDL_DISKAUDIOFILEIN", path("in.raw").c_str(), 1);
+        setenv("XDG_STATE_HOME", path("state").c_str(), 1);
     }
-    ~SdlAudio() override { std::filesystem::remove_all(dir_); }
+    ~SdlAudio() override
+    {
+        unsetenv("XDG_STATE_HOME");
+        std::filesystem::remove_all(dir_);
+    }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 

@@ -35,17 +35,25 @@ protected:
                ("sonatine-media-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
+        // Takes are kept here, not in the user's own folder.
+        setenv("XDG_STATE_HOME", temp("state").c_str(), 1);
     }
-    ~MediaTest() override { std::filesystem::remove_all(dir_); }
+    ~MediaTest() override
+    {
+        unsetenv("XDG_STATE_HOME");
+        std::filesystem::remove_all(dir_);
+    }
 
     std::string temp(const std::string& name) const { return (dir_ / name).string(); }
 
-    // Moves virtual time; the loop then looks at what the audio thread did.
+    // Moves virtual time; the recording's writer catches up as it would in that
+    // time, and the loop then looks at what the audio thread did.
     void advance(uint64_t ms)
     {
         out.advance(now, now + ms);
         in.advance(now, now + ms);
         now += ms;
+        mci.catch_up();
         mci.poll();
     }
 
@@ -70,8 +78,26 @@ protected:
     {
         MCI_STATUS_PARMS parms{};
         parms.dwItem = item;
-        EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), 0u);
+        MCIERROR error = mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms);
+        char text[128] = {};
+        mciGetErrorString(error, text, sizeof text);
+        EXPECT_EQ(error, 0u) << "status item " << item << ": " << text;
         return parms.dwReturn;
+    }
+    // A new recording, opened as the Recorder opens it.
+    MCIDEVICEID open_new()
+    {
+        MCI_OPEN_PARMS parms{};
+        parms.lpstrDeviceType = "waveaudio";
+        parms.lpstrElementName = "";
+        parms.lpstrAlias = "WaveRecorder";
+        EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ALIAS | MCI_OPEN_ELEMENT, &parms), 0u);
+        return parms.wDeviceID;
+    }
+    MCIERROR save(MCIDEVICEID id, const std::string& path)
+    {
+        MCI_SAVE_PARMS parms{0, path.c_str()};
+        return mci.send(id, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT, &parms);
     }
     MCIERROR seek(MCIDEVICEID id, DWORD to, DWORD flags = MCI_TO)
     {

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 
 #include "media_fixture.h"
 
@@ -12,20 +13,6 @@ constexpr HWND kRecorder = 0x31;
 
 class Recording : public MediaTest {
 protected:
-    MCIDEVICEID open_new()
-    {
-        MCI_OPEN_PARMS parms{};
-        parms.lpstrDeviceType = "waveaudio";
-        parms.lpstrElementName = "";
-        parms.lpstrAlias = "WaveRecorder";
-        EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ALIAS | MCI_OPEN_ELEMENT, &parms), 0u);
-        return parms.wDeviceID;
-    }
-    MCIERROR save(MCIDEVICEID id, const std::string& path)
-    {
-        MCI_SAVE_PARMS parms{0, path.c_str()};
-        return mci.send(id, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT, &parms);
-    }
     // Input at 16-bit levels, so that a 16-bit recording can hold it exactly.
     static std::vector<float> levels(int frames, int channels)
     {
@@ -195,6 +182,92 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailedSave,
                          ::testing::Values(SaveFailure{"disk_full", MCIERR_DISK_FULL},
                                            SaveFailure{"missing_directory", MCIERR_CANNOT_WRITE_FILE}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Only the soft limit moves: raising a hard limit again needs privileges.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{bytes, old_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+struct NoRoom {
+    const char* name;
+    bool folder_is_a_file;  // else a file-size limit stands for a full disk
+};
+
+class StartWithoutRoom : public Recording, public ::testing::WithParamInterface<NoRoom> {};
+
+TEST_P(StartWithoutRoom, FailsClearlyAndLeavesNothing)
+{
+    const std::string takes = temp("state/sonatine/takes");
+    if (GetParam().folder_is_a_file) {
+        std::filesystem::create_directories(temp("state/sonatine"));
+        std::ofstream(takes) << "x";
+    }
+    MCIDEVICEID id = open_new();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (!GetParam().folder_is_a_file)
+            limit.emplace(64 * 1024);
+        EXPECT_EQ(command(id, MCI_RECORD), MCIERR_NO_RECORDING_ROOM);
+    }
+    EXPECT_FALSE(in.is_open());
+    EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
+    if (std::filesystem::is_directory(takes)) {
+        EXPECT_TRUE(std::filesystem::is_empty(takes)) << "a failed start left files";
+    }
+    char text[128];
+    EXPECT_TRUE(mciGetErrorString(MCIERR_NO_RECORDING_ROOM, text, sizeof text));
+    // With room again, the same device records.
+    std::filesystem::remove(takes);
+    EXPECT_EQ(command(id, MCI_RECORD), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, StartWithoutRoom,
+                         ::testing::Values(NoRoom{"disk_full", false}, NoRoom{"folder_cannot_be_made", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The disk fills while a take records: the next status query says so, once,
+// and the sound written until then is kept.
+TEST_F(Recording, ADiskThatFillsIsReportedOnceAndTheSoundBeforeIsKept)
+{
+    std::vector<float> input = levels(60 * 44100, 1);
+    in.supply(input, {44100, 1});
+    MCIDEVICEID id = open_new();
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    constexpr rlim_t kLimit = 3 << 20;
+    MCI_STATUS_PARMS parms{0, 0, MCI_STATUS_LENGTH, 0};
+    {
+        FileSizeLimit limit(kLimit);
+        for (int second = 0; second < 60; ++second)
+            advance(1000);
+        EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), MCIERR_DISK_FULL);
+        EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), 0u) << "reported twice";
+        ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    }
+    DWORD kept = status(id, MCI_STATUS_LENGTH);
+    EXPECT_GE(kept, 30000u) << "the room reserved at the start was not used";
+    EXPECT_LE(kept, kLimit / 2 * 1000 / 44100);
+    ASSERT_EQ(save(id, temp("kept.wav")), 0u);
+    SF_INFO info;
+    std::vector<float> saved = read_sound(temp("kept.wav"), info);
+    ASSERT_EQ(saved.size(), static_cast<size_t>(info.frames));
+    EXPECT_TRUE(std::equal(saved.begin(), saved.end(), input.begin()));
+}
 
 }  // namespace
 }  // namespace media_test

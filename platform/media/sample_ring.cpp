@@ -1,8 +1,8 @@
-#include "platform/media/capture_ring.h"
+#include "platform/media/sample_ring.h"
 
 namespace platform::media {
 
-void CaptureRing::reset(size_t capacity)
+void SampleRing::reset(size_t capacity)
 {
     buffer_.assign(capacity, 0.0f);
     head_.store(0);
@@ -10,7 +10,7 @@ void CaptureRing::reset(size_t capacity)
     dropped_.store(0);
 }
 
-size_t CaptureRing::write(const float* samples, size_t count)
+size_t SampleRing::write(const float* samples, size_t count)
 {
     size_t head = head_.load(std::memory_order_relaxed);
     size_t tail = tail_.load(std::memory_order_acquire);
@@ -24,13 +24,24 @@ size_t CaptureRing::write(const float* samples, size_t count)
     return head + n - tail;
 }
 
-void CaptureRing::drain(std::vector<float>& out)
+void SampleRing::drain(std::vector<float>& out)
 {
     size_t tail = tail_.load(std::memory_order_relaxed);
     size_t head = head_.load(std::memory_order_acquire);
     for (size_t i = tail; i != head; ++i)
         out.push_back(buffer_[i % buffer_.size()]);
     tail_.store(head, std::memory_order_release);
+}
+
+size_t SampleRing::read(float* out, size_t count)
+{
+    size_t tail = tail_.load(std::memory_order_relaxed);
+    size_t head = head_.load(std::memory_order_acquire);
+    size_t n = count < head - tail ? count : head - tail;
+    for (size_t i = 0; i < n; ++i)
+        out[i] = buffer_[(tail + i) % buffer_.size()];
+    tail_.store(tail + n, std::memory_order_release);
+    return n;
 }
 
 }  // namespace platform::media
