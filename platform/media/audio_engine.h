@@ -1,7 +1,13 @@
 // The audio engine: mixes every running stream into the host's sound output and
-// hands captured sound from the host's input to one recording. The output is
-// opened when the first stream attaches and closed when the last detaches, so
-// an idle program holds no sound device; the input likewise for a recording.
+// hands captured sound from the host's input to one recording.
+//
+// The output opens when a stream attaches, at the stream's own rate when it is
+// the only one, and is started only once a stream runs, so a play begins with
+// its first frame. It stays open across the close and open between queue
+// entries and is closed once it has been unused for about a second, by which
+// time its last period has been played; while every stream is paused the
+// device is paused too, so a pause mixes nothing. The input opens and closes
+// with a recording.
 //
 // The audio callbacks never allocate and never wait: the stream list and each
 // stream are taken with try_lock, and a block whose lock is busy is silence.
@@ -32,9 +38,13 @@ public:
     // MCIERR_WAVE_OUTPUTSUNAVAILABLE. The stream is prepared for format() and
     // left not running: the caller starts it.
     MCIERROR attach(Stream& stream);
-    // Takes a stream out of the mix (no-op when it is not in it) and closes the
-    // output when no stream is left.
+    // Takes a stream out of the mix (no-op when it is not in it).
     void detach(Stream& stream);
+    // Loop thread, after a stream started, paused or resumed: runs the output
+    // while a stream runs and pauses it while streams are attached but none runs.
+    void update();
+    // Loop thread, on every wake: closes an output that has been unused for a second.
+    void poll();
     bool attached(const Stream& stream) const;
     // The output's format; valid while a stream is attached.
     const host::AudioFormat& format() const { return format_; }
@@ -51,6 +61,7 @@ public:
 
 private:
     void render(float* out, int frames);
+    MCIERROR open_output(int rate);
     void capture(const float* in, int frames);
     WakeSignal& signal();
 
@@ -62,6 +73,8 @@ private:
     host::AudioFormat capture_format_;
     mutable std::mutex streams_mutex_;
     std::vector<Stream*> streams_;
+    // Frames rendered since the last stream left; audio thread, read by the loop.
+    std::atomic<int64_t> unused_frames_{0};
     std::atomic<CaptureRing*> capture_{nullptr};
 };
 

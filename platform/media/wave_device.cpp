@@ -1,5 +1,6 @@
 #include "platform/media/wave_device.h"
 
+#include "platform/media/memory_source.h"
 #include "platform/media/wave_convert.h"
 #include "platform/media/wave_file.h"
 
@@ -12,9 +13,18 @@ constexpr int kRecordingChannels = 1;
 
 }  // namespace
 
-WaveDevice::WaveDevice(AudioEngine& engine) : StreamDevice(engine), data_{kRecordingRate, kRecordingChannels, {}} {}
+WaveDevice::WaveDevice(AudioEngine& engine)
+    : StreamDevice(engine),
+      recording_(true),
+      data_{kRecordingRate, kRecordingChannels, {}},
+      source_(std::make_unique<MemorySource>(data_))
+{
+}
 
-WaveDevice::WaveDevice(AudioEngine& engine, WaveData data) : StreamDevice(engine), data_(std::move(data)) {}
+WaveDevice::WaveDevice(AudioEngine& engine, std::unique_ptr<WaveSource> file)
+    : StreamDevice(engine), source_(std::move(file))
+{
+}
 
 WaveDevice::~WaveDevice()
 {
@@ -23,12 +33,24 @@ WaveDevice::~WaveDevice()
     halt();
 }
 
-void WaveDevice::start_at(uint32_t from_ms, uint32_t to_ms)
+int64_t WaveDevice::frame_at(uint32_t ms) const
 {
-    stream_.set_range(data_.frame_of(from_ms), std::min(data_.frame_of(to_ms), data_.frames()));
+    if (stopped_at_ && ms_of(*stopped_at_) == ms)
+        return *stopped_at_;
+    return std::min((static_cast<int64_t>(ms) * source_->rate() + 999) / 1000, source_->frames());
 }
 
-uint32_t WaveDevice::stream_position_ms() { return data_.ms_of(stream_.position()); }
+MCIERROR WaveDevice::start_at(uint32_t from_ms, uint32_t to_ms)
+{
+    const int64_t frames = source_->frames();
+    // The length is shown rounded down, so a play to it plays on to the last frame.
+    play_end_ = to_ms >= ms_of(frames) ? frames : frame_at(to_ms);
+    return stream_.set_range(std::min(frame_at(from_ms), play_end_), play_end_);
+}
+
+uint32_t WaveDevice::stream_position_ms() { return ms_of(stream_.position()); }
+
+void WaveDevice::stopped(bool at_end) { stopped_at_ = at_end ? play_end_ : stream_.position(); }
 
 MCIERROR WaveDevice::play(std::optional<uint32_t> from, std::optional<uint32_t> to)
 {
@@ -46,6 +68,8 @@ MCIERROR WaveDevice::seek(uint32_t ms)
 
 MCIERROR WaveDevice::save(const std::string& host_path)
 {
+    if (!recording_)
+        return MCIERR_UNSUPPORTED_FUNCTION;
     if (take_ != Take::None)
         return MCIERR_RECORDING_ACTIVE;
     return WaveFile::save_pcm16(data_, host_path);
@@ -53,11 +77,15 @@ MCIERROR WaveDevice::save(const std::string& host_path)
 
 MCIERROR WaveDevice::record()
 {
+    if (!recording_)
+        return MCIERR_UNSUPPORTED_FUNCTION;
     if (take_ == Take::Recording)
         return 0;
     if (take_ == Take::None) {
         halt();
-        take_start_ = std::min(data_.frame_of(StreamDevice::position_ms()), data_.frames());
+        // The recording changes under the reader from here on.
+        stream_.stop_reading();
+        take_start_ = frame_at(StreamDevice::position_ms());
     }
     if (MCIERROR error = engine().start_capture(ring_, capture_format_))
         return error;
@@ -103,7 +131,8 @@ void WaveDevice::end_take()
     WaveData converted = convert_to_pcm16(taken, data_.rate, data_.channels);
     data_.samples.insert(data_.samples.begin() + take_start_ * data_.channels, converted.samples.begin(),
                          converted.samples.end());
-    set_position(data_.ms_of(take_start_ + converted.frames()));
+    stopped_at_ = take_start_ + converted.frames();
+    set_position(data_.ms_of(*stopped_at_));
 }
 
 int64_t WaveDevice::take_frames() const
@@ -116,7 +145,7 @@ uint32_t WaveDevice::length_ms()
 {
     if (take_ != Take::None)
         ring_.drain(captured_);
-    return data_.ms_of(data_.frames() + (take_ != Take::None ? take_frames() : 0));
+    return ms_of(source_->frames() + (take_ != Take::None ? take_frames() : 0));
 }
 
 uint32_t WaveDevice::position_ms()

@@ -1,15 +1,22 @@
-// The "waveaudio" driver: plays a wave file decoded into memory, or a new
+// The "waveaudio" driver: plays a sound file streamed from the disk, or a new
 // recording that starts empty and grows where record inserts captured sound.
 // Recordings are 16-bit PCM at 44,100 Hz, mono, whatever the sound input gives:
-// captured sound is converted to that when a take ends.
+// captured sound is converted to that when a take ends. A file's device only
+// plays: it neither records nor saves.
+//
+// Positions are milliseconds outside and frames inside: a play to the end
+// plays the last frame, and a stop keeps the exact frame it reached, so a play
+// or a take from there starts on that frame.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/media/capture_ring.h"
 #include "platform/media/stream_device.h"
 #include "platform/media/wave_data.h"
+#include "platform/media/wave_source.h"
 #include "platform/media/wave_stream.h"
 
 namespace platform::media {
@@ -18,8 +25,8 @@ class WaveDevice : public StreamDevice {
 public:
     // A new, empty recording.
     explicit WaveDevice(AudioEngine& engine);
-    // A decoded file.
-    WaveDevice(AudioEngine& engine, WaveData data);
+    // A file, read as it plays.
+    WaveDevice(AudioEngine& engine, std::unique_ptr<WaveSource> file);
     ~WaveDevice() override;
 
     MCIERROR play(std::optional<uint32_t> from, std::optional<uint32_t> to) override;
@@ -34,21 +41,28 @@ public:
     DWORD mode() override;
     Outcome poll() override;
 
-    const WaveData& data() const { return data_; }
-
 protected:
     Stream& stream() override { return stream_; }
-    void start_at(uint32_t from_ms, uint32_t to_ms) override;
+    MCIERROR start_at(uint32_t from_ms, uint32_t to_ms) override;
     uint32_t stream_position_ms() override;
+    void stopped(bool at_end) override;
 
 private:
     enum class Take { None, Recording, Paused };
 
     void end_take();
     int64_t take_frames() const;
+    // The frame of a position in milliseconds: the exact one a stop kept when
+    // it is at that millisecond.
+    int64_t frame_at(uint32_t ms) const;
+    uint32_t ms_of(int64_t frame) const { return static_cast<uint32_t>(frame * 1000 / source_->rate()); }
 
+    bool recording_ = false;  // a new recording, not a file
     WaveData data_;
-    WaveStream stream_{data_};
+    std::unique_ptr<WaveSource> source_;
+    WaveStream stream_{*source_};
+    int64_t play_end_ = 0;                 // the frame the current play ends before
+    std::optional<int64_t> stopped_at_;    // the frame the last play stopped on
     Take take_ = Take::None;
     CaptureRing ring_;
     host::AudioFormat capture_format_;

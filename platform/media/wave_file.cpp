@@ -7,18 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <unistd.h>
 #include <vector>
-
-#include "platform/media/resampler.h"
-#include "platform/media/whole_file.h"
 
 namespace platform::media {
 
 namespace {
 
-// A byte buffer that libsndfile reads from or writes to through its virtual I/O.
+// A byte buffer that libsndfile writes to (and may read back) through its virtual I/O.
 struct MemoryFile {
     std::vector<unsigned char> bytes;
     sf_count_t position = 0;
@@ -60,74 +56,6 @@ sf_count_t memory_tell(void* user) { return static_cast<MemoryFile*>(user)->posi
 
 SF_VIRTUAL_IO memory_io = {memory_length, memory_seek, memory_read, memory_write, memory_tell};
 
-uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-
-// The RIFF chunks of a wave file that libsndfile does not police: the declared
-// size of the data chunk and the frame count of the fact chunk.
-struct RiffFacts {
-    std::optional<uint32_t> data_size;
-    std::optional<uint32_t> fact_frames;
-    size_t data_available = 0;
-};
-
-RiffFacts scan_riff(const std::vector<unsigned char>& b)
-{
-    RiffFacts facts;
-    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
-        return facts;
-    size_t at = 12;
-    while (at + 8 <= b.size()) {
-        uint32_t size = le32(&b[at + 4]);
-        if (std::memcmp(&b[at], "fact", 4) == 0 && size >= 4 && at + 12 <= b.size())
-            facts.fact_frames = le32(&b[at + 8]);
-        if (std::memcmp(&b[at], "data", 4) == 0) {
-            facts.data_size = size;
-            facts.data_available = b.size() - (at + 8);
-            break;
-        }
-        at += 8 + static_cast<size_t>(size) + (size & 1);
-    }
-    return facts;
-}
-
-bool is_adpcm(int format)
-{
-    int subtype = format & SF_FORMAT_SUBMASK;
-    return subtype == SF_FORMAT_IMA_ADPCM || subtype == SF_FORMAT_MS_ADPCM;
-}
-
-MCIERROR decode(MemoryFile& file, WaveData& data)
-{
-    if (file.bytes.empty())
-        return MCIERR_EMPTY_FILE;
-    RiffFacts facts = scan_riff(file.bytes);
-    // A data chunk that claims more than the file holds: the file was cut short.
-    if (facts.data_size && *facts.data_size != 0xFFFFFFFFu && *facts.data_size > facts.data_available)
-        return MCIERR_INVALID_FILE;
-    SF_INFO info{};
-    SNDFILE* sf = sf_open_virtual(&memory_io, SFM_READ, &info, &file);
-    if (!sf)
-        return MCIERR_INVALID_FILE;
-    MCIERROR result = 0;
-    if (info.channels < 1 || info.channels > max_channels || info.samplerate < 1000 || info.samplerate > 768000) {
-        result = MCIERR_INVALID_FILE;
-    } else {
-        sf_count_t frames = info.frames;
-        if (is_adpcm(info.format) && facts.fact_frames && *facts.fact_frames < frames)
-            frames = *facts.fact_frames;
-        data.rate = info.samplerate;
-        data.channels = info.channels;
-        data.samples.assign(static_cast<size_t>(frames) * info.channels, 0.0f);
-        sf_count_t got = sf_readf_float(sf, data.samples.data(), frames);
-        if (got < 0)
-            result = MCIERR_INVALID_FILE;
-        else
-            data.samples.resize(static_cast<size_t>(got) * info.channels);
-    }
-    sf_close(sf);
-    return result;
-}
-
 int16_t to_pcm16(float x)
 {
     long v = std::lrint(static_cast<double>(x) * 32768.0);
@@ -157,21 +85,6 @@ MCIERROR write_all(const std::string& path, const std::vector<unsigned char>& by
 }
 
 }  // namespace
-
-MCIERROR WaveFile::read(const std::string& host_path, WaveData& data)
-{
-    MemoryFile file;
-    if (MCIERROR error = read_whole_file(host_path, file.bytes))
-        return error;
-    return decode(file, data);
-}
-
-MCIERROR WaveFile::read_memory(const void* bytes, size_t size, WaveData& data)
-{
-    MemoryFile file;
-    file.bytes.assign(static_cast<const unsigned char*>(bytes), static_cast<const unsigned char*>(bytes) + size);
-    return decode(file, data);
-}
 
 MCIERROR WaveFile::save_pcm16(const WaveData& data, const std::string& host_path)
 {

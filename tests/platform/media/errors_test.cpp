@@ -50,7 +50,8 @@ TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen)
         {"MIDI event cut short", file("cut.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\3\0\x90\x3c", 25)),
          MCIERR_INVALID_FILE},
         {"RIFF that is not RMID", file("riff.rmi", std::string("RIFF\4\0\0\0WAVE", 12)), MCIERR_INVALID_FILE},
-        {"unknown extension", file("song.mp3", "ID3"), MCIERR_EXTENSION_NOT_FOUND},
+        {"MP3 header and nothing else", file("song.mp3", "ID3"), MCIERR_INVALID_FILE},
+        {"unknown extension", file("song.aac", "ID3"), MCIERR_EXTENSION_NOT_FOUND},
         {"no extension", file("song", "RIFF"), MCIERR_EXTENSION_NOT_FOUND},
     };
     for (const Case& c : cases) {

@@ -71,6 +71,9 @@ TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop)
     EXPECT_EQ(g_delivered[0].code, MCI_NOTIFY_SUCCESSFUL);
     EXPECT_EQ(g_delivered[0].lparam, MAKELONG(id, 0));
     EXPECT_EQ(harness_->audio_output().size(), 2u * 22050);
+    // The sound device is kept for a next file, and given back a second later.
+    EXPECT_TRUE(harness_->host().audio_out().is_open());
+    harness_->advance(1000);
     EXPECT_FALSE(harness_->host().audio_out().is_open());
     MCI_GENERIC_PARMS generic{0};
     EXPECT_EQ(mciSendCommand(id, MCI_CLOSE, MCI_WAIT, &generic), 0u);
