@@ -90,10 +90,10 @@ void AudioEngine::detach(Stream& stream)
     update();
 }
 
-void AudioEngine::update()
+MCIERROR AudioEngine::update()
 {
-    if (!output_ || !output_->is_open())
-        return;
+    if (!output_)
+        return 0;
     bool any = false, running = false;
     {
         std::lock_guard lock(streams_mutex_);
@@ -103,11 +103,39 @@ void AudioEngine::update()
             running = running || stream->running();
         }
     }
+    if (any && !running) {
+        if (output_->is_open())
+            output_->close();
+        return 0;
+    }
+    if (!output_->is_open()) {
+        if (!any)
+            return 0;
+        if (MCIERROR error = reopen())
+            return error;
+    }
     // With no stream left the device plays on until it is closed, so that its
     // last period is heard.
-    if (running || !any)
-        unused_frames_.store(0);
-    output_->set_paused(any && !running);
+    unused_frames_.store(0);
+    output_->set_paused(false);
+    return 0;
+}
+
+// After a pause: the same rate as before, and the streams made ready again
+// only if the device gave another format.
+MCIERROR AudioEngine::reopen()
+{
+    host::AudioFormat before = format_;
+    if (MCIERROR error = open_output(before.rate))
+        return error;
+    if (format_.rate == before.rate && format_.channels == before.channels)
+        return 0;
+    std::lock_guard lock(streams_mutex_);
+    for (Stream* stream : streams_) {
+        std::lock_guard stream_lock(stream->mutex());
+        stream->prepare(format_);
+    }
+    return 0;
 }
 
 void AudioEngine::poll()

@@ -5,9 +5,10 @@
 // the only one, and is started only once a stream runs, so a play begins with
 // its first frame. It stays open across the close and open between queue
 // entries and is closed once it has been unused for about a second, by which
-// time its last period has been played; while every stream is paused the
-// device is paused too, so a pause mixes nothing. The input opens and closes
-// with a recording.
+// time its last period has been played. While every stream is paused the
+// device is closed too, so that a pause costs nothing (a paused SDL device
+// still plays silence), and it opens again on resume. The input opens and
+// closes with a recording.
 //
 // The audio callbacks never allocate and never wait: the stream list and each
 // stream are taken with try_lock, and a block whose lock is busy is silence.
@@ -41,8 +42,9 @@ public:
     // Takes a stream out of the mix (no-op when it is not in it).
     void detach(Stream& stream);
     // Loop thread, after a stream started, paused or resumed: runs the output
-    // while a stream runs and pauses it while streams are attached but none runs.
-    void update();
+    // while a stream runs (opening it again after a pause) and closes it while
+    // streams are attached but none runs; 0 or MCIERR_WAVE_OUTPUTSUNAVAILABLE.
+    MCIERROR update();
     // Loop thread, on every wake: closes an output that has been unused for a second.
     void poll();
     bool attached(const Stream& stream) const;
@@ -62,6 +64,7 @@ public:
 private:
     void render(float* out, int frames);
     MCIERROR open_output(int rate);
+    MCIERROR reopen();
     void capture(const float* in, int frames);
     WakeSignal& signal();
 

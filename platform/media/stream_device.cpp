@@ -27,8 +27,7 @@ MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t
     }
     mode_ = Mode::Playing;
     end_ = end;
-    engine_.update();
-    return 0;
+    return engine_.update();
 }
 
 MCIERROR StreamDevice::pause()
@@ -53,8 +52,12 @@ MCIERROR StreamDevice::resume()
         std::lock_guard lock(stream().mutex());
         stream().set_running(true);
     }
+    if (MCIERROR error = engine_.update()) {
+        std::lock_guard lock(stream().mutex());
+        stream().set_running(false);
+        return error;
+    }
     mode_ = Mode::Playing;
-    engine_.update();
     return 0;
 }
 

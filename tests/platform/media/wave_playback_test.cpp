@@ -189,8 +189,8 @@ TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn)
     size_t before = out.output().size();
     advance(500);
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 300u);
-    EXPECT_TRUE(out.is_open());
-    EXPECT_EQ(out.output().size(), before) << "the sound device is paused with the play";
+    EXPECT_FALSE(out.is_open()) << "a paused play holds no sound device";
+    EXPECT_EQ(out.output().size(), before);
     EXPECT_TRUE(notices.empty());
     ASSERT_EQ(command(id, MCI_RESUME, MCI_WAIT), 0u);
     advance(699);
