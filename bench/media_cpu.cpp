@@ -5,6 +5,7 @@
 // - a paused play, against the same seconds with nothing open;
 // - resampling: the playback stream mixing a file held in memory to another
 //   rate, against SDL's own converter (SDL_AudioStream) doing the same;
+// - the memory and open time of a 1-minute and a 10-minute CD-quality file;
 // - MIDI through the engine (pulled as fast as the machine goes) against a
 //   direct FluidSynth render.
 // Run: build/bench/bench_media_cpu [file.mid]
@@ -13,10 +14,12 @@
 #include <sndfile.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -79,14 +82,20 @@ bool same_path(std::string_view path, std::string& host)
     return true;
 }
 
+// The media services over the headless output, which is pulled as the bench says.
+struct HeadlessMedia {
+    VirtualAudioOutput out;
+    platform::media::AudioEngine engine{&out, nullptr, [] {}};
+    platform::media::MediaControl mci{engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path};
+};
+
 // Opens and plays `path` through the engine on the headless output for
 // `seconds` of sound (again from the start whenever it ends); CPU seconds used,
 // the open included.
 double engine_playback(const std::string& path, int seconds)
 {
-    VirtualAudioOutput out;
-    platform::media::AudioEngine engine(&out, nullptr, [] {});
-    platform::media::MediaControl mci(engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+    HeadlessMedia media;
+    auto& [out, engine, mci] = media;
     MCI_OPEN_PARMS open{};
     open.lpstrElementName = path.c_str();
     MCI_PLAY_PARMS play{0, 0, 0};
@@ -104,6 +113,45 @@ double engine_playback(const std::string& path, int seconds)
                 mci.send(open.wDeviceID, MCI_PLAY, MCI_FROM, &play);
         }
     });
+}
+
+// The peak and the current resident size, in MB, from /proc.
+double status_mb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(std::string(field).size())) / 1024.0;
+    return 0;
+}
+
+// Opens and plays a long file to its end on the headless output, pulled as
+// fast as the machine goes: the open's time and the memory it takes (the
+// file's pages in the disk cache are not the program's).
+void memory_of_playback(const std::string& path, int seconds)
+{
+    HeadlessMedia media;
+    auto& [out, engine, mci] = media;
+    MCI_OPEN_PARMS open{};
+    open.lpstrElementName = path.c_str();
+    double before = status_mb("VmRSS:");
+    auto started = std::chrono::steady_clock::now();
+    if (mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0) {
+        std::printf("%s: does not open\n", path.c_str());
+        return;
+    }
+    double open_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    MCI_PLAY_PARMS play{0, 0, 0};
+    mci.send(open.wDeviceID, MCI_PLAY, 0, &play);
+    for (uint64_t ms = 0; ms < static_cast<uint64_t>(seconds) * 1000 + 100; ms += 100) {
+        out.advance(ms, ms + 100);
+        out.clear_output();
+        mci.poll();
+    }
+    std::printf("%4d s file (%.0f MB): open %.2f ms; resident %.1f MB before the open, peak %.1f MB while playing\n",
+                seconds, std::filesystem::file_size(path) / 1e6, open_ms, before, status_mb("VmHWM:"));
+    mci.send(open.wDeviceID, MCI_CLOSE, 0, nullptr);
 }
 
 // Plays `path` through the media services on the sdl host's output for
@@ -251,6 +299,12 @@ int main(int argc, char** argv)
                                       .string();
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "sonatine-bench-media";
     std::filesystem::create_directories(dir);
+    // First, so that the peak of resident memory is theirs.
+    std::printf("resident at start %.1f MB\n", status_mb("VmRSS:"));
+    for (int seconds : {60, 600}) {
+        std::string path = write_wave((dir / "long.wav").string(), 44100, 2, SF_FORMAT_PCM_16, seconds);
+        memory_of_playback(path, seconds);
+    }
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     const int t = kRealTimeSeconds;

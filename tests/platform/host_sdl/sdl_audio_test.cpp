@@ -139,6 +139,8 @@ TEST_F(SdlAudio, AMidiFilePlaysToItsEnd)
     MCI_STATUS_PARMS status{0, 0, MCI_STATUS_POSITION, 0};
     ASSERT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &status), 0u);
     EXPECT_EQ(status.dwReturn, 3850u);
+    // The disk driver writes as fast as it can while the device is open.
+    ASSERT_TRUE(wait_until([&] { return !output.is_open(); })) << "the device is closed once unused";
     EXPECT_GT(read_floats(path("out.raw")).size(), 2u * 44100 * 3);
 }
 
