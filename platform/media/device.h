@@ -34,6 +34,10 @@ public:
     // Loop thread, on every wake: takes up what the audio thread did. Ended or
     // Failed once for each play that reached its end or could not go on.
     virtual Outcome poll() = 0;
+    // Why the last failed play could not go on, once: the next status command
+    // answers with it, so that a program that watches the position tells the
+    // user. 0 when there is nothing to tell.
+    virtual MCIERROR take_failure() { return 0; }
 };
 
 }  // namespace platform::media

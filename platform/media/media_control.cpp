@@ -218,6 +218,8 @@ MCIERROR MediaControl::status(Entry& entry, DWORD flags, MCI_STATUS_PARMS* parms
         return MCIERR_NULL_PARAMETER_BLOCK;
     if (!(flags & MCI_STATUS_ITEM))
         return MCIERR_MISSING_PARAMETER;
+    if (MCIERROR failure = entry.device->take_failure())
+        return failure;
     switch (parms->dwItem) {
     case MCI_STATUS_LENGTH: parms->dwReturn = entry.device->length_ms(); return 0;
     case MCI_STATUS_POSITION: parms->dwReturn = entry.device->position_ms(); return 0;

@@ -169,7 +169,11 @@ Device::Outcome WaveDevice::poll()
 {
     if (take_ == Take::Recording)
         ring_.drain(captured_);
-    return StreamDevice::poll();
+    Outcome outcome = StreamDevice::poll();
+    // Only the disk stops a wave play short of its end.
+    if (outcome == Outcome::Failed)
+        failure_ = MCIERR_FILE_UNREADABLE;
+    return outcome;
 }
 
 }  // namespace platform::media

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/media/capture_ring.h"
 #include "platform/media/stream_device.h"
@@ -40,6 +41,7 @@ public:
     uint32_t position_ms() override;
     DWORD mode() override;
     Outcome poll() override;
+    MCIERROR take_failure() override { return std::exchange(failure_, 0); }
 
 protected:
     Stream& stream() override { return stream_; }
@@ -63,6 +65,7 @@ private:
     WaveStream stream_{*source_};
     int64_t play_end_ = 0;                 // the frame the current play ends before
     std::optional<int64_t> stopped_at_;    // the frame the last play stopped on
+    MCIERROR failure_ = 0;
     Take take_ = Take::None;
     CaptureRing ring_;
     host::AudioFormat capture_format_;

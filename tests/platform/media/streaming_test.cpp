@@ -128,6 +128,11 @@ TEST_F(Streaming, AFileThatGoesAwayWhilePlayingEndsCleanly)
             continue;
         }
         EXPECT_LT(heard, frames.size() / 2);
+        // The next status tells why, once, so that a program watching the
+        // position shows it.
+        MCI_STATUS_PARMS position{};
+        position.dwItem = MCI_STATUS_POSITION;
+        EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &position), MCIERR_FILE_UNREADABLE);
         EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
         EXPECT_EQ(play(id, kWindow, MCI_NOTIFY | MCI_FROM, 0), MCIERR_FILE_UNREADABLE);
         char text[128] = "";
