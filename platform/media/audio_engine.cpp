@@ -52,8 +52,9 @@ MCIERROR AudioEngine::attach(Stream& stream)
     // A stream that plays alone gets the device at its own rate, so nothing is resampled.
     if (output_->is_open() && alone && format_.rate != rate)
         output_->close();
+    // Beside paused streams, the device opens again as they had it.
     if (!output_->is_open())
-        if (MCIERROR error = open_output(rate))
+        if (MCIERROR error = alone ? open_output(rate) : reopen())
             return error;
     {
         std::lock_guard stream_lock(stream.mutex());

@@ -27,7 +27,7 @@ public:
     bool is_identity() const { return identity_; }
     // The window read for the position `index`: taps() frames from
     // index - history(), padded with zero coefficients to a multiple of 8.
-    int history() const { return half_ - 1; }
+    int history() const { return identity_ ? 0 : half_ - 1; }
     int taps() const { return taps_; }
 
     // The value at the window's position plus `phase`, in 1/out_rate of a

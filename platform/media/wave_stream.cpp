@@ -26,6 +26,12 @@ void WaveStream::prepare(const host::AudioFormat& format)
                              ? 0
                              : resampler_->taps() + std::min(kWindowOutput * source_.rate() / out_rate_ + 2, kMaxWindowFrames);
         window_.assign(static_cast<size_t>(window_frames_) * channels_, 0.0f);
+        // Mid-play (the device came back at another rate) the stream goes on
+        // from the next frame it has not taken, after silence.
+        index_ = fed_;
+        phase_ = 0;
+        window_start_ = fed_ - resampler_->history();
+        window_length_ = resampler_->history();
     }
     map_ = ChannelMap(channels_, out_channels_);
 }
@@ -37,7 +43,7 @@ MCIERROR WaveStream::set_range(int64_t from_frame, int64_t end_frame)
     end_ = end_frame;
     fed_ = from_frame;
     // The filter's history before the start is silence.
-    window_start_ = from_frame - (resampler_ ? resampler_->history() : 0);
+    window_start_ = from_frame - resampler_->history();
     window_length_ = from_frame - window_start_;
     std::fill(window_.begin(), window_.end(), 0.0f);
     return reader_.start(from_frame, end_frame);
@@ -79,6 +85,7 @@ bool WaveStream::mix_direct(float* out, int frames)
             map_.add(span + i * channels_, out + static_cast<size_t>(done + i) * out_channels_);
         reader_.ring().consume(n);
         index_ += n;
+        fed_ += n;
         done += static_cast<int>(n);
     }
     return index_ < end_ && !(reader_.failed() && reader_.ring().readable() == 0);
