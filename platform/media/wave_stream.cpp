@@ -81,8 +81,7 @@ bool WaveStream::mix_direct(float* out, int frames)
         const float* span;
         if (!take_frames(n, span))
             break;
-        for (int64_t i = 0; i < n; ++i)
-            map_.add(span + i * channels_, out + static_cast<size_t>(done + i) * out_channels_);
+        map_.add_frames(span, out + static_cast<size_t>(done) * out_channels_, n);
         reader_.ring().consume(n);
         index_ += n;
         fed_ += n;
