@@ -1,8 +1,9 @@
 // Media control: the program's one way to play and record sound. mciSendCommand
 // sends a command with its flags and parameter record to a device; devices are
-// opened by file (chosen by extension: .wav to "waveaudio", .mid and .rmi to
-// "sequencer") or by type (a new, empty "waveaudio" recording). A notified
-// command ends with exactly one MM_MCINOTIFY posted to its callback window.
+// opened by file (chosen by extension: .wav, .fla, .ogg, .opu and .mp3 to
+// "waveaudio", .mid and .rmi to "sequencer") or by type (a new, empty
+// "waveaudio" recording). A notified command ends with exactly one
+// MM_MCINOTIFY posted to its callback window.
 //
 // It does not give the program audio data, set wave formats (recordings are
 // 16-bit PCM, 44,100 Hz, mono), or take string commands.

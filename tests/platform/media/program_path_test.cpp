@@ -99,5 +99,31 @@ TEST_F(ProgramPath, ANewHostStartsWithNoDeviceOpen)
     EXPECT_EQ(mciSendCommand(id, MCI_STATUS, MCI_STATUS_ITEM, &status), MCIERR_INVALID_DEVICE_ID);
 }
 
+// Host files with the long extensions of the compressed formats reach the
+// wave device under their DOS names, whose extensions are cut to three letters.
+TEST_F(ProgramPath, CompressedFilesOpenByTheirShortNames)
+{
+    const struct {
+        const char* host;
+        const char* dos;
+        int format;
+    } cases[] = {{"tune.flac", "M:\\TUNE~1.FLA", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                 {"tune.opus", "M:\\TUNE~1.OPU", SF_FORMAT_OGG | SF_FORMAT_OPUS}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        write_sound(temp(c.host), sine(24000, 48000, 1), 48000, 1, c.format);
+        platform::dos::reload_drives();
+        MCI_OPEN_PARMS open{};
+        open.lpstrElementName = c.dos;
+        ASSERT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), 0u);
+        MCI_STATUS_PARMS length{};
+        length.dwItem = MCI_STATUS_LENGTH;
+        ASSERT_EQ(mciSendCommand(open.wDeviceID, MCI_STATUS, MCI_STATUS_ITEM, &length), 0u);
+        EXPECT_EQ(length.dwReturn, 500u);
+        MCI_GENERIC_PARMS generic{0};
+        EXPECT_EQ(mciSendCommand(open.wDeviceID, MCI_CLOSE, MCI_WAIT, &generic), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace media_test
