@@ -17,7 +17,6 @@ public:
     bool is_open() const override;
     void set_paused(bool paused) override { paused_ = paused; }
     bool paced() const override { return false; }
-    bool paused() const { return paused_; }
 
     // Pulls the frames that the time from from_ms to to_ms covers (fractions
     // carried), unless paused.

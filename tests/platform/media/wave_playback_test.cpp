@@ -203,6 +203,34 @@ TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn)
     EXPECT_EQ(played, frames);
 }
 
+// A play started beside a paused one gets the device at the paused one's rate,
+// so that the paused play goes on unchanged when it resumes.
+TEST_F(WavePlayback, APlayBesideAPausedOneKeepsItsRate)
+{
+    std::string slow = temp("slow.wav");
+    write_sound(slow, sine(22050, 22050, 2), 22050, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    SF_INFO info;
+    std::vector<float> frames = read_sound(slow, info);
+    std::vector<float> other;
+    MCIDEVICEID a = open(slow);
+    MCIDEVICEID b = open(one_second(other));
+    ASSERT_EQ(play(a, kWindow), 0u);
+    advance(300);
+    ASSERT_EQ(command(a, MCI_PAUSE, MCI_WAIT), 0u);
+    ASSERT_EQ(play(b, kOther), 0u);
+    EXPECT_EQ(out.format().rate, 22050);
+    advance(1100);
+    ASSERT_EQ(notices, (std::vector<Notice>{{kOther, MCI_NOTIFY_SUCCESSFUL, b}}));
+    out.clear_output();
+    ASSERT_EQ(command(a, MCI_RESUME, MCI_WAIT), 0u);
+    advance(800);
+    EXPECT_EQ(notices.back(), (Notice{kWindow, MCI_NOTIFY_SUCCESSFUL, a}));
+    const size_t rest = frames.size() - 2 * 6615;
+    ASSERT_GE(out.output().size(), rest);
+    EXPECT_EQ(std::vector<float>(out.output().begin(), out.output().begin() + rest),
+              std::vector<float>(frames.begin() + 2 * 6615, frames.end()));
+}
+
 TEST_F(WavePlayback, SeekAbortsThePlayAndLeavesTheDeviceStoppedAtTheTarget)
 {
     std::vector<float> frames;
