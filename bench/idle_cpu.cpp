@@ -1,7 +1,8 @@
 // Idle cost of the real desktop loop: the sdl host with one plain window open,
 // the platform's message loop left idle for a few seconds, against the same
-// seconds spent in a loop that polls SDL every millisecond. Prints the processor
-// time each used per second of wall time, and their ratio. The idle figure
+// seconds spent in a plain SDL program's loop that blocks in SDL_WaitEventTimeout
+// with the same window open. Prints the processor time each used per second of
+// wall time, and their ratio. The idle figure
 // includes the window's first paint and presentation, spread over the seconds.
 //
 // Needs a display: run it under Xvfb, e.g. `xvfb-run -a build/bench/bench_idle_cpu`
@@ -80,14 +81,13 @@ void run_message_loop() {
     }
 }
 
-void run_polling_loop(int seconds) {
+// What a plain SDL program does when nothing happens: waits for its next event.
+void run_blocking_loop(int seconds) {
+    SDL_Window* window = SDL_CreateWindow("Idle", 40, 40, 240, 120, SDL_WINDOW_SHOWN);
     Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds) * 1000;
     SDL_Event event;
-    while (SDL_GetTicks64() < end) {
-        while (SDL_PollEvent(&event)) {
-        }
-        SDL_Delay(1);
-    }
+    for (Uint64 now; (now = SDL_GetTicks64()) < end;) SDL_WaitEventTimeout(&event, static_cast<int>(end - now));
+    SDL_DestroyWindow(window);
 }
 
 }  // namespace
@@ -104,15 +104,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         double idle = cpu_ms_per_second(run_message_loop);
-        double polling = cpu_ms_per_second([seconds] { run_polling_loop(seconds); });
+        double blocking = cpu_ms_per_second([seconds] { run_blocking_loop(seconds); });
         std::printf("idle message loop, one window, %d s: %.3f ms CPU per s (%.3f %% of a core)\n", seconds, idle,
                     idle / 10.0);
-        std::printf("polling loop (SDL_PollEvent + SDL_Delay(1)), %d s: %.3f ms CPU per s (%.3f %% of a core)\n",
-                    seconds, polling, polling / 10.0);
-        if (idle > 0.0) {
-            std::printf("the polling loop costs %.0f times as much\n", polling / idle);
+        std::printf("plain SDL loop blocking in SDL_WaitEventTimeout, one window, %d s: %.3f ms CPU per s\n", seconds,
+                    blocking);
+        if (blocking > 0.0) {
+            std::printf("ratio %.2f\n", idle / blocking);
         } else {
-            std::printf("the idle loop used no measurable CPU time\n");
+            std::printf("the plain SDL loop used no measurable CPU time\n");
         }
         return 0;
     } catch (const std::exception& error) {

@@ -1,8 +1,9 @@
 // Media control: the program's one way to play and record sound. mciSendCommand
 // sends a command with its flags and parameter record to a device; devices are
-// opened by file (chosen by extension: .wav to "waveaudio", .mid and .rmi to
-// "sequencer") or by type (a new, empty "waveaudio" recording). A notified
-// command ends with exactly one MM_MCINOTIFY posted to its callback window.
+// opened by file (chosen by extension: .wav, .fla, .ogg, .opu and .mp3 to
+// "waveaudio", .mid and .rmi to "sequencer") or by type (a new, empty
+// "waveaudio" recording). A notified command ends with exactly one
+// MM_MCINOTIFY posted to its callback window.
 //
 // It does not give the program audio data, set wave formats (recordings are
 // 16-bit PCM, 44,100 Hz, mono), or take string commands.
@@ -114,6 +115,8 @@ constexpr MCIERROR MCIERR_SEQ_SOUNDFONT_MISSING = MCIERR_CUSTOM_DRIVER_BASE + 9;
 constexpr MCIERROR MCIERR_SEQ_SOUNDFONT_DAMAGED = MCIERR_CUSTOM_DRIVER_BASE + 10;
 constexpr MCIERROR MCIERR_NO_RECORDING_ROOM = MCIERR_CUSTOM_DRIVER_BASE + 11;
 constexpr MCIERROR MCIERR_RECORDING_OVERRUN = MCIERR_CUSTOM_DRIVER_BASE + 12;
+constexpr MCIERROR MCIERR_UNKNOWN_LENGTH = MCIERR_CUSTOM_DRIVER_BASE + 13;
+constexpr MCIERROR MCIERR_FILE_UNREADABLE = MCIERR_CUSTOM_DRIVER_BASE + 14;
 
 // Parameter records. dwCallback holds the callback window in its low word.
 struct MCI_GENERIC_PARMS {

@@ -27,6 +27,7 @@ run_one() {
   cp fuzz/corpus/"$target"/* "$work/corpus/"
   # A copy of the seeds grows while it runs; the kept corpus stays small.
   if (cd "$work" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+      LSAN_OPTIONS=suppressions="$PWD/../../../tools/lsan_suppressions.txt" \
       ../../fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 corpus >log 2>&1); then
     echo "clean:   $target ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$') inputs)"

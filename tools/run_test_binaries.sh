@@ -14,6 +14,7 @@ tests_dir=$(cd "$1/tests" && pwd)
 # Like ctest, keep what the tests remember per user out of the home folder.
 export XDG_STATE_HOME="$tests_dir/state"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_suppressions.txt}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 failed=()

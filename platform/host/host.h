@@ -139,7 +139,8 @@ struct AudioFormat {
 };
 
 // Fills `frames` frames into `out`; runs on the host's audio thread (or, headless,
-// inside the clock's advance). Must not allocate, lock or block.
+// inside the clock's advance). Must not allocate, lock or block, except on an
+// output that is not paced (below), where it may wait for a producer.
 using AudioPull = std::function<void(float* out, int frames)>;
 // Receives captured frames; same rules.
 using AudioPush = std::function<void(const float* in, int frames)>;
@@ -147,10 +148,17 @@ using AudioPush = std::function<void(const float* in, int frames)>;
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
-    // Opens the default (or the configured) output device; false with error text.
+    // Opens the default (or the configured) output device, paused: nothing is
+    // pulled until set_paused(false). False with error text.
     virtual bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string& error) = 0;
     virtual void close() = 0;
     virtual bool is_open() const = 0;
+    // A paused device pulls nothing and costs nothing; it keeps what it was given.
+    virtual void set_paused(bool paused) = 0;
+    // Whether the pull runs against real time. One that does not (the headless
+    // output, pulled as a test moves its clock) may let the pull wait for the
+    // disk, so that what comes out never depends on the machine's speed.
+    virtual bool paced() const { return true; }
 };
 
 class AudioInput {

@@ -7,6 +7,8 @@ namespace platform::media {
 namespace {
 
 constexpr host::AudioFormat kWantedOutput{44100, 2};
+// An output unused for this long is closed.
+constexpr int kIdleCloseMs = 1000;
 constexpr host::AudioFormat kWantedInput{44100, 1};
 constexpr int kMaxStreams = 16;
 // Five seconds of stereo at 96 kHz: the writer drains it every quarter second,
@@ -42,14 +44,23 @@ MCIERROR AudioEngine::attach(Stream& stream)
     if (!output_)
         return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
     signal();
-    if (!output_->is_open()) {
-        std::string error;
-        if (!output_->open(kWantedOutput, format_, [this](float* out, int frames) { render(out, frames); }, error))
-            return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
+    int rate = stream.native_rate() ? stream.native_rate() : kWantedOutput.rate;
+    bool alone;
+    {
+        std::lock_guard lock(streams_mutex_);
+        alone = streams_.empty();
     }
+    // A stream that plays alone gets the device at its own rate, so nothing is resampled.
+    if (output_->is_open() && alone && format_.rate != rate)
+        output_->close();
+    // Beside paused streams, the device opens again as they had it.
+    if (!output_->is_open())
+        if (MCIERROR error = alone ? open_output(rate) : reopen())
+            return error;
     {
         std::lock_guard stream_lock(stream.mutex());
         stream.set_running(false);
+        stream.set_paced(output_->paced());
         stream.prepare(format_);
     }
     std::lock_guard lock(streams_mutex_);
@@ -59,18 +70,86 @@ MCIERROR AudioEngine::attach(Stream& stream)
     return 0;
 }
 
+MCIERROR AudioEngine::open_output(int rate)
+{
+    std::string error;
+    host::AudioFormat wanted{rate, kWantedOutput.channels};
+    if (!output_->open(wanted, format_, [this](float* out, int frames) { render(out, frames); }, error))
+        return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
+    unused_frames_.store(0);
+    return 0;
+}
+
 void AudioEngine::detach(Stream& stream)
 {
-    bool empty;
     {
         std::lock_guard lock(streams_mutex_);
         auto it = std::find(streams_.begin(), streams_.end(), &stream);
         if (it == streams_.end())
             return;
         streams_.erase(it);
-        empty = streams_.empty();
     }
-    if (empty && output_ && output_->is_open())
+    update();
+}
+
+MCIERROR AudioEngine::update()
+{
+    if (!output_)
+        return 0;
+    bool any = false, running = false;
+    {
+        std::lock_guard lock(streams_mutex_);
+        for (Stream* stream : streams_) {
+            std::lock_guard stream_lock(stream->mutex());
+            any = true;
+            running = running || stream->running();
+        }
+    }
+    if (any && !running) {
+        if (output_->is_open())
+            output_->close();
+        return 0;
+    }
+    if (!output_->is_open()) {
+        if (!any)
+            return 0;
+        if (MCIERROR error = reopen())
+            return error;
+    }
+    // With no stream left the device plays on until it is closed, so that its
+    // last period is heard.
+    unused_frames_.store(0);
+    output_->set_paused(false);
+    return 0;
+}
+
+// After a pause: the same rate as before, and the streams made ready again
+// only if the device gave another format.
+MCIERROR AudioEngine::reopen()
+{
+    host::AudioFormat before = format_;
+    if (MCIERROR error = open_output(before.rate))
+        return error;
+    if (format_.rate == before.rate && format_.channels == before.channels)
+        return 0;
+    std::lock_guard lock(streams_mutex_);
+    for (Stream* stream : streams_) {
+        std::lock_guard stream_lock(stream->mutex());
+        stream->prepare(format_);
+    }
+    return 0;
+}
+
+void AudioEngine::poll()
+{
+    if (!output_ || !output_->is_open())
+        return;
+    {
+        std::lock_guard lock(streams_mutex_);
+        if (!streams_.empty())
+            return;
+    }
+    if (unused_frames_.load() * 1000 >= static_cast<int64_t>(format_.rate) * kIdleCloseMs)
         output_->close();
 }
 
@@ -86,6 +165,13 @@ void AudioEngine::render(float* out, int frames)
     std::unique_lock lock(streams_mutex_, std::try_to_lock);
     if (!lock.owns_lock())
         return;
+    if (streams_.empty()) {
+        int64_t before = unused_frames_.fetch_add(frames, std::memory_order_relaxed);
+        int64_t due = static_cast<int64_t>(format_.rate) * kIdleCloseMs / 1000;
+        if (before < due && before + frames >= due)
+            signal_->raise();
+        return;
+    }
     for (Stream* stream : streams_) {
         std::unique_lock stream_lock(stream->mutex(), std::try_to_lock);
         if (!stream_lock.owns_lock() || !stream->running())

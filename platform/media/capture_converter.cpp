@@ -40,7 +40,7 @@ void CaptureConverter::produce(bool ended, std::vector<int16_t>& out)
         if (ended ? next_ >= total : resampler_.reads_to(index) > input_)
             break;
         resampler_.interpolate(window_.data(), window_frames, in_.channels, index - base_,
-                               static_cast<double>(numerator % out_.rate) / out_.rate, frame);
+                               numerator % out_.rate, frame);
         std::fill(mapped, mapped + out_.channels, 0.0f);
         map_.add(frame, mapped);
         for (int c = 0; c < out_.channels; ++c)

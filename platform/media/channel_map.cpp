@@ -58,4 +58,19 @@ void ChannelMap::add(const float* in, float* out) const
     }
 }
 
+void ChannelMap::add_frames(const float* in, float* out, int64_t frames) const
+{
+    if (identity_) {
+        for (int64_t i = 0; i < frames * out_; ++i)
+            out[i] += in[i];
+    } else if (in_ == 1) {
+        for (int64_t i = 0; i < frames; ++i)
+            for (int c = 0; c < out_; ++c)
+                out[i * out_ + c] += in[i];
+    } else {
+        for (int64_t i = 0; i < frames; ++i)
+            add(in + i * in_, out + i * out_);
+    }
+}
+
 }  // namespace platform::media

@@ -5,6 +5,7 @@
 // so that nothing can clip more than the source did.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace platform::media {
@@ -16,6 +17,8 @@ public:
 
     // Adds one converted frame to out. No allocation.
     void add(const float* in, float* out) const;
+    // Adds `frames` converted frames to out, in one run where the map is plain.
+    void add_frames(const float* in, float* out, int64_t frames) const;
 
 private:
     int in_ = 1;

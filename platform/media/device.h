@@ -26,7 +26,9 @@ public:
     virtual MCIERROR record() { return MCIERR_UNSUPPORTED_FUNCTION; }
     virtual MCIERROR save(const std::string&) { return MCIERR_UNSUPPORTED_FUNCTION; }
     // What went wrong on its own since the last call (sound lost while
-    // recording), once; the next status query reports it.
+    // recording, a file that could no longer be read while it played), once:
+    // the next status query answers with it, so that a program that watches
+    // the position tells the user.
     virtual MCIERROR problem() { return 0; }
     // Writes out now what its background writing holds, as that would soon.
     virtual void catch_up() {}

@@ -23,14 +23,14 @@ constexpr ErrorText kTexts[] = {
     {MCIERR_FILE_NOT_FOUND, "The file cannot be found. Check that the path and file name are right."},
     {MCIERR_DEVICE_NOT_READY, "The device is not ready."},
     {MCIERR_INTERNAL, "The media services had an internal error."},
-    {MCIERR_EXTENSION_NOT_FOUND, "No media device plays files with this extension. Wave files end in .WAV, "
-                                 "MIDI files in .MID or .RMI."},
+    {MCIERR_EXTENSION_NOT_FOUND, "No media device plays files with this extension. Sound files end in .WAV, "
+                                 ".FLA, .OGG, .OPU or .MP3; MIDI in .MID or .RMI."},
     {MCIERR_OUTOFRANGE, "The position is outside the file."},
     {MCIERR_FLAGS_NOT_COMPATIBLE, "The command was given options that cannot be used together."},
     {MCIERR_FILE_NOT_SAVED, "The file was not saved."},
     {MCIERR_DUPLICATE_ALIAS, "Another open device already has this alias."},
     {MCIERR_BAD_TIME_FORMAT, "This time format is not available; use milliseconds."},
-    {MCIERR_INVALID_FILE, "The file is not a wave or MIDI file that the device can read, or it is damaged."},
+    {MCIERR_INVALID_FILE, "The file is not a sound or MIDI file that the device can read, or it is damaged."},
     {MCIERR_NULL_PARAMETER_BLOCK, "The command was sent without its parameter record."},
     {MCIERR_NONAPPLICABLE_FUNCTION, "The command does not apply to this device in its present state."},
     {MCIERR_FILENAME_REQUIRED, "The command needs a file name."},
@@ -54,6 +54,10 @@ constexpr ErrorText kTexts[] = {
                                "~/.local/state/sonatine) is full or cannot be written."},
     {MCIERR_RECORDING_OVERRUN, "Some sound was lost: the disk could not keep up with the recording. "
                                "The recording goes on."},
+    {MCIERR_UNKNOWN_LENGTH, "The file does not say how long it is, and it is too long to measure. Convert it "
+                            "to a wave file."},
+    {MCIERR_FILE_UNREADABLE, "The file could no longer be read while it played. Check that it is still there "
+                             "and that its disk is connected."},
 };
 
 }  // namespace

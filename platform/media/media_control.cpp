@@ -7,8 +7,8 @@
 #include "platform/media/recording_device.h"
 #include "platform/media/sequencer_device.h"
 #include "platform/media/take_folder.h"
+#include "platform/media/file_source.h"
 #include "platform/media/wave_device.h"
-#include "platform/media/wave_file.h"
 
 namespace platform::media {
 
@@ -34,8 +34,11 @@ Driver driver_of_extension(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return Driver::None;
     const char* extension = path.c_str() + dot + 1;
-    if (same_text(extension, "wav"))
-        return Driver::Wave;
+    // The sound formats libsndfile reads, under their DOS extensions; the
+    // content decides how a file is read, whatever its name says.
+    for (const char* sound : {"wav", "fla", "ogg", "opu", "mp3"})
+        if (same_text(extension, sound))
+            return Driver::Wave;
     if (same_text(extension, "mid") || same_text(extension, "rmi"))
         return Driver::Sequencer;
     return Driver::None;
@@ -195,10 +198,10 @@ MCIERROR MediaControl::open_device(DWORD flags, const MCI_OPEN_PARMS& parms, std
         return MCIERR_EXTENSION_NOT_FOUND;
     if (driver == Driver::Sequencer)
         return SequencerDevice::open(engine_, host_path, device);
-    WaveData data;
-    if (MCIERROR error = WaveFile::read(host_path, data))
+    std::unique_ptr<FileSource> file;
+    if (MCIERROR error = FileSource::open(host_path, file))
         return error;
-    device = std::make_unique<WaveDevice>(engine_, std::move(data));
+    device = std::make_unique<WaveDevice>(engine_, std::move(file));
     return 0;
 }
 
@@ -287,6 +290,7 @@ void MediaControl::poll()
         if (outcome != Device::Outcome::None && entry.pending)
             end_pending(id, entry, outcome == Device::Outcome::Ended ? MCI_NOTIFY_SUCCESSFUL : MCI_NOTIFY_FAILURE);
     }
+    engine_.poll();
 }
 
 }  // namespace platform::media

@@ -24,7 +24,20 @@ RecordingDevice::RecordingDevice(AudioEngine& engine, std::unique_ptr<Take> reco
     stream_.set_take(take_.get());
     // As after a Stop: the next record goes on at the end.
     if (take_)
-        set_position(ms_of(take_->frames()));
+        keep_position(take_->frames());
+}
+
+void RecordingDevice::keep_position(int64_t frame)
+{
+    exact_at_ = frame;
+    set_position(ms_of(frame));
+}
+
+int64_t RecordingDevice::frame_at(uint32_t ms) const
+{
+    if (exact_at_ && ms_of(*exact_at_) == ms)
+        return *exact_at_;
+    return frame_of(ms);
 }
 
 RecordingDevice::~RecordingDevice()
@@ -42,7 +55,7 @@ MCIERROR RecordingDevice::record()
         return start_capture();
     halt();
     frames_before_ = take_ ? take_->frames() : 0;
-    insert_at_ = std::min(frame_of(StreamDevice::position_ms()), frames_before_);
+    insert_at_ = std::min(frame_at(StreamDevice::position_ms()), frames_before_);
     if (!take_) {
         if (MCIERROR error = Take::create(take_folder(), take_))
             return error;
@@ -110,7 +123,7 @@ void RecordingDevice::end_piece()
     writer_->flush(true);
     take_->end();
     piece_ = Piece::None;
-    set_position(ms_of(insert_at_ + take_->frames() - frames_before_));
+    keep_position(insert_at_ + take_->frames() - frames_before_);
 }
 
 int64_t RecordingDevice::piece_frames() const
@@ -125,11 +138,16 @@ MCIERROR RecordingDevice::play(std::optional<uint32_t> from, std::optional<uint3
     return StreamDevice::play(from, to);
 }
 
-void RecordingDevice::start_at(uint32_t from_ms, uint32_t to_ms)
+MCIERROR RecordingDevice::start_at(uint32_t from_ms, uint32_t to_ms)
 {
     const int64_t frames = take_ ? take_->frames() : 0;
-    stream_.set_range(std::min(frame_of(from_ms), frames), std::min(frame_of(to_ms), frames));
+    // The length is shown rounded down, so a play to it plays on to the last frame.
+    play_end_ = to_ms >= ms_of(frames) ? frames : std::min(frame_at(to_ms), frames);
+    stream_.set_range(std::min(frame_at(from_ms), play_end_), play_end_);
+    return 0;
 }
+
+void RecordingDevice::stopped(bool at_end) { exact_at_ = at_end ? play_end_ : stream_.position(); }
 
 uint32_t RecordingDevice::stream_position_ms() { return ms_of(stream_.position()); }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/media/stream_device.h"
@@ -40,14 +41,19 @@ public:
 
 protected:
     Stream& stream() override { return stream_; }
-    void start_at(uint32_t from_ms, uint32_t to_ms) override;
+    MCIERROR start_at(uint32_t from_ms, uint32_t to_ms) override;
     uint32_t stream_position_ms() override;
+    void stopped(bool at_end) override;
 
 private:
     enum class Piece { None, Recording, Paused };
 
     MCIERROR start_capture();
     void end_piece();
+    // Positions are milliseconds outside and frames inside: the exact frame a
+    // play or a piece ended on is kept, so that the next one starts there.
+    void keep_position(int64_t frame);
+    int64_t frame_at(uint32_t ms) const;
     // Frames of the open piece so far, counted from what was captured.
     int64_t piece_frames() const;
 
@@ -56,6 +62,8 @@ private:
     Piece piece_ = Piece::None;
     int64_t insert_at_ = 0;      // where the open piece goes
     int64_t frames_before_ = 0;  // the take's frames when the piece opened
+    int64_t play_end_ = 0;       // the frame the current play ends before
+    std::optional<int64_t> exact_at_;  // the frame the last play or piece ended on
     TakeStream stream_;
 };
 

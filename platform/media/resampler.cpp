@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace platform::media {
 
 namespace {
 
 constexpr int kZeroCrossings = 16;  // each side, at the cutoff
-constexpr int kPhases = 256;
+constexpr int kMaxPhases = 4096;    // beyond this the nearest row serves (error below -95 dB)
 constexpr double kKaiserBeta = 8.6;  // about 90 dB of stop-band attenuation
 constexpr double kCutoffMargin = 0.95;  // room for the transition band below Nyquist
 
@@ -31,26 +32,45 @@ double sinc(double x)
 
 }  // namespace
 
-Resampler::Resampler(int in_rate, int out_rate) : identity_(in_rate == out_rate)
+Resampler::Resampler(int in_rate, int out_rate) : identity_(in_rate == out_rate), out_rate_(out_rate)
 {
     if (identity_)
         return;
-    double cutoff = kCutoffMargin * std::min(1.0, static_cast<double>(out_rate) / in_rate);
-    build_table(cutoff);
+    // The phases a position takes are the multiples of gcd(in, out) below out.
+    phases_ = std::min(out_rate / std::gcd(in_rate, out_rate), kMaxPhases);
+    build_table(kCutoffMargin * std::min(1.0, static_cast<double>(out_rate) / in_rate));
+    window_.resize(static_cast<size_t>(taps_));
+}
+
+void Resampler::interpolate(const float* source, int64_t frames, int channels, int64_t index, int64_t phase,
+                            float* out) const
+{
+    if (identity_) {
+        for (int c = 0; c < channels; ++c)
+            out[c] = index >= 0 && index < frames ? source[index * channels + c] : 0.0f;
+        return;
+    }
+    const int64_t first = index - history();
+    for (int c = 0; c < channels; ++c) {
+        for (int k = 0; k < taps_; ++k) {
+            const int64_t at_frame = first + k;
+            window_[static_cast<size_t>(k)] = at_frame >= 0 && at_frame < frames ? source[at_frame * channels + c] : 0.0f;
+        }
+        out[c] = at(window_.data(), phase);
+    }
 }
 
 void Resampler::build_table(double cutoff)
 {
     half_ = static_cast<int>(std::ceil(kZeroCrossings / cutoff));
-    taps_ = 2 * half_;
-    phases_ = kPhases;
+    taps_ = (2 * half_ + 7) / 8 * 8;
     table_.assign(static_cast<size_t>(phases_ + 1) * taps_, 0.0f);
     const double norm = bessel_i0(kKaiserBeta);
     for (int p = 0; p <= phases_; ++p) {
         double phase = static_cast<double>(p) / phases_;
         float* row = &table_[static_cast<size_t>(p) * taps_];
         double sum = 0;
-        for (int k = 0; k < taps_; ++k) {
+        for (int k = 0; k < 2 * half_; ++k) {
             // Tap k reads source frame index - half_ + 1 + k.
             double x = (k - half_ + 1) - phase;
             double w = x / (half_ + 1);
@@ -59,37 +79,9 @@ void Resampler::build_table(double cutoff)
             sum += row[k];
         }
         // Unity gain at DC for every phase, so a constant stays constant.
-        for (int k = 0; k < taps_; ++k)
+        for (int k = 0; k < 2 * half_; ++k)
             row[k] = static_cast<float>(row[k] / sum);
     }
-}
-
-void Resampler::interpolate(const float* source, int64_t frames, int channels, int64_t index, double phase,
-                            float* out) const
-{
-    if (identity_) {
-        for (int c = 0; c < channels; ++c)
-            out[c] = (index >= 0 && index < frames) ? source[index * channels + c] : 0.0f;
-        return;
-    }
-    double row_position = phase * phases_;
-    int row = std::min(static_cast<int>(row_position), phases_ - 1);
-    float mix = static_cast<float>(row_position - row);
-    const float* a = &table_[static_cast<size_t>(row) * taps_];
-    const float* b = a + taps_;
-    float acc[max_channels] = {};
-    int64_t first = index - half_ + 1;
-    for (int k = 0; k < taps_; ++k) {
-        int64_t i = first + k;
-        if (i < 0 || i >= frames)
-            continue;
-        float coefficient = a[k] + mix * (b[k] - a[k]);
-        const float* frame = source + i * channels;
-        for (int c = 0; c < channels; ++c)
-            acc[c] += coefficient * frame[c];
-    }
-    for (int c = 0; c < channels; ++c)
-        out[c] = acc[c];
 }
 
 }  // namespace platform::media

@@ -31,7 +31,11 @@ public:
 
 protected:
     Stream& stream() override { return stream_; }
-    void start_at(uint32_t from_ms, uint32_t to_ms) override { stream_.start(from_ms, to_ms); }
+    MCIERROR start_at(uint32_t from_ms, uint32_t to_ms) override
+    {
+        stream_.start(from_ms, to_ms);
+        return 0;
+    }
     uint32_t stream_position_ms() override { return stream_.position_ms(); }
     void silence() override { stream_.silence(); }
 

@@ -22,6 +22,8 @@ public:
     virtual bool mix(float* out, int frames) = 0;
     // Makes the stream ready for the engine's format; loop thread, mutex held.
     virtual void prepare(const host::AudioFormat& format) = 0;
+    // The output rate at which the stream needs no conversion; 0 when any will do.
+    virtual int native_rate() const { return 0; }
 
     std::mutex& mutex() { return mutex_; }
     // Whether mix() is called. Set under the mutex.
@@ -35,11 +37,16 @@ public:
     // not because it was done. Set under the mutex.
     bool failed() const { return failed_; }
     void set_failed(bool failed) { failed_ = failed; }
+    // Whether the output runs in real time (see host::AudioOutput::paced); set
+    // by the engine before prepare().
+    bool paced() const { return paced_; }
+    void set_paced(bool paced) { paced_ = paced; }
 
 private:
     std::mutex mutex_;
     bool running_ = false;
     bool failed_ = false;
+    bool paced_ = true;
     std::atomic<bool> ended_{false};
 };
 

@@ -13,23 +13,34 @@ MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t
         return MCIERR_OUTOFRANGE;
     if (MCIERROR error = engine_.attach(stream()))
         return error;
-    std::lock_guard lock(stream().mutex());
-    start_at(start, end);
-    stream().take_ended();
-    stream().set_running(true);
+    MCIERROR error;
+    {
+        std::lock_guard lock(stream().mutex());
+        error = start_at(start, end);
+        stream().take_ended();
+        stream().set_running(error == 0);
+    }
+    if (error) {
+        engine_.detach(stream());
+        mode_ = Mode::Stopped;
+        return error;
+    }
     mode_ = Mode::Playing;
     end_ = end;
-    return 0;
+    return engine_.update();
 }
 
 MCIERROR StreamDevice::pause()
 {
     if (mode_ != Mode::Playing)
         return 0;
-    std::lock_guard lock(stream().mutex());
-    stream().set_running(false);
-    silence();
+    {
+        std::lock_guard lock(stream().mutex());
+        stream().set_running(false);
+        silence();
+    }
     mode_ = Mode::Paused;
+    engine_.update();
     return 0;
 }
 
@@ -37,8 +48,15 @@ MCIERROR StreamDevice::resume()
 {
     if (mode_ != Mode::Paused)
         return 0;
-    std::lock_guard lock(stream().mutex());
-    stream().set_running(true);
+    {
+        std::lock_guard lock(stream().mutex());
+        stream().set_running(true);
+    }
+    if (MCIERROR error = engine_.update()) {
+        std::lock_guard lock(stream().mutex());
+        stream().set_running(false);
+        return error;
+    }
     mode_ = Mode::Playing;
     return 0;
 }
@@ -51,6 +69,7 @@ void StreamDevice::halt()
         std::lock_guard lock(stream().mutex());
         stream().set_running(false);
         position_ = stream_position_ms();
+        stopped(false);
         silence();
     }
     engine_.detach(stream());
@@ -98,6 +117,7 @@ Device::Outcome StreamDevice::poll()
     {
         std::lock_guard lock(stream().mutex());
         position_ = failed ? stream_position_ms() : end_;
+        stopped(!failed);
     }
     engine_.detach(stream());
     mode_ = Mode::Stopped;

@@ -1,7 +1,7 @@
 // The play, pause, resume, stop and seek of a device whose sound comes from one
-// engine stream; the wave device, the recording and the sequencer share it. The stream is in
-// the engine's mix while it plays or is paused, and out of it otherwise, so the
-// sound device closes when nothing plays.
+// engine stream; the wave device, the recording and the sequencer share it. The
+// stream is in the engine's mix while it plays or is paused, and out of it
+// otherwise; the engine decides when the sound device runs, pauses and closes.
 #pragma once
 
 #include "platform/media/audio_engine.h"
@@ -28,12 +28,15 @@ protected:
     enum class Mode { Stopped, Playing, Paused };
 
     virtual Stream& stream() = 0;
-    // Under the stream's mutex: start the stream at from_ms, ending at to_ms.
-    virtual void start_at(uint32_t from_ms, uint32_t to_ms) = 0;
+    // Under the stream's mutex: start the stream at from_ms, ending at to_ms;
+    // 0 or why it cannot play there.
+    virtual MCIERROR start_at(uint32_t from_ms, uint32_t to_ms) = 0;
     // Under the stream's mutex: where the stream is.
     virtual uint32_t stream_position_ms() = 0;
     // Under the stream's mutex: cut what sounds (a pause or a stop).
     virtual void silence() {}
+    // Under the stream's mutex: the play stopped, at its end or where the stream was.
+    virtual void stopped(bool at_end) { (void)at_end; }
 
     Mode state() const { return mode_; }
     // Ends a play or pause, keeping the position the stream reached.

@@ -87,8 +87,10 @@ void TakeStream::fill_block(int64_t frames)
     const int64_t total = take_ ? take_->frames() : 0;
     const int64_t first = from_ + made_ * source_.rate / out_.rate;
     const int64_t last = from_ + (made_ + frames - 1) * source_.rate / out_.rate;
-    const int64_t lo = std::clamp<int64_t>(resampler_->reads_from(first), 0, total);
-    const int64_t hi = std::clamp<int64_t>(resampler_->reads_to(last), lo, total);
+    // Outside the play's frames is silence, as for a file's play.
+    const int64_t stop = std::min(end_, total);
+    const int64_t lo = std::clamp<int64_t>(resampler_->reads_from(first), std::min(from_, stop), stop);
+    const int64_t hi = std::clamp<int64_t>(resampler_->reads_to(last), lo, stop);
     read_.resize(static_cast<size_t>(hi - lo));
     if (hi > lo && !take_->read(lo, read_.size(), read_.data()))
         std::fill(read_.begin(), read_.end(), 0);
@@ -101,7 +103,7 @@ void TakeStream::fill_block(int64_t frames)
         int64_t numerator = (made_ + j) * source_.rate;
         int64_t index = from_ + numerator / out_.rate;
         resampler_->interpolate(source_block_.data(), hi - lo, source_.channels, index - lo,
-                                static_cast<double>(numerator % out_.rate) / out_.rate, frame);
+                                numerator % out_.rate, frame);
         map_.add(frame, &out_block_[static_cast<size_t>(j * out_.channels)]);
     }
 }

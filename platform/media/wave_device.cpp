@@ -1,22 +1,44 @@
 #include "platform/media/wave_device.h"
 
-#include "platform/media/wave_file.h"
+#include <algorithm>
 
 namespace platform::media {
 
-WaveDevice::WaveDevice(AudioEngine& engine, WaveData data) : StreamDevice(engine), data_(std::move(data)) {}
+WaveDevice::WaveDevice(AudioEngine& engine, std::unique_ptr<WaveSource> file)
+    : StreamDevice(engine), source_(std::move(file))
+{
+}
 
 WaveDevice::~WaveDevice() { halt(); }
 
-void WaveDevice::start_at(uint32_t from_ms, uint32_t to_ms)
+int64_t WaveDevice::frame_at(uint32_t ms) const
 {
-    stream_.set_range(data_.frame_of(from_ms), std::min(data_.frame_of(to_ms), data_.frames()));
+    if (stopped_at_ && ms_of(*stopped_at_) == ms)
+        return *stopped_at_;
+    return std::min((static_cast<int64_t>(ms) * source_->rate() + 999) / 1000, source_->frames());
 }
 
-uint32_t WaveDevice::stream_position_ms() { return data_.ms_of(stream_.position()); }
+MCIERROR WaveDevice::start_at(uint32_t from_ms, uint32_t to_ms)
+{
+    const int64_t frames = source_->frames();
+    // The length is shown rounded down, so a play to it plays on to the last frame.
+    play_end_ = to_ms >= ms_of(frames) ? frames : frame_at(to_ms);
+    return stream_.set_range(std::min(frame_at(from_ms), play_end_), play_end_);
+}
 
-MCIERROR WaveDevice::save(const std::string& host_path) { return WaveFile::save_pcm16(data_, host_path); }
+uint32_t WaveDevice::stream_position_ms() { return ms_of(stream_.position()); }
 
-uint32_t WaveDevice::length_ms() { return data_.ms_of(data_.frames()); }
+void WaveDevice::stopped(bool at_end) { stopped_at_ = at_end ? play_end_ : stream_.position(); }
+
+uint32_t WaveDevice::length_ms() { return ms_of(source_->frames()); }
+
+Device::Outcome WaveDevice::poll()
+{
+    Outcome outcome = StreamDevice::poll();
+    // Only the disk stops a wave play short of its end.
+    if (outcome == Outcome::Failed)
+        failure_ = MCIERR_FILE_UNREADABLE;
+    return outcome;
+}
 
 }  // namespace platform::media

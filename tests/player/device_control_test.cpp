@@ -75,6 +75,20 @@ TEST_F(DeviceControl, AnEntryThatCannotBePlayedIsClosedAfterItsBox) {
     EXPECT_EQ(Status(), "Playing");
 }
 
+// A file cut short on the disk while it plays: the play stops where the frames
+// end and the next tick of the time fields shows the device's reason in the usual box.
+TEST_F(DeviceControl, AFileCutShortWhilePlayingIsToldInTheTicksBox) {
+    Queue({Wave("long.wav", 4000)});
+    Press(IDC_PLAY);
+    h.advance(200);
+    std::filesystem::resize_file(base_ / "long.wav", 4096);
+    boxesSeen_.clear();
+    ExpectBox("Get Length Error!", ErrorText(MCIERR_FILE_UNREADABLE));
+    ASSERT_TRUE(AdvanceUntil([&] { return !boxesSeen_.empty(); }, 3000));
+    EXPECT_EQ(boxesSeen_.size(), 1u);
+    EXPECT_EQ(ExclamationBeeps(), 1u);
+}
+
 TEST_F(DeviceControl, ACodeWithoutTextShowsUnknownError) {
     boxesSeen_.clear();
     ExpectBox("Seek Error!", "Unknown Error");

@@ -1,5 +1,7 @@
 // Playing the queue: where play starts, what follows the last entry, Skip, Stop,
 // Pause, the caption, the status line, the menu and the time fields.
+#include <algorithm>
+
 #include "player_fixture.h"
 
 namespace player_test {
@@ -163,6 +165,34 @@ TEST_F(QueueSequencing, TheQueuePlaysThroughInOrder) {
     EXPECT_EQ(captions, (std::vector<std::string>{"Sonatine - FIRST.WAV", "Sonatine - SECOND.WAV",
                                                   "Sonatine - THIRD.MID", "Sonatine"}));
     ExpectIdle();
+}
+
+// With no delay set, one file follows the other on the same sound device: the
+// next file's first frame comes within one period of the last one's last frame
+// (the headless device pulls 512 frames at a time), with no silence before the
+// first file.
+TEST_F(QueueSequencing, TheNextFileFollowsWithinOnePeriod) {
+    constexpr int kRate = 44100;
+    constexpr size_t kPeriod = 512;
+    Queue({Wave("first.wav", 300, 4000, kRate), Wave("second.wav", 300, 12000, kRate)});
+    Press(IDC_PLAY);
+    ASSERT_TRUE(AdvanceUntil([&] { return playing == 0; }, 2000));
+    std::vector<float> left;
+    for (size_t i = 0; i < h.audio_output().size(); i += 2) left.push_back(h.audio_output()[i]);
+    const float first = 4000 / 32768.0f, second = 12000 / 32768.0f;
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(left.front(), first) << "no leading silence";
+    auto last_of_first = std::find(left.rbegin(), left.rend(), first);
+    auto first_of_second = std::find(left.begin(), left.end(), second);
+    ASSERT_NE(last_of_first, left.rend());
+    ASSERT_NE(first_of_second, left.end());
+    size_t end_of_first = static_cast<size_t>(left.rend() - last_of_first);
+    size_t start_of_second = static_cast<size_t>(first_of_second - left.begin());
+    EXPECT_EQ(std::count(left.begin(), left.begin() + end_of_first, first), kRate * 300 / 1000);
+    EXPECT_EQ(std::count(left.begin(), left.end(), second), kRate * 300 / 1000);
+    ASSERT_GE(start_of_second, end_of_first);
+    EXPECT_LE(start_of_second - end_of_first, kPeriod);
+    EXPECT_EQ(h.host().audio_out().opens(), 1) << "the sound device stays open between the files";
 }
 
 TEST_F(QueueSequencing, SkipGoesOnOrEndsTheQueue) {

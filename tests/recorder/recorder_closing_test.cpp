@@ -93,6 +93,8 @@ TEST(RecorderClosing, ExitWhileATestPlaysClosesWithOrWithoutAPrompt) {
         s.run();
         EXPECT_EQ(deviceId, 0u);
         s.h.run_until_idle();
+        // The sound device outlives the play by a second, for a next file.
+        s.h.advance(1000);
         EXPECT_FALSE(s.h.host().audio_out().is_open()) << "the close ended the playback";
     }
 }

@@ -221,7 +221,8 @@ TEST(RecorderStates, TestPlaybackEndsByItself) {
         s.h.host().audio_out().clear_output();
         s.press(IDC_RECTEST);
     });
-    s.then([&] { s.wait(1500); });
+    // The take is a second long, and the sound device is given back a second after.
+    s.then([&] { s.wait(2500); });
     s.then([&] {
         EXPECT_EQ(s.status(), "Stopped");
         EXPECT_EQ(flags(), kIdle);

@@ -33,6 +33,7 @@ bool VirtualAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, 
     pull_ = std::move(pull);
     carry_ = 0;
     open_ = true;
+    paused_ = true;
     ++opens_;
     return true;
 }
@@ -47,7 +48,7 @@ bool VirtualAudioOutput::is_open() const { return open_; }
 
 void VirtualAudioOutput::advance(uint64_t from_ms, uint64_t to_ms)
 {
-    if (!open_)
+    if (!open_ || paused_)
         return;
     int64_t left = frames_covered(from_ms, to_ms, format_.rate, carry_);
     block_.resize(static_cast<size_t>(kBlockFrames) * format_.channels);

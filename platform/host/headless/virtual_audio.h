@@ -16,8 +16,11 @@ public:
     bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string& error) override;
     void close() override;
     bool is_open() const override;
+    void set_paused(bool paused) override { paused_ = paused; }
+    bool paced() const override { return false; }
 
-    // Pulls the frames that the time from from_ms to to_ms covers (fractions carried).
+    // Pulls the frames that the time from from_ms to to_ms covers (fractions
+    // carried), unless paused.
     void advance(uint64_t from_ms, uint64_t to_ms);
     // Every frame pulled since the device was created, interleaved, as pulled.
     const std::vector<float>& output() const { return output_; }
@@ -31,6 +34,7 @@ private:
     AudioPull pull_;
     AudioFormat format_;
     bool open_ = false;
+    bool paused_ = true;
     bool unavailable_ = false;
     int opens_ = 0;
     double carry_ = 0;

@@ -45,8 +45,15 @@ bool SdlAudioDevice::open(bool capture, const AudioFormat& wanted, SDL_AudioCall
     channels_ = have.channels;
     // Filled before the device starts: the callback may come before open returns.
     obtained = AudioFormat{have.freq, have.channels};
-    SDL_PauseAudioDevice(device_, 0);
+    if (capture)
+        SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void SdlAudioDevice::set_paused(bool paused)
+{
+    if (device_ != 0)
+        SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 void SdlAudioDevice::close()

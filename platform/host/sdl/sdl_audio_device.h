@@ -1,7 +1,7 @@
 // One SDL audio device in float samples, for playback or for capture: the
 // subsystem started, the device chosen (audio_device_choice.h), opened at the
 // wanted format or whatever rate and channel count SDL gives instead, and
-// started. The audio subsystem is stopped again on close or on a failed open,
+// started at once (capture) or when told (playback). The audio subsystem is stopped again on close or on a failed open,
 // so a closed device holds nothing.
 //
 // It does not own the callback's data: the caller's callback runs on SDL's audio
@@ -20,8 +20,10 @@ class SdlAudioDevice {
 public:
     ~SdlAudioDevice();
 
+    // A capture device starts at once; a playback device is left paused.
     bool open(bool capture, const AudioFormat& wanted, SDL_AudioCallback callback, void* userdata,
               AudioFormat& obtained, std::string& error);
+    void set_paused(bool paused);
     // Returns once the callback has finished for good.
     void close();
     bool is_open() const { return device_ != 0; }

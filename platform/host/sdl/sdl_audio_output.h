@@ -19,6 +19,7 @@ public:
     bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string& error) override;
     void close() override;
     bool is_open() const override { return device_.is_open(); }
+    void set_paused(bool paused) override { device_.set_paused(paused); }
 
 private:
     static void callback(void* self, Uint8* stream, int bytes);

@@ -208,6 +208,7 @@ TEST_F(HarnessLoop, AdvanceSeesAWakeFromTheSoundAtTheMillisecondItCame) {
         if (pulled < kFramesBeforeEnd && pulled + frames >= kFramesBeforeEnd) events->wake();
         pulled += frames;
     }, error));
+    h_.host().audio_out().set_paused(false);
     DWORD woke_at = 0;
     int handler = platform::user::add_wake_handler([&] {
         if (!woke_at && pulled >= kFramesBeforeEnd) woke_at = GetTickCount();

@@ -141,15 +141,18 @@ TEST(VirtualClock, MovesOnlyForwardAndFeedsTheSoundDevicesTheInterval) {
         for (int i = 0; i < frames; ++i) out[i] = 0.5f;
         pulled += frames;
     }, error));
+    host.clock().advance_to(50);
+    EXPECT_EQ(pulled, 0) << "an output opens paused";
+    host.audio_out().set_paused(false);
     host.clock().advance_to(250);
     host.clock().advance_to(100);  // back in time: ignored
     EXPECT_EQ(host.clock().now_ms(), 250u);
-    EXPECT_EQ(pulled, 2000);
+    EXPECT_EQ(pulled, 1600);
     host.events().set_budget_end(1000);
     Event e;
     EXPECT_FALSE(host.events().wait(e, 500));
-    EXPECT_EQ(pulled, 4000);
-    EXPECT_EQ(host.audio_out().output().size(), 4000u);
+    EXPECT_EQ(pulled, 3600);
+    EXPECT_EQ(host.audio_out().output().size(), 3600u);
 }
 
 TEST(HeadlessHost, InstallsItselfAndUninstallsWhenGone) {

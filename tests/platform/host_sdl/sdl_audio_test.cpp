@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -110,16 +111,25 @@ TEST_F(SdlAudio, AWaveFilePlaysToItsEnd)
     SNDFILE* sf = sf_open(path("half.wav").c_str(), SFM_WRITE, &info);
     sf_writef_float(sf, frames.data(), 22050);
     sf_close(sf);
+    // A file streams from the disk at the pace of a sound card; with no delay
+    // at all the disk driver would outrun any reader.
+    setenv("SDL_DISKAUDIODELAY", "5", 1);
     MCIDEVICEID id = open(path("half.wav"));
     MCI_PLAY_PARMS play{kWindow, 0, 0};
     ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
     ASSERT_TRUE(wait_until([&] { return !notices.empty(); }));
     EXPECT_EQ(notices, std::vector<WPARAM>{MCI_NOTIFY_SUCCESSFUL});
-    EXPECT_FALSE(output.is_open()) << "the device is closed once nothing plays";
-    // The disk driver gave the format asked for: the file's frames came out as they are.
+    ASSERT_TRUE(wait_until([&] { return !output.is_open(); })) << "the device is closed once unused";
+    // The disk driver gave the format asked for: the file's frames came out as
+    // they are, from the first one the stream gave (the driver writes silence
+    // as fast as it can until then, so where that is depends on the machine).
     std::vector<float> written = read_floats(path("out.raw"));
-    ASSERT_GE(written.size(), frames.size());
-    EXPECT_EQ(std::vector<float>(written.begin(), written.begin() + frames.size()), frames);
+    auto first = std::find_if(written.begin(), written.end(), [](float x) { return x != 0.0f; });
+    ASSERT_NE(first, written.end());
+    size_t start = static_cast<size_t>(first - written.begin()) - 1;
+    ASSERT_EQ(start % 2, 0u);
+    ASSERT_GE(written.size() - start, frames.size());
+    EXPECT_EQ(std::vector<float>(written.begin() + start, written.begin() + start + frames.size()), frames);
 }
 
 TEST_F(SdlAudio, AMidiFilePlaysToItsEnd)
@@ -134,6 +144,8 @@ TEST_F(SdlAudio, AMidiFilePlaysToItsEnd)
     MCI_STATUS_PARMS status{0, 0, MCI_STATUS_POSITION, 0};
     ASSERT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &status), 0u);
     EXPECT_EQ(status.dwReturn, 3850u);
+    // The disk driver writes as fast as it can while the device is open.
+    ASSERT_TRUE(wait_until([&] { return !output.is_open(); })) << "the device is closed once unused";
     EXPECT_GT(read_floats(path("out.raw")).size(), 2u * 44100 * 3);
 }
 

@@ -76,7 +76,8 @@ TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen)
         {"MIDI file larger than the sequencer takes", sparse("huge.mid", platform::media::MidiFile::kMaxBytes + 1),
          MCIERR_OUT_OF_MEMORY},
         {"RIFF that is not RMID", file("riff.rmi", std::string("RIFF\4\0\0\0WAVE", 12)), MCIERR_INVALID_FILE},
-        {"unknown extension", file("song.mp3", "ID3"), MCIERR_EXTENSION_NOT_FOUND},
+        {"MP3 header and nothing else", file("song.mp3", "ID3"), MCIERR_INVALID_FILE},
+        {"unknown extension", file("song.aac", "ID3"), MCIERR_EXTENSION_NOT_FOUND},
         {"no extension", file("song", "RIFF"), MCIERR_EXTENSION_NOT_FOUND},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "media_fixture.h"
+#include "platform/dos/short_names.h"
 #include "platform/dos/drives.h"
 #include "platform/harness/harness.h"
 
@@ -71,6 +72,9 @@ TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop)
     EXPECT_EQ(g_delivered[0].code, MCI_NOTIFY_SUCCESSFUL);
     EXPECT_EQ(g_delivered[0].lparam, MAKELONG(id, 0));
     EXPECT_EQ(harness_->audio_output().size(), 2u * 22050);
+    // The sound device is kept for a next file, and given back a second later.
+    EXPECT_TRUE(harness_->host().audio_out().is_open());
+    harness_->advance(1000);
     EXPECT_FALSE(harness_->host().audio_out().is_open());
     MCI_GENERIC_PARMS generic{0};
     EXPECT_EQ(mciSendCommand(id, MCI_CLOSE, MCI_WAIT, &generic), 0u);
@@ -94,6 +98,34 @@ TEST_F(ProgramPath, ANewHostStartsWithNoDeviceOpen)
     harness_ = std::make_unique<platform::harness::Harness>();
     MCI_STATUS_PARMS status{0, 0, MCI_STATUS_LENGTH, 0};
     EXPECT_EQ(mciSendCommand(id, MCI_STATUS, MCI_STATUS_ITEM, &status), MCIERR_INVALID_DEVICE_ID);
+}
+
+// Host files with the long extensions of the compressed formats reach the
+// wave device under their DOS names, whose extensions are cut to three letters.
+TEST_F(ProgramPath, CompressedFilesOpenByTheirShortNames)
+{
+    const struct {
+        const char* host;
+        const char* extension;
+        int format;
+    } cases[] = {{"tune.flac", ".FLA", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                 {"tune.opus", ".OPU", SF_FORMAT_OGG | SF_FORMAT_OPUS}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        write_sound(temp(c.host), sine(24000, 48000, 1), 48000, 1, c.format);
+        platform::dos::reload_drives();
+        const std::string dos = "M:\\" + platform::dos::mangled_name(c.host);
+        ASSERT_EQ(dos.substr(dos.size() - 4), c.extension);
+        MCI_OPEN_PARMS open{};
+        open.lpstrElementName = dos.c_str();
+        ASSERT_EQ(mciSendCommand(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &open), 0u);
+        MCI_STATUS_PARMS length{};
+        length.dwItem = MCI_STATUS_LENGTH;
+        ASSERT_EQ(mciSendCommand(open.wDeviceID, MCI_STATUS, MCI_STATUS_ITEM, &length), 0u);
+        EXPECT_EQ(length.dwReturn, 500u);
+        MCI_GENERIC_PARMS generic{0};
+        EXPECT_EQ(mciSendCommand(open.wDeviceID, MCI_CLOSE, MCI_WAIT, &generic), 0u);
+    }
 }
 
 }  // namespace

@@ -91,6 +91,36 @@ TEST_F(Recording, RecordInsertsAtThePositionAndPauseResumeContinues)
     EXPECT_EQ(saved, expected);
 }
 
+// 3,204 ms of input are 141,296 frames, 3,203.99 ms: a play of the take to its
+// end plays its last frame, and a take recorded after it goes in right there.
+TEST_F(Recording, ATakeAfterAPlayToTheEndGoesInAtTheExactEnd)
+{
+    std::vector<float> input = levels(6 * 44100, 1);
+    in.supply(input, {44100, 1});
+    MCIDEVICEID id = open_new();
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    advance(3204);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    constexpr size_t kFirst = 141296;
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 3203u);
+    out.clear_output();
+    MCI_PLAY_PARMS from_start{kRecorder, 0, 0};
+    ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY | MCI_FROM, &from_start), 0u);
+    advance(3300);
+    ASSERT_EQ(notices, (std::vector<Notice>{{kRecorder, MCI_NOTIFY_SUCCESSFUL, id}}));
+    ASSERT_GE(out.output().size(), 2 * kFirst);
+    EXPECT_EQ(out.output()[2 * (kFirst - 1)], input[kFirst - 1]) << "the last frame is played";
+    EXPECT_EQ(out.output()[2 * kFirst], 0.0f);
+    ASSERT_EQ(command(id, MCI_RECORD), 0u);
+    advance(1000);
+    ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
+    std::string path = temp("two_takes.wav");
+    ASSERT_EQ(save(id, path), 0u);
+    SF_INFO info;
+    std::vector<float> saved = read_sound(path, info);
+    EXPECT_EQ(saved, std::vector<float>(input.begin(), input.begin() + kFirst + 44100));
+}
+
 TEST_F(Recording, OtherInputFormatsBecomeTheDefaultFormat)
 {
     // Stereo at 48 kHz, the same on both sides.

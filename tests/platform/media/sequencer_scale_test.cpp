@@ -185,15 +185,17 @@ public:
     }
     void close() override { open_ = false; }
     bool is_open() const override { return open_; }
+    void set_paused(bool paused) override { paused_ = paused; }
     // Pulls periods of 4,096 frames until `frames` are pulled or the output
-    // closes; the peak of what it pulled.
+    // closes, as a device does while it runs; the peak of what it pulled.
     float run(int frames)
     {
         std::vector<float> period(4096 * 2);
         float peak = 0;
         for (int done = 0; done < frames && open_; done += 4096) {
             std::fill(period.begin(), period.end(), 0.0f);
-            pull_(period.data(), 4096);
+            if (!paused_)
+                pull_(period.data(), 4096);
             for (float sample : period)
                 peak = std::max(peak, std::abs(sample));
         }
@@ -203,6 +205,7 @@ public:
 private:
     platform::host::AudioPull pull_;
     std::atomic<bool> open_{false};
+    std::atomic<bool> paused_{true};
 };
 
 TEST_F(SequencerScale, PauseAndStopDoNotWaitForABlockOfThousandsOfNotes)

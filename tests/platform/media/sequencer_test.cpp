@@ -105,6 +105,7 @@ TEST_F(Sequencer, PlaysToTheSongsEndAndNotifiesThere)
     advance(3100);
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 3850u);
+    advance(1000);
     EXPECT_FALSE(out.is_open());
 }
 

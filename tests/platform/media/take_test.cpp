@@ -10,6 +10,8 @@
 #include "platform/media/take_journal.h"
 #include "platform/media/take_stream.h"
 #include "platform/media/take_writer.h"
+#include "platform/media/memory_source.h"
+#include "platform/media/wave_data.h"
 #include "platform/media/wave_stream.h"
 
 namespace media_test {
@@ -201,9 +203,12 @@ TEST_F(TakeFiles, PlaysAsTheSameSoundFromMemory)
         from_disk.set_take(take.get());
         from_disk.prepare(c.out);
         from_disk.set_range(c.from, c.end);
-        WaveStream from_memory(memory);
+        platform::media::MemorySource memory_source(memory);
+        WaveStream from_memory(memory_source);
+        // Read as it is mixed, so that the comparison depends on no thread.
+        from_memory.set_paced(false);
         from_memory.prepare(c.out);
-        from_memory.set_range(c.from, c.end);
+        ASSERT_EQ(from_memory.set_range(c.from, c.end), 0u);
         bool disk_runs = true, memory_runs = true;
         for (int block = 0; disk_runs || memory_runs; ++block) {
             ASSERT_LT(block, 1000) << "never ends";

@@ -50,9 +50,12 @@ TEST_F(WavePlayback, PlaysToTheEndAndNotifiesWhenTheLastFrameIsHandedOut)
     // Same format in and out: the frames come out unchanged.
     ASSERT_EQ(out.output().size(), frames.size());
     EXPECT_EQ(out.output(), frames);
-    // The sound device is given back once nothing plays.
+    // The sound device plays on, for a next file, and is given back a second
+    // after nothing plays.
+    advance(999);
+    EXPECT_TRUE(out.is_open());
+    advance(1);
     EXPECT_FALSE(out.is_open());
-    advance(500);
     EXPECT_EQ(notices.size(), 1u);
 }
 
@@ -63,7 +66,7 @@ struct FormatCase {
     int channels;
     int frames;
     uint32_t length_ms;
-    float tolerance;  // against the ideal sine at 44,100 Hz; < 0: not compared
+    float tolerance;  // resampled to 44,100 Hz, against the ideal sine; < 0: not compared
 };
 
 class WaveFormats : public WavePlayback, public ::testing::WithParamInterface<FormatCase> {
@@ -86,29 +89,66 @@ protected:
         }
         FAIL() << "no fact chunk in " << path;
     }
+    // The case's file and its frames as libsndfile decodes them.
+    std::string write_case(std::vector<float>& decoded)
+    {
+        const FormatCase& c = GetParam();
+        std::string path = temp(std::string(c.name) + ".wav");
+        write_sound(path, sine(c.frames, c.rate, c.channels), c.rate, c.channels, c.format);
+        int subtype = c.format & SF_FORMAT_SUBMASK;
+        if (subtype == SF_FORMAT_IMA_ADPCM || subtype == SF_FORMAT_MS_ADPCM)
+            set_fact_frames(path, c.frames);
+        SF_INFO info;
+        decoded = read_sound(path, info);
+        decoded.resize(static_cast<size_t>(c.frames) * c.channels);
+        return path;
+    }
 };
 
-TEST_P(WaveFormats, ConvertsToTheOutputFormatWithExactLength)
+// Alone, a file gets the sound device at its own rate: every frame comes out
+// as decoded, the last one included, on both sides for mono.
+TEST_P(WaveFormats, PlaysAloneAtItsOwnRateFrameForFrame)
 {
     const FormatCase& c = GetParam();
-    std::string path = temp(std::string(c.name) + ".wav");
-    write_sound(path, sine(c.frames, c.rate, c.channels), c.rate, c.channels, c.format);
-    int subtype = c.format & SF_FORMAT_SUBMASK;
-    if (subtype == SF_FORMAT_IMA_ADPCM || subtype == SF_FORMAT_MS_ADPCM)
-        set_fact_frames(path, c.frames);
-    MCIDEVICEID id = open(path);
+    std::vector<float> decoded;
+    MCIDEVICEID id = open(write_case(decoded));
     ASSERT_NE(id, 0);
     EXPECT_EQ(status(id, MCI_STATUS_LENGTH), c.length_ms);
     ASSERT_EQ(play(id, kWindow), 0u);
     advance(c.length_ms + 20);
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    EXPECT_EQ(out.format().rate, c.rate);
+    const std::vector<float>& o = out.output();
+    ASSERT_GE(o.size(), static_cast<size_t>(c.frames) * 2);
+    for (size_t i = static_cast<size_t>(c.frames) * 2; i < o.size(); ++i)
+        ASSERT_EQ(o[i], 0.0f) << "silence after the last frame, at " << i;
+    if (c.channels > 2)
+        return;
+    for (int i = 0; i < c.frames; ++i)
+        for (int side = 0; side < 2; ++side)
+            ASSERT_EQ(o[2 * i + side], decoded[static_cast<size_t>(i) * c.channels + (c.channels == 2 ? side : 0)])
+                << "frame " << i;
+}
+
+// Beside a stream that holds the device at 44,100 Hz, a file is resampled.
+TEST_P(WaveFormats, IsResampledBesideAStreamAtAnotherRate)
+{
+    const FormatCase& c = GetParam();
+    if (c.tolerance < 0 || c.rate == 44100)
+        return;
+    std::string silence = temp("silence.wav");
+    write_sound(silence, std::vector<float>(2 * 44100 * 3), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    MCIDEVICEID holder = open(silence);
+    ASSERT_EQ(play(holder, 0, 0), 0u);
+    std::vector<float> decoded;
+    MCIDEVICEID id = open(write_case(decoded));
+    ASSERT_EQ(play(id, kWindow), 0u);
+    advance(c.length_ms + 20);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    ASSERT_EQ(out.format().rate, 44100);
     int64_t expected_frames = (static_cast<int64_t>(c.frames) * 44100 + c.rate - 1) / c.rate;
     const std::vector<float>& o = out.output();
-    // Frames past the converted length are silence.
-    for (size_t i = expected_frames * 2; i < o.size(); ++i)
-        ASSERT_EQ(o[i], 0.0f) << i;
-    if (c.tolerance < 0)
-        return;
+    ASSERT_GE(o.size(), static_cast<size_t>(expected_frames + 64) * 2);
     std::vector<float> ideal = sine(static_cast<int>(expected_frames), 44100, 1);
     float worst = 0;
     // The filter's edges at the start and end of the file are left out.
@@ -119,16 +159,21 @@ TEST_P(WaveFormats, ConvertsToTheOutputFormatWithExactLength)
         }
     }
     EXPECT_LE(worst, c.tolerance) << c.name;
+    for (int64_t i = expected_frames + 32; i < expected_frames + 64; ++i)
+        ASSERT_EQ(o[2 * i], 0.0f) << "nothing after the file's end, at " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, WaveFormats,
     ::testing::Values(FormatCase{"u8_22k_mono", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 22050, 1, 11025, 500, 0.01f},
                       FormatCase{"s16_8k_mono", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, 1, 8000, 1000, 0.002f},
+                      FormatCase{"s16_44k_one_frame", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 1, 1, 0, -1},
+                      FormatCase{"s16_44k_22070_frames", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, 2, 22070, 500, -1},
+                      FormatCase{"s16_11025_odd_rate", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 11111, 1, 7777, 699, 0.002f},
                       FormatCase{"s24_96k_stereo", SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 96000, 2, 48000, 500, 0.001f},
-                      FormatCase{"s32_44k_stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 44100, 2, 44100, 1000, 1e-6f},
+                      FormatCase{"s32_44k_stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 44100, 2, 44100, 1000, -1},
                       FormatCase{"float_48k_stereo", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 12345, 257, 0.001f},
-                      FormatCase{"ima_adpcm_44k_mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 44100, 1, 44100, 1000, 0.05f},
+                      FormatCase{"ima_adpcm_44k_mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 44100, 1, 44100, 1000, -1},
                       FormatCase{"ms_adpcm_22k_stereo", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2, 20000, 907, 0.05f},
                       FormatCase{"s16_11k_six_channels", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 11025, 6, 5000, 453, -1}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -144,8 +189,8 @@ TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn)
     size_t before = out.output().size();
     advance(500);
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 300u);
-    for (size_t i = before; i < out.output().size(); ++i)
-        ASSERT_EQ(out.output()[i], 0.0f) << "silent while paused";
+    EXPECT_FALSE(out.is_open()) << "a paused play holds no sound device";
+    EXPECT_EQ(out.output().size(), before);
     EXPECT_TRUE(notices.empty());
     ASSERT_EQ(command(id, MCI_RESUME, MCI_WAIT), 0u);
     advance(699);
@@ -156,6 +201,34 @@ TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn)
     std::vector<float> played(out.output().begin(), out.output().begin() + before);
     played.insert(played.end(), out.output().end() - (frames.size() - before), out.output().end());
     EXPECT_EQ(played, frames);
+}
+
+// A play started beside a paused one gets the device at the paused one's rate,
+// so that the paused play goes on unchanged when it resumes.
+TEST_F(WavePlayback, APlayBesideAPausedOneKeepsItsRate)
+{
+    std::string slow = temp("slow.wav");
+    write_sound(slow, sine(22050, 22050, 2), 22050, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    SF_INFO info;
+    std::vector<float> frames = read_sound(slow, info);
+    std::vector<float> other;
+    MCIDEVICEID a = open(slow);
+    MCIDEVICEID b = open(one_second(other));
+    ASSERT_EQ(play(a, kWindow), 0u);
+    advance(300);
+    ASSERT_EQ(command(a, MCI_PAUSE, MCI_WAIT), 0u);
+    ASSERT_EQ(play(b, kOther), 0u);
+    EXPECT_EQ(out.format().rate, 22050);
+    advance(1100);
+    ASSERT_EQ(notices, (std::vector<Notice>{{kOther, MCI_NOTIFY_SUCCESSFUL, b}}));
+    out.clear_output();
+    ASSERT_EQ(command(a, MCI_RESUME, MCI_WAIT), 0u);
+    advance(800);
+    EXPECT_EQ(notices.back(), (Notice{kWindow, MCI_NOTIFY_SUCCESSFUL, a}));
+    const size_t rest = frames.size() - 2 * 6615;
+    ASSERT_GE(out.output().size(), rest);
+    EXPECT_EQ(std::vector<float>(out.output().begin(), out.output().begin() + rest),
+              std::vector<float>(frames.begin() + 2 * 6615, frames.end()));
 }
 
 TEST_F(WavePlayback, SeekAbortsThePlayAndLeavesTheDeviceStoppedAtTheTarget)
@@ -236,11 +309,13 @@ TEST_F(WavePlayback, StopAndCloseWhilePlayingGiveTheSoundDeviceBack)
     ASSERT_EQ(play(id, kWindow), 0u);
     advance(100);
     ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
-    EXPECT_FALSE(out.is_open());
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 100u);
+    advance(1000);
+    EXPECT_FALSE(out.is_open());
     ASSERT_EQ(play(id, kWindow), 0u);
     EXPECT_TRUE(out.is_open());
     ASSERT_EQ(command(id, MCI_CLOSE, MCI_WAIT), 0u);
+    advance(1000);
     EXPECT_FALSE(out.is_open());
     EXPECT_EQ(command(id, MCI_STOP), MCIERR_INVALID_DEVICE_ID);
     EXPECT_EQ(mci.open_devices(), 0u);
