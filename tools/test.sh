@@ -19,7 +19,4 @@ cmake --build --preset "$preset" -j "$(nproc)"
 # running on SDL's disk driver, which writes as fast as it can) ends with
 # SIGXFSZ instead of filling the disk.
 ulimit -f $((4 * 1024 * 1024))
-# A test that fails is run once more before it counts: the sound tests on SDL's
-# disk driver run on SDL's own audio thread, whose timing a loaded machine can
-# upset. A real fault fails twice.
-ctest --preset "$preset" -j "$(nproc)" --repeat until-pass:2
+ctest --preset "$preset" -j "$(nproc)"
