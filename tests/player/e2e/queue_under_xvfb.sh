@@ -5,9 +5,10 @@
 #
 #     tests/player/e2e/queue_under_xvfb.sh build/sonatine
 #
-# The disk driver truncates its file each time the sound device opens, and the
-# device closes between files, so it writes into a pipe that a reader drains
-# into one file. KEEP=path keeps a copy of what it wrote.
+# The files are at the rate the MIDI file plays at, so the sound device opens
+# once at that rate and stays open from file to file. The disk driver truncates
+# its file each time the device opens, so it writes into a pipe that a reader
+# drains into one file all the same. KEEP=path keeps a copy of what it wrote.
 set -eu
 here=$(dirname "$(realpath "$0")")
 root=$(dirname "$(dirname "$(dirname "$here")")")
@@ -21,9 +22,9 @@ import math, struct, sys, wave
 folder = sys.argv[1]
 def tone(name, hz):
     w = wave.open(f"{folder}/{name}", "wb")
-    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
-    w.writeframes(b"".join(struct.pack("<h", int(12000 * math.sin(2 * math.pi * hz * i / 22050)))
-                           for i in range(22050)))
+    w.setnchannels(1); w.setsampwidth(2); w.setframerate(44100)
+    w.writeframes(b"".join(struct.pack("<h", int(12000 * math.sin(2 * math.pi * hz * i / 44100)))
+                           for i in range(44100)))
     w.close()
 tone("a.wav", 440)
 tone("b.wav", 880)
