@@ -46,13 +46,13 @@ double cpu_ms_per_second(const std::function<void()>& run) {
 
 LRESULT idle_window_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_TIMER:
-        KillTimer(hwnd, kEndTimer);
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
+        case WM_TIMER:
+            KillTimer(hwnd, kEndTimer);
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }

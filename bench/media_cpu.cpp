@@ -43,24 +43,21 @@ constexpr int kSeconds = 60;
 constexpr int kRealTimeSeconds = 8;
 
 // Every thread of the process: the audio, reader and wake threads count too.
-double cpu_seconds()
-{
+double cpu_seconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-double measure(const std::function<void()>& work)
-{
+double measure(const std::function<void()>& work) {
     double start = cpu_seconds();
     work();
     return cpu_seconds() - start;
 }
 
 std::string write_wave(const std::string& path, int rate, int channels = 2, int subtype = SF_FORMAT_PCM_16,
-                       int seconds = kSeconds)
-{
+                       int seconds = kSeconds) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
@@ -78,8 +75,7 @@ std::string write_wave(const std::string& path, int rate, int channels = 2, int 
     return path;
 }
 
-bool same_path(std::string_view path, std::string& host)
-{
+bool same_path(std::string_view path, std::string& host) {
     host = path;
     return true;
 }
@@ -94,16 +90,14 @@ struct HeadlessMedia {
 // Opens and plays `path` through the engine on the headless output for
 // `seconds` of sound (again from the start whenever it ends); CPU seconds used,
 // the open included.
-double engine_playback(const std::string& path, int seconds)
-{
+double engine_playback(const std::string& path, int seconds) {
     HeadlessMedia media;
     auto& [out, engine, mci] = media;
     MCI_OPEN_PARMS open{};
     open.lpstrElementName = path.c_str();
     MCI_PLAY_PARMS play{0, 0, 0};
     return measure([&] {
-        if (mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0)
-            return;
+        if (mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0) return;
         mci.send(open.wDeviceID, MCI_PLAY, MCI_FROM, &play);
         for (uint64_t ms = 0; ms < static_cast<uint64_t>(seconds) * 1000; ms += 20) {
             out.advance(ms, ms + 20);
@@ -111,28 +105,24 @@ double engine_playback(const std::string& path, int seconds)
             mci.poll();
             MCI_STATUS_PARMS status{0, 0, MCI_STATUS_MODE, 0};
             mci.send(open.wDeviceID, MCI_STATUS, MCI_STATUS_ITEM, &status);
-            if (status.dwReturn == MCI_MODE_STOP)
-                mci.send(open.wDeviceID, MCI_PLAY, MCI_FROM, &play);
+            if (status.dwReturn == MCI_MODE_STOP) mci.send(open.wDeviceID, MCI_PLAY, MCI_FROM, &play);
         }
     });
 }
 
 // The peak and the current resident size, in MB, from /proc.
-double status_mb(const char* field)
-{
+double status_mb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(std::string(field).size())) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(std::string(field).size())) / 1024.0;
     return 0;
 }
 
 // Opens and plays a long file to its end on the headless output, pulled as
 // fast as the machine goes: the open's time and the memory it takes (the
 // file's pages in the disk cache are not the program's).
-void memory_of_playback(const std::string& path, int seconds)
-{
+void memory_of_playback(const std::string& path, int seconds) {
     HeadlessMedia media;
     auto& [out, engine, mci] = media;
     MCI_OPEN_PARMS open{};
@@ -158,21 +148,19 @@ void memory_of_playback(const std::string& path, int seconds)
 
 // Plays `path` through the media services on the sdl host's output for
 // kRealTimeSeconds of wall time, optionally paused after the play starts.
-double paced_engine(const std::string& path, bool paused)
-{
+double paced_engine(const std::string& path, bool paused) {
     platform::host::sdl::SdlAudioOutput out;
     platform::media::AudioEngine engine(&out, nullptr, [] {});
-    platform::media::MediaControl mci(engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+    platform::media::MediaControl mci(
+        engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
     MCI_OPEN_PARMS open{};
     open.lpstrElementName = path.c_str();
-    if (mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0)
-        return 0;
+    if (mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0) return 0;
     MCI_PLAY_PARMS play{0, 0, 0};
     double used = measure([&] {
         if (MCIERROR error = mci.send(open.wDeviceID, MCI_PLAY, 0, &play))
             std::printf("%s does not play: error %u\n", path.c_str(), error);
-        if (paused)
-            mci.send(open.wDeviceID, MCI_PAUSE, 0, nullptr);
+        if (paused) mci.send(open.wDeviceID, MCI_PAUSE, 0, nullptr);
         std::this_thread::sleep_for(std::chrono::seconds(kRealTimeSeconds));
     });
     mci.send(open.wDeviceID, MCI_CLOSE, 0, nullptr);
@@ -180,8 +168,7 @@ double paced_engine(const std::string& path, bool paused)
 }
 
 // A plain SDL player: the file's own format, decoded in the callback.
-double plain_sdl_player(const std::string& path)
-{
+double plain_sdl_player(const std::string& path) {
     SF_INFO info{};
     SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
     SDL_InitSubSystem(SDL_INIT_AUDIO);
@@ -207,15 +194,13 @@ double plain_sdl_player(const std::string& path)
     return used;
 }
 
-double nothing_open()
-{
+double nothing_open() {
     return measure([] { std::this_thread::sleep_for(std::chrono::seconds(kRealTimeSeconds)); });
 }
 
 // Resamples `seconds` of stereo from `in_rate` to `out_rate` through the
 // playback stream, a file held in memory as its source.
-double stream_resampling(int in_rate, int out_rate, int seconds)
-{
+double stream_resampling(int in_rate, int out_rate, int seconds) {
     platform::media::WaveData data{in_rate, 2, {}};
     data.samples.resize(static_cast<size_t>(in_rate) * 2 * seconds);
     for (size_t i = 0; i < data.samples.size(); ++i)
@@ -235,8 +220,7 @@ double stream_resampling(int in_rate, int out_rate, int seconds)
     });
 }
 
-double sdl_stream_resampling(int in_rate, int out_rate, int seconds)
-{
+double sdl_stream_resampling(int in_rate, int out_rate, int seconds) {
     std::vector<float> in(static_cast<size_t>(in_rate) * 2 * seconds);
     for (size_t i = 0; i < in.size(); ++i)
         in[i] = 0.4f * static_cast<float>(std::sin(2 * M_PI * 440 * static_cast<double>(i / 2) / in_rate));
@@ -247,18 +231,15 @@ double sdl_stream_resampling(int in_rate, int out_rate, int seconds)
         for (size_t at = 0; at < in.size(); at += chunk) {
             int n = static_cast<int>(std::min<size_t>(chunk, in.size() - at));
             SDL_AudioStreamPut(converter, in.data() + at, n * static_cast<int>(sizeof(float)));
-            while (SDL_AudioStreamGet(converter, block.data(), static_cast<int>(block.size() * sizeof(float))) > 0) {
-            }
+            while (SDL_AudioStreamGet(converter, block.data(), static_cast<int>(block.size() * sizeof(float))) > 0) {}
         }
         SDL_AudioStreamFlush(converter);
-        while (SDL_AudioStreamGet(converter, block.data(), static_cast<int>(block.size() * sizeof(float))) > 0) {
-        }
+        while (SDL_AudioStreamGet(converter, block.data(), static_cast<int>(block.size() * sizeof(float))) > 0) {}
         SDL_FreeAudioStream(converter);
     });
 }
 
-double direct_render(const std::string& path, const std::string& soundfont, int seconds)
-{
+double direct_render(const std::string& path, const std::string& soundfont, int seconds) {
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", 44100);
     fluid_synth_t* synth = new_fluid_synth(settings);
@@ -272,8 +253,7 @@ double direct_render(const std::string& path, const std::string& soundfont, int 
         fluid_player_t* player = nullptr;
         for (int64_t frame = 0; frame < static_cast<int64_t>(seconds) * 44100; frame += 64) {
             if (!player || fluid_player_get_status(player) == FLUID_PLAYER_DONE) {
-                if (player)
-                    delete_fluid_player(player);
+                if (player) delete_fluid_player(player);
                 player = new_fluid_player(synth);
                 fluid_player_add(player, path.c_str());
                 fluid_player_play(player);
@@ -287,8 +267,7 @@ double direct_render(const std::string& path, const std::string& soundfont, int 
     return used;
 }
 
-void report(const char* what, double engine, double reference, int seconds, const char* against)
-{
+void report(const char* what, double engine, double reference, int seconds, const char* against) {
     std::printf("%-46s %8.3f ms CPU per second of sound", what, 1000 * engine / seconds);
     if (reference > 0)
         std::printf("  (%s %.3f ms, ratio %.2f)", against, 1000 * reference / seconds, engine / reference);
@@ -297,8 +276,7 @@ void report(const char* what, double engine, double reference, int seconds, cons
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     platform::kernel::Task task;
     std::string midi = argc > 1 ? argv[1]
                                 : (std::filesystem::path(__FILE__).parent_path().parent_path() /
@@ -320,8 +298,10 @@ int main(int argc, char** argv)
         std::string path;
     } files[] = {
         {"wave 48 kHz mono 16-bit, real time", write_wave((dir / "48m.wav").string(), 48000, 1, SF_FORMAT_PCM_16, 30)},
-        {"wave 44.1 kHz stereo 16-bit, real time", write_wave((dir / "44s.wav").string(), 44100, 2, SF_FORMAT_PCM_16, 30)},
-        {"wave 22.05 kHz mono 8-bit, real time", write_wave((dir / "22m8.wav").string(), 22050, 1, SF_FORMAT_PCM_U8, 30)},
+        {"wave 44.1 kHz stereo 16-bit, real time",
+         write_wave((dir / "44s.wav").string(), 44100, 2, SF_FORMAT_PCM_16, 30)},
+        {"wave 22.05 kHz mono 8-bit, real time",
+         write_wave((dir / "22m8.wav").string(), 22050, 1, SF_FORMAT_PCM_U8, 30)},
     };
     for (const auto& f : files)
         report(f.what, paced_engine(f.path, false), plain_sdl_player(f.path), t, "plain SDL player");
@@ -336,8 +316,7 @@ int main(int argc, char** argv)
         // The engine first: the reference's soundfont load must not fall in its window.
         const double engine = engine_playback(midi, kSeconds);
         report("MIDI through FluidSynth", engine, direct_render(midi, *soundfont, kSeconds), kSeconds, "direct");
-    }
-    else
+    } else
         std::printf("MIDI: no soundfont installed\n");
     std::filesystem::remove_all(dir);
     return 0;

@@ -13,17 +13,14 @@ namespace {
 
 using platform::media::Resampler;
 
-std::vector<float> sine_at(int rate, double hz, int frames)
-{
+std::vector<float> sine_at(int rate, double hz, int frames) {
     std::vector<float> s(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i)
-        s[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate));
+    for (int i = 0; i < frames; ++i) s[i] = static_cast<float>(0.5 * std::sin(2 * M_PI * hz * i / rate));
     return s;
 }
 
 // The source resampled, read through the filter's window as playback does.
-std::vector<float> resample(const std::vector<float>& in, int in_rate, int out_rate)
-{
+std::vector<float> resample(const std::vector<float>& in, int in_rate, int out_rate) {
     Resampler r(in_rate, out_rate);
     std::vector<float> padded(in.size() + 2 * r.taps(), 0.0f);
     std::copy(in.begin(), in.end(), padded.begin() + r.history());
@@ -36,8 +33,7 @@ std::vector<float> resample(const std::vector<float>& in, int in_rate, int out_r
     return out;
 }
 
-double thd_n_db(int in_rate, int out_rate, double hz)
-{
+double thd_n_db(int in_rate, int out_rate, double hz) {
     std::vector<float> out = resample(sine_at(in_rate, hz, 2 * in_rate), in_rate, out_rate);
     size_t low = out_rate / 4, high = out.size() - out_rate / 4;
     double ss = 0, cc = 0, sc = 0, ys = 0, yc = 0;
@@ -55,26 +51,22 @@ double thd_n_db(int in_rate, int out_rate, double hz)
     return 10 * std::log10(residual / signal);
 }
 
-double level_db(int in_rate, int out_rate, double hz)
-{
+double level_db(int in_rate, int out_rate, double hz) {
     std::vector<float> out = resample(sine_at(in_rate, hz, 2 * in_rate), in_rate, out_rate);
     size_t low = out_rate / 4, high = out.size() - out_rate / 4;
     double power = 0;
-    for (size_t i = low; i < high; ++i)
-        power += out[i] * out[i];
+    for (size_t i = low; i < high; ++i) power += out[i] * out[i];
     return 10 * std::log10(power / (high - low) / 0.125);
 }
 
 }  // namespace
 
-int main()
-{
+int main() {
     const int pairs[][2] = {{44100, 48000}, {48000, 44100}, {22050, 48000}, {8000, 44100}, {96000, 44100}};
     for (const auto& p : pairs)
         std::printf("%d -> %d Hz: THD+N of 1 kHz %.1f dB\n", p[0], p[1], thd_n_db(p[0], p[1], 1000));
     for (const auto& p : pairs) {
-        if (p[1] >= p[0])
-            continue;
+        if (p[1] >= p[0]) continue;
         for (double from : {1.0, 1.05, 1.1, 1.2}) {
             double worst = -999;
             for (double hz = p[1] / 2.0 * from; hz < p[0] / 2.0 * 0.98; hz += 100)

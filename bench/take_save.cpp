@@ -22,27 +22,23 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kSeconds = 3600;
 
-double seconds_since(std::chrono::steady_clock::time_point start)
-{
+double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool same_path(std::string_view path, std::string& host)
-{
+bool same_path(std::string_view path, std::string& host) {
     host = path;
     return true;
 }
 
 // Copies the first `bytes` of `from` to `to` and flushes it to the disk.
-void copy_bytes(const std::string& from, const std::string& to, size_t bytes)
-{
+void copy_bytes(const std::string& from, const std::string& to, size_t bytes) {
     int in = open(from.c_str(), O_RDONLY);
     int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char> block(1 << 20);
     while (bytes > 0) {
         ssize_t n = read(in, block.data(), std::min(block.size(), bytes));
-        if (n <= 0 || write(out, block.data(), static_cast<size_t>(n)) != n)
-            break;
+        if (n <= 0 || write(out, block.data(), static_cast<size_t>(n)) != n) break;
         bytes -= static_cast<size_t>(n);
     }
     fsync(out);
@@ -52,8 +48,7 @@ void copy_bytes(const std::string& from, const std::string& to, size_t bytes)
 
 }  // namespace
 
-int main()
-{
+int main() {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "sonatine-bench-take";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -68,7 +63,8 @@ int main()
         },
         {kRate, 1});
     platform::media::AudioEngine engine(&out, &in, [] {});
-    platform::media::MediaControl mci(engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+    platform::media::MediaControl mci(
+        engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
 
     MCI_OPEN_PARMS open{};
     open.lpstrDeviceType = "waveaudio";
@@ -87,8 +83,7 @@ int main()
 
     std::string scratch;
     for (const auto& entry : std::filesystem::directory_iterator(dir / "state" / "sonatine" / "takes"))
-        if (entry.path().extension() == ".take")
-            scratch = entry.path().string();
+        if (entry.path().extension() == ".take") scratch = entry.path().string();
     const size_t bytes = static_cast<size_t>(kSeconds) * kRate * 2;
     for (int round = 0; round < 3; ++round) {
         auto start = std::chrono::steady_clock::now();

@@ -64,8 +64,8 @@ void DrawPictureAndText(const DRAWITEMSTRUCT* item, BOOL driveItem, LPCSTR text,
     const int indent = driveItem ? 0 : (LOWORD(data) + 1) * kIndentStep;
     const int width = BitmapSize(picture).bmWidth;
     const RECT& r = item->rcItem;
-    ExtTextOut(hdc, r.left + width + indent + kTextGap, r.top, ETO_OPAQUE, &r, text,
-               static_cast<UINT>(lstrlen(text)), nullptr);
+    ExtTextOut(hdc, r.left + width + indent + kTextGap, r.top, ETO_OPAQUE, &r, text, static_cast<UINT>(lstrlen(text)),
+               nullptr);
     DrawTransparentBitmap(hdc, r.left + indent, r.top, picture, kTransparentColour);
     if (selected) {
         SetTextColor(hdc, savedText);

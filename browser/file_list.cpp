@@ -143,20 +143,20 @@ int RefreshFileList() {
     ShowFileSpec();
     SendDlgItemMessage(hwndMain, IDC_FILES, LB_RESETCONTENT, 0, 0);
     switch (fileTypeFilter) {
-    case 3:
-        ListFirstPattern("*.wav");
-        AddPattern("*.mid");
-        AddPattern("*.rmi");
-        break;
-    case 1:
-        ListFirstPattern("*.wav");
-        break;
-    case 2:
-        ListFirstPattern("*.mid");
-        AddPattern("*.rmi");
-        break;
-    default:
-        break;
+        case 3:
+            ListFirstPattern("*.wav");
+            AddPattern("*.mid");
+            AddPattern("*.rmi");
+            break;
+        case 1:
+            ListFirstPattern("*.wav");
+            break;
+        case 2:
+            ListFirstPattern("*.mid");
+            AddPattern("*.rmi");
+            break;
+        default:
+            break;
     }
     return 0;
 }
@@ -196,20 +196,20 @@ void OnFileListNotify(WORD notification) {
 
 void ChooseTypeFilter(int buttonId) {
     switch (buttonId) {
-    case IDC_WAVE:
-        fileTypeFilter = 1;
-        lstrcpy(fileSpec, "*.wav");
-        break;
-    case IDC_MIDI:
-        fileTypeFilter = 2;
-        lstrcpy(fileSpec, "*.mid, *.rmi");
-        break;
-    case IDC_BOTH:
-        fileTypeFilter = 3;
-        lstrcpy(fileSpec, "*.wav, *.mid, *.rmi");
-        break;
-    default:
-        return;
+        case IDC_WAVE:
+            fileTypeFilter = 1;
+            lstrcpy(fileSpec, "*.wav");
+            break;
+        case IDC_MIDI:
+            fileTypeFilter = 2;
+            lstrcpy(fileSpec, "*.mid, *.rmi");
+            break;
+        case IDC_BOTH:
+            fileTypeFilter = 3;
+            lstrcpy(fileSpec, "*.wav, *.mid, *.rmi");
+            break;
+        default:
+            return;
     }
     ShowFileSpec();
     RefreshFileList();

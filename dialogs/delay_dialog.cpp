@@ -20,28 +20,28 @@ void ShowDelayDialog(HWND owner) {
 
 BOOL DelayDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
-        SetDlgItemInt(dialog, IDC_DELAYFIELD, delaySeconds, FALSE);
-        return TRUE;
-    case WM_COMMAND:
-        switch (wParam) {
-        case IDOK:
-            delaySeconds = static_cast<WORD>(GetDlgItemInt(dialog, IDC_DELAYFIELD, nullptr, FALSE));
-            EndDialog(dialog, 1);
+        case WM_INITDIALOG:
+            SetDlgItemInt(dialog, IDC_DELAYFIELD, delaySeconds, FALSE);
             return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
+        case WM_COMMAND:
+            switch (wParam) {
+                case IDOK:
+                    delaySeconds = static_cast<WORD>(GetDlgItemInt(dialog, IDC_DELAYFIELD, nullptr, FALSE));
+                    EndDialog(dialog, 1);
+                    return TRUE;
+                case IDCANCEL:
+                    EndDialog(dialog, 0);
+                    return TRUE;
+                default:
+                    return FALSE;
+            }
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE) {
+                EndDialog(dialog, 0);
+                return TRUE;
+            }
+            return FALSE;
         default:
             return FALSE;
-        }
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE) {
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
     }
 }

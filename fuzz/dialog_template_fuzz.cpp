@@ -18,19 +18,15 @@ namespace {
 class Choices {
 public:
     Choices(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    uint32_t next(int bytes)
-    {
+    uint32_t next(int bytes) {
         uint32_t value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value = value << 8 | (at_ < size_ ? data_[at_++] : 0);
+        for (int i = 0; i < bytes; ++i) value = value << 8 | (at_ < size_ ? data_[at_++] : 0);
         return value;
     }
     int coordinate() { return static_cast<int16_t>(next(2)); }
-    std::string text()
-    {
+    std::string text() {
         std::string s;
-        for (uint32_t n = next(1) % 100; n > 0 && at_ < size_; --n)
-            s += static_cast<char>(next(1));
+        for (uint32_t n = next(1) % 100; n > 0 && at_ < size_; --n) s += static_cast<char>(next(1));
         return s;
     }
 
@@ -46,15 +42,13 @@ BOOL accept_all(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITD
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // One task for the run: each input's harness installs a fresh host on it.
     static platform::kernel::Task task;
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Choices in(data, size);
     std::vector<std::string> texts;
     texts.reserve(64);
@@ -90,13 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (dialog != 0) {
         harness.run_until_idle();
         int children = 0;
-        for (HWND child = GetWindow(dialog, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
-            ++children;
-        if (children > tmpl.itemCount)
-            std::abort();
+        for (HWND child = GetWindow(dialog, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) ++children;
+        if (children > tmpl.itemCount) std::abort();
         DestroyWindow(dialog);
-        if (IsWindow(dialog))
-            std::abort();
+        if (IsWindow(dialog)) std::abort();
     }
     return 0;
 }

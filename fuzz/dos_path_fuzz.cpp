@@ -21,8 +21,7 @@ namespace {
 
 // C: holds long and short names, a subdirectory and files of the same first
 // letters, so that lookups by short and by long name both have something to find.
-void make_drive()
-{
+void make_drive() {
     const auto root = std::filesystem::temp_directory_path() / ("sonatine-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Music Library" / "sub");
     for (const char* name : {"SONG.WAV", "Concerto Allegro.wav", "Concerto Adagio.wav", "a.b.c.mid", ".hidden"})
@@ -32,52 +31,41 @@ void make_drive()
     platform::dos::reload_drives();
 }
 
-bool valid_short_name(const std::string& name)
-{
+bool valid_short_name(const std::string& name) {
     const size_t dot = name.find('.');
     const size_t base = dot == std::string::npos ? name.size() : dot;
-    if (base == 0 || base > 8 || (dot != std::string::npos && name.size() - dot - 1 > 3))
-        return false;
+    if (base == 0 || base > 8 || (dot != std::string::npos && name.size() - dot - 1 > 3)) return false;
     for (char c : name)
-        if (c >= 'a' && c <= 'z')
-            return false;
+        if (c >= 'a' && c <= 'z') return false;
     return true;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // One task for the run: the platform's tables live in it.
     static platform::kernel::Task task;
     make_drive();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (auto last : {dos::LastName::must_exist, dos::LastName::may_be_new}) {
         dos::ResolvedPath out;
-        if (!dos::resolve_dos_path(text, last, out))
-            continue;
-        if (!dos::find_drive(out.drive) || out.host_names.size() != out.dos_names.size())
-            std::abort();
+        if (!dos::resolve_dos_path(text, last, out)) continue;
+        if (!dos::find_drive(out.drive) || out.host_names.size() != out.dos_names.size()) std::abort();
         for (const auto& name : out.host_names)
-            if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
-                std::abort();
+            if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) std::abort();
         for (const auto& name : out.dos_names)
-            if (!valid_short_name(name))
-                std::abort();
-        if (dos::dos_text_of(out.drive, out.dos_names).size() > 79 + 3)
-            std::abort();
+            if (!valid_short_name(name)) std::abort();
+        if (dos::dos_text_of(out.drive, out.dos_names).size() > 79 + 3) std::abort();
     }
     const auto typed = commdlg::split_typed(text);
     commdlg::has_dos_path_chars(typed);
     const std::string full = commdlg::with_default_extension(typed.text, "wav");
     const auto offsets = commdlg::offsets_of(full);
-    if (offsets.name > full.size() || offsets.extension > full.size())
-        std::abort();
+    if (offsets.name > full.size() || offsets.extension > full.size()) std::abort();
     return 0;
 }

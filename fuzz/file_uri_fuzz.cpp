@@ -11,16 +11,13 @@
 
 #include "platform/shell/file_uri.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using platform::shell::file_uri;
     using platform::shell::host_path_of_uri;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const std::optional<std::string> path = host_path_of_uri(text)) {
-        if (path->empty() || (*path)[0] != '/' || path->find('\0') != std::string::npos)
-            std::abort();
-        if (host_path_of_uri(file_uri(*path)) != path)
-            std::abort();
+        if (path->empty() || (*path)[0] != '/' || path->find('\0') != std::string::npos) std::abort();
+        if (host_path_of_uri(file_uri(*path)) != path) std::abort();
     }
     // Any absolute path without a zero byte comes back from its URI whole.
     if (!text.empty() && text[0] == '/' && text.find('\0') == std::string_view::npos &&

@@ -7,25 +7,20 @@
 
 #include "platform/help/help_document.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto document = platform::help::HelpDocument::parse(text);
-    if (!document)
-        return 0;
+    if (!document) return 0;
     const auto& topics = document->topics();
-    if (topics.empty())
-        std::abort();
+    if (topics.empty()) std::abort();
     for (const auto& topic : topics) {
         const int found = document->find_id(topic.id);
-        if (found < 0 || static_cast<size_t>(found) >= topics.size())
-            std::abort();
+        if (found < 0 || static_cast<size_t>(found) >= topics.size()) std::abort();
         for (const auto& block : topic.blocks)
             for (const auto& run : block.runs)
                 if (!run.target.empty()) {
                     const int target = document->find_id(run.target);
-                    if (target >= static_cast<int>(topics.size()))
-                        std::abort();
+                    if (target >= static_cast<int>(topics.size())) std::abort();
                 }
     }
     platform::help::parse_runs(text);

@@ -10,27 +10,21 @@
 
 namespace {
 
-void check(const platform::gdi::DecodedImage& image)
-{
+void check(const platform::gdi::DecodedImage& image) {
     const size_t count = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
-    if (image.width <= 0 || image.height <= 0)
-        std::abort();
-    if (image.paletted() ? image.indices.size() != count : image.pixels.size() != count)
-        std::abort();
+    if (image.width <= 0 || image.height <= 0) std::abort();
+    if (image.paletted() ? image.indices.size() != count : image.pixels.size() != count) std::abort();
     image.colour_at(image.width - 1, image.height - 1);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform::gdi;
     DecodedImage image;
-    if (decode_bmp(data, size, image))
-        check(image);
+    if (decode_bmp(data, size, image)) check(image);
     image = {};
-    if (decode_dib(data, size, image))
-        check(image);
+    if (decode_dib(data, size, image)) check(image);
     for (int wanted : {16, 32, 48}) {
         platform::gdi::Image icon;
         if (decode_ico(data, size, icon, wanted) &&

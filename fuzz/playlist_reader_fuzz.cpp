@@ -10,8 +10,7 @@
 #include "platform/dos.h"
 #include "playlist/playlist_record.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t at = 0;
     for (;;) {
         PlaylistLine line;
@@ -21,19 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         do {
             c = at < size ? data[at++] : DOS_EOF;
         } while (!AddPlaylistChar(&line, c));
-        if (line.endOfFile)
-            break;
+        if (line.endOfFile) break;
         const size_t length = std::strlen(line.text);
-        if (length != static_cast<size_t>(line.length) || length > kPathSize - 1)
-            std::abort();
-        if (std::memchr(line.text, '\n', length) != nullptr)
-            std::abort();
-        if (std::memcmp(line.text, data + start, length) != 0)
-            std::abort();
-        if (line.tooLong && length != kPathSize - 1)
-            std::abort();
-        if (c == DOS_EOF)
-            break;
+        if (length != static_cast<size_t>(line.length) || length > kPathSize - 1) std::abort();
+        if (std::memchr(line.text, '\n', length) != nullptr) std::abort();
+        if (std::memcmp(line.text, data + start, length) != 0) std::abort();
+        if (line.tooLong && length != kPathSize - 1) std::abort();
+        if (c == DOS_EOF) break;
     }
     return 0;
 }

@@ -9,18 +9,14 @@
 
 #include "platform/media/take_journal.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     constexpr int64_t kScratchFrames = 1000000;
     int64_t used = 0;
     std::vector<platform::media::Piece> pieces;
-    if (!platform::media::TakeJournal::parse({reinterpret_cast<const char*>(data), size}, kScratchFrames, used,
-                                             pieces))
+    if (!platform::media::TakeJournal::parse({reinterpret_cast<const char*>(data), size}, kScratchFrames, used, pieces))
         return 0;
-    if (used < 0 || used > kScratchFrames)
-        std::abort();
+    if (used < 0 || used > kScratchFrames) std::abort();
     for (const auto& piece : pieces)
-        if (piece.offset < 0 || piece.frames < 0 || piece.offset + piece.frames > used)
-            std::abort();
+        if (piece.offset < 0 || piece.frames < 0 || piece.offset + piece.frames > used) std::abort();
     return 0;
 }

@@ -14,21 +14,17 @@
 
 #include "platform/media/file_source.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A file of its own, as the player opens one, without touching the disk.
     const int fd = memfd_create("sound", MFD_CLOEXEC);
-    if (fd < 0)
-        return 0;
+    if (fd < 0) return 0;
     if (write(fd, data, size) == static_cast<ssize_t>(size)) {
         std::unique_ptr<platform::media::FileSource> source;
         if (platform::media::FileSource::open("/proc/self/fd/" + std::to_string(fd), source) == 0) {
             std::vector<float> block(4096 * static_cast<size_t>(source->channels()));
             int64_t total = 0;
-            for (int64_t got; (got = source->read(block.data(), 4096)) > 0;)
-                total += got;
-            if (total > source->frames())
-                std::abort();
+            for (int64_t got; (got = source->read(block.data(), 4096)) > 0;) total += got;
+            if (total > source->frames()) std::abort();
         }
     }
     close(fd);

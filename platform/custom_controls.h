@@ -21,10 +21,10 @@ LRESULT CtlDefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 int CtlMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 
 // Styles of "BorShade"
-constexpr DWORD BSS_GROUP = 1;   // sunken group frame
-constexpr DWORD BSS_HDIP = 2;    // sunken horizontal line
-constexpr DWORD BSS_VDIP = 3;    // vertical dividing line
-constexpr DWORD BSS_HBUMP = 4;   // raised horizontal line
+constexpr DWORD BSS_GROUP = 1;  // sunken group frame
+constexpr DWORD BSS_HDIP = 2;   // sunken horizontal line
+constexpr DWORD BSS_VDIP = 3;   // vertical dividing line
+constexpr DWORD BSS_HBUMP = 4;  // raised horizontal line
 // "BorBtn" with this style is a picture: bitmap id + 1000, no input.
 constexpr DWORD BBS_BITMAP = 0x8000;
 // Face bitmaps of "BorBtn" are numbered from the control identifier.

@@ -51,10 +51,10 @@ constexpr int DOS_ENOMOREFILES = 18;  // no (more) files
 struct dos_find_t {
     char reserved[21];  // the search's own state
     BYTE attrib;
-    WORD wr_time;       // DOS packed time and date
+    WORD wr_time;  // DOS packed time and date
     WORD wr_date;
     DWORD size;
-    char name[13];      // 8.3, upper case, zero-terminated
+    char name[13];  // 8.3, upper case, zero-terminated
 };
 
 // Finds the first entry matching a pattern ("c:\music\*.wav"); with
@@ -76,7 +76,9 @@ int dos_absread(int drive, int sectors, long first_sector, void* buffer);
 // ---- Buffered files on DOS paths -----------------------------------------------------
 // Text mode (the default, or "t") stores a line feed as CR LF and reads CR LF as
 // one line feed; "b" is binary. Modes "r", "w", "a", each with an optional "+".
-namespace platform::dos { class TextStream; }
+namespace platform::dos {
+class TextStream;
+}
 using DOSFILE = platform::dos::TextStream;
 constexpr int DOS_EOF = -1;
 

@@ -43,7 +43,7 @@ constexpr int SYSTEM_FIXED_FONT = 16;
 HGDIOBJ GetStockObject(int index);
 
 // Device contexts
-HDC CreateCompatibleDC(HDC hdc);   // 0: compatible with the screen; holds a 1x1 monochrome bitmap
+HDC CreateCompatibleDC(HDC hdc);  // 0: compatible with the screen; holds a 1x1 monochrome bitmap
 BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object);  // returns the previous object of that kind
 BOOL DeleteObject(HGDIOBJ object);
@@ -72,8 +72,8 @@ COLORREF GetPixel(HDC hdc, int x, int y);
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop);
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop);
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
 
 // Brushes and pens
@@ -160,8 +160,8 @@ constexpr BYTE VARIABLE_PITCH = 2;
 constexpr BYTE FF_SWISS = 0x20;
 HFONT CreateFontIndirect(const LOGFONT* font);
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                 BYTE pitchAndFamily, LPCSTR faceName);
+                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+                 LPCSTR faceName);
 // The pixel height of a font of the given point size at the platform's 96 dots per inch.
 int PointsToPixels(int points);
 

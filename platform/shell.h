@@ -36,16 +36,16 @@ void DragFinish(HDROP drop);
 // (the status line's text, the queue's count, the check boxes) and from the media
 // device the program has open.
 struct MEDIASESSION {
-    WORD idPlay;        // buttons
+    WORD idPlay;  // buttons
     WORD idPause;
     WORD idStop;
     WORD idNext;
     WORD idExit;
-    WORD idLoop;        // check boxes
+    WORD idLoop;  // check boxes
     WORD idShuffle;
-    WORD idStatus;      // static: reads "Playing", "Paused", or anything else for stopped
-    WORD idQueue;       // list box of the entries to play
-    WORD idPosition;    // horizontal scroll bar that seeks, sending WM_HSCROLL
+    WORD idStatus;    // static: reads "Playing", "Paused", or anything else for stopped
+    WORD idQueue;     // list box of the entries to play
+    WORD idPosition;  // horizontal scroll bar that seeks, sending WM_HSCROLL
 };
 
 // Makes hwnd the window that the desktop's controls drive, until it is

@@ -180,7 +180,8 @@ constexpr DWORD WS_GROUP = 0x00020000;
 constexpr DWORD WS_TABSTOP = 0x00010000;
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
-constexpr DWORD WS_OVERLAPPEDWINDOW = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
 // Class styles
 constexpr UINT CS_VREDRAW = 0x0001;
@@ -316,8 +317,8 @@ BOOL RegisterClass(const WNDCLASS* wc);
 BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
 BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* out);
 int GetClassName(HWND hwnd, LPSTR buffer, int size);
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
-                  HWND parent, HMENU menuOrId, HINSTANCE instance, LPVOID param);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menuOrId, HINSTANCE instance, LPVOID param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);
@@ -336,8 +337,8 @@ BOOL IsIconic(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);
 BOOL IsWindowEnabled(HWND hwnd);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
-void GetWindowRect(HWND hwnd, RECT* rect);   // screen coordinates
-void GetClientRect(HWND hwnd, RECT* rect);   // client coordinates: left = top = 0
+void GetWindowRect(HWND hwnd, RECT* rect);  // screen coordinates
+void GetClientRect(HWND hwnd, RECT* rect);  // client coordinates: left = top = 0
 void ClientToScreen(HWND hwnd, POINT* point);
 void ScreenToClient(HWND hwnd, POINT* point);
 HWND WindowFromPoint(POINT screenPoint);
@@ -371,7 +372,7 @@ BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessage(const MSG* msg);
 BOOL InSendMessage();
 DWORD GetMessageTime();
-DWORD GetTickCount();   // milliseconds of the platform's one clock
+DWORD GetTickCount();  // milliseconds of the platform's one clock
 DWORD GetCurrentTime();
 BOOL WaitMessage();
 int GetKeyState(int virtualKey);  // high bit set while the key is down
@@ -395,7 +396,9 @@ void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
 
 // ---- Resource names ------------------------------------------------------------------
 // A numbered resource is named by its number in the low word of a name pointer.
-inline LPCSTR MAKEINTRESOURCE(int id) { return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(static_cast<WORD>(id))); }
+inline LPCSTR MAKEINTRESOURCE(int id) {
+    return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(static_cast<WORD>(id)));
+}
 inline bool IS_INTRESOURCE(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) <= 0xFFFF; }
 
 // ---- Focus, activation, capture, cursors, beeps -----------------------------------
@@ -426,7 +429,7 @@ BOOL ShowCaret(HWND hwnd);
 BOOL HideCaret(HWND hwnd);
 
 // ---- Clipboard (text only) ----------------------------------------------------------
-BOOL SetClipboardText(LPCSTR text);           // ANSI text; the host converts
+BOOL SetClipboardText(LPCSTR text);            // ANSI text; the host converts
 int GetClipboardText(LPSTR buffer, int size);  // bounded; returns the length copied
 
 // ---- Message box -------------------------------------------------------------------
@@ -468,13 +471,13 @@ struct DLGITEMTEMPLATE {
     LPCSTR text;
 };
 struct DLGTEMPLATE {
-    LPCSTR name;       // looked up ignoring case, or MAKEINTRESOURCE(n)
+    LPCSTR name;  // looked up ignoring case, or MAKEINTRESOURCE(n)
     DWORD style;
     int x, y, cx, cy;
     LPCSTR menuName;   // 0: none; MAKEINTRESOURCE(210) names a numbered menu
     LPCSTR className;  // 0: the platform's dialog class
     LPCSTR caption;
-    LPCSTR fontFace;   // with DS_SETFONT
+    LPCSTR fontFace;  // with DS_SETFONT
     int fontPointSize;
     const DLGITEMTEMPLATE* items;
     int itemCount;
@@ -720,14 +723,14 @@ constexpr UINT MF_END = 0x0080;  // in menu templates: the last item of a popup
 
 // A menu resource is data: items in order; a popup item holds its own items.
 struct MENUITEMTEMPLATE {
-    UINT flags;       // MF_STRING, MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED
-    UINT id;          // command identifier (0 for popups and separators)
-    LPCSTR text;      // "&File", "E&xit\tAlt-F4"
+    UINT flags;                     // MF_STRING, MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_CHECKED
+    UINT id;                        // command identifier (0 for popups and separators)
+    LPCSTR text;                    // "&File", "E&xit\tAlt-F4"
     const MENUITEMTEMPLATE* items;  // a popup's items
     int itemCount;
 };
 struct MENUTEMPLATE {
-    LPCSTR name;      // "MultiPlayerMenu", or MAKEINTRESOURCE(210) for a numbered menu
+    LPCSTR name;  // "MultiPlayerMenu", or MAKEINTRESOURCE(210) for a numbered menu
     const MENUITEMTEMPLATE* items;
     int itemCount;
 };

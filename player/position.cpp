@@ -102,8 +102,8 @@ void SeekAndResume(LONG scrollPosition) {
     if (deviceId == 0) return;
     const DWORD units = static_cast<DWORD>(std::max<LONG>(scrollPosition, 0));
     // Formed wide: a thumb past the range times a large scale passes 32 bits.
-    const unsigned long long target = std::min<unsigned long long>(
-        static_cast<unsigned long long>(units) * msPerScrollUnit, lengthMs);
+    const unsigned long long target =
+        std::min<unsigned long long>(static_cast<unsigned long long>(units) * msPerScrollUnit, lengthMs);
     lastMciError = MciSeekTo(deviceId, static_cast<DWORD>(target));
     seekAccepted = lastMciError == 0;
     if (lastMciError != 0) ShowMciError(hwndMain, "Seek Error!", lastMciError);
@@ -121,12 +121,25 @@ void SeekAndResume(LONG scrollPosition) {
 void OnPositionScroll(WPARAM code, WORD thumbPosition) {
     if (!playing && !paused) return;
     switch (code) {
-    case SB_LINEUP: StepAndSeek(-kLineStep); break;
-    case SB_LINEDOWN: StepAndSeek(kLineStep); break;
-    case SB_PAGEUP: StepAndSeek(-kPageStep); break;
-    case SB_PAGEDOWN: StepAndSeek(kPageStep); break;
-    case SB_THUMBTRACK: TrackThumb(thumbPosition); break;
-    case SB_THUMBPOSITION: ReleaseThumb(thumbPosition); break;
-    default: break;
+        case SB_LINEUP:
+            StepAndSeek(-kLineStep);
+            break;
+        case SB_LINEDOWN:
+            StepAndSeek(kLineStep);
+            break;
+        case SB_PAGEUP:
+            StepAndSeek(-kPageStep);
+            break;
+        case SB_PAGEDOWN:
+            StepAndSeek(kPageStep);
+            break;
+        case SB_THUMBTRACK:
+            TrackThumb(thumbPosition);
+            break;
+        case SB_THUMBPOSITION:
+            ReleaseThumb(thumbPosition);
+            break;
+        default:
+            break;
     }
 }

@@ -22,11 +22,14 @@ BOOL HasExtension(LPCSTR path, LPCSTR extension) {
     return lstrcmpi(ext, extension) == 0;
 }
 
-BOOL IsPlayable(LPCSTR name) { return HasExtension(name, ".wav") || HasExtension(name, ".mid") || HasExtension(name, ".rmi"); }
+BOOL IsPlayable(LPCSTR name) {
+    return HasExtension(name, ".wav") || HasExtension(name, ".mid") || HasExtension(name, ".rmi");
+}
 
 BOOL IsDirectory(LPCSTR path) {
     dos_find_t found;
-    return dos_findfirst(path, DOS_A_SUBDIR | DOS_A_HIDDEN | DOS_A_SYSTEM, &found) == 0 && (found.attrib & DOS_A_SUBDIR);
+    return dos_findfirst(path, DOS_A_SUBDIR | DOS_A_HIDDEN | DOS_A_SYSTEM, &found) == 0 &&
+           (found.attrib & DOS_A_SUBDIR);
 }
 
 // The directory's playable files in name order, each joined to the directory;

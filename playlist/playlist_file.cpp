@@ -69,8 +69,7 @@ BOOL BuildScratchPath(LPSTR scratch) {
         if (*mark == playlistPath[last]) continue;
         scratch[last] = *mark;
         dos_find_t found;
-        if (dos_findfirst(scratch, DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &found) != 0)
-            return TRUE;
+        if (dos_findfirst(scratch, DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &found) != 0) return TRUE;
     }
     return FALSE;
 }

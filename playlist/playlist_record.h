@@ -8,10 +8,10 @@
 
 struct PlaylistLine {
     char text[kPathSize];
-    int length;        // characters kept in text
-    BOOL tooLong;      // the text would not fit into an entry
-    BOOL endOfFile;    // the file ended before any character of this line
-    int taken;         // characters of the line read so far, the line end not counted
+    int length;      // characters kept in text
+    BOOL tooLong;    // the text would not fit into an entry
+    BOOL endOfFile;  // the file ended before any character of this line
+    int taken;       // characters of the line read so far, the line end not counted
     BOOL zeroSeen;
 };
 

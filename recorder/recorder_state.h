@@ -19,7 +19,7 @@ extern INT16 recorderPaused;  // the recording or the Test playback is paused
 extern INT16 modified;        // the recording has changes that were not saved
 extern UINT recorderTimerId;  // the last SetTimer result for timer 354; 0 = not created
 extern FARPROC recorderTimerProc;
-extern char savePath[kPathSize];    // where the recording was last saved; the Save As file buffer
+extern char savePath[kPathSize];  // where the recording was last saved; the Save As file buffer
 extern char fileTitle[kFileTitleSize];
 extern OPENFILENAME waveFileDialog;
 extern char lengthText[kTimeTextSize];

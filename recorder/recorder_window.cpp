@@ -50,7 +50,8 @@ LRESULT OnCreate(HWND hwnd) {
     testing = 0;
     savePath[0] = '\0';
     fileTitle[0] = '\0';
-    recorderTimerProc = MakeProcInstance(reinterpret_cast<FARPROC>(RECORDTIMERPROC), GetWindowWord(hwnd, GWW_HINSTANCE));
+    recorderTimerProc =
+        MakeProcInstance(reinterpret_cast<FARPROC>(RECORDTIMERPROC), GetWindowWord(hwnd, GWW_HINSTANCE));
     InitWaveFileDialog(hwnd);
     lastMciError = MciOpenNewRecording();
     if (Failed(hwnd, "Record Open Error!")) {
@@ -213,40 +214,40 @@ LRESULT SaveCommand(HWND hwnd) {
 bool OnCommand(HWND hwnd, WPARAM id, LRESULT& result) {
     result = 0;
     switch (id) {
-    case IDC_EXIT:
-    case IDM_RECEXIT:
-        SendMessage(hwnd, WM_CLOSE, 0, 0);
-        return true;
-    case IDC_PAUSE:
-    case IDM_RECPAUSE:
-        PauseCommand(hwnd);
-        return true;
-    case IDM_RECNEW:
-        NewCommand(hwnd);
-        return true;
-    case IDM_RECSAVE:
-        result = SaveCommand(hwnd);
-        return true;
-    case IDM_RECSAVEAS:
-        result = SaveAsCommand(hwnd);
-        return true;
-    case IDM_RECSTART:
-    case IDC_RECSTART:
-        StartCommand(hwnd);
-        return true;
-    case IDM_RECSTOP:
-    case IDC_RECSTOP:
-        StopCommand(hwnd);
-        return true;
-    case IDM_RECCUE:
-        CueCommand(hwnd);
-        return true;
-    case IDM_RECTEST:
-    case IDC_RECTEST:
-        TestCommand(hwnd);
-        return true;
-    default:
-        return false;
+        case IDC_EXIT:
+        case IDM_RECEXIT:
+            SendMessage(hwnd, WM_CLOSE, 0, 0);
+            return true;
+        case IDC_PAUSE:
+        case IDM_RECPAUSE:
+            PauseCommand(hwnd);
+            return true;
+        case IDM_RECNEW:
+            NewCommand(hwnd);
+            return true;
+        case IDM_RECSAVE:
+            result = SaveCommand(hwnd);
+            return true;
+        case IDM_RECSAVEAS:
+            result = SaveAsCommand(hwnd);
+            return true;
+        case IDM_RECSTART:
+        case IDC_RECSTART:
+            StartCommand(hwnd);
+            return true;
+        case IDM_RECSTOP:
+        case IDC_RECSTOP:
+            StopCommand(hwnd);
+            return true;
+        case IDM_RECCUE:
+            CueCommand(hwnd);
+            return true;
+        case IDM_RECTEST:
+        case IDC_RECTEST:
+            TestCommand(hwnd);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -254,31 +255,31 @@ bool OnCommand(HWND hwnd, WPARAM id, LRESULT& result) {
 
 LRESULT RECORDERWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        return OnCreate(hwnd);
-    case WM_INITMENUPOPUP:
-        EnableRecorderMenu(static_cast<HMENU>(wParam), LOWORD(lParam));
-        break;
-    case WM_CLOSE:
-        OnClose(hwnd);
-        return 0;
-    case WM_QUERYENDSESSION:
-        return StopAskAndCloseDevice(hwnd) ? 1 : 0;
-    case WM_COMMAND: {
-        LRESULT result = 0;
-        if (OnCommand(hwnd, wParam, result)) return result;
-        break;
-    }
-    case WM_RECOVEREDNOTICE:
-        ShowRecoveredNotice(hwnd);
-        return 0;
-    case MM_MCINOTIFY:
-        // Only the Test playback asks for a notice; whatever ended it, it is over.
-        SendMessage(hwnd, WM_COMMAND, IDC_RECSTOP, 0);
-        ShowStatus(hwnd, "Stopped");
-        return 0;
-    default:
-        break;
+        case WM_CREATE:
+            return OnCreate(hwnd);
+        case WM_INITMENUPOPUP:
+            EnableRecorderMenu(static_cast<HMENU>(wParam), LOWORD(lParam));
+            break;
+        case WM_CLOSE:
+            OnClose(hwnd);
+            return 0;
+        case WM_QUERYENDSESSION:
+            return StopAskAndCloseDevice(hwnd) ? 1 : 0;
+        case WM_COMMAND: {
+            LRESULT result = 0;
+            if (OnCommand(hwnd, wParam, result)) return result;
+            break;
+        }
+        case WM_RECOVEREDNOTICE:
+            ShowRecoveredNotice(hwnd);
+            return 0;
+        case MM_MCINOTIFY:
+            // Only the Test playback asks for a notice; whatever ended it, it is over.
+            SendMessage(hwnd, WM_COMMAND, IDC_RECSTOP, 0);
+            ShowStatus(hwnd, "Stopped");
+            return 0;
+        default:
+            break;
     }
     return CtlDefDlgProc(hwnd, message, wParam, lParam);
 }

@@ -12,10 +12,21 @@
 // The Recorder's controls and menu items. Its Pause (110) and Exit (104)
 // buttons share the main window's identifiers and faces.
 enum : int {
-    IDC_RECSTART = 301, IDC_RECSTOP = 302, IDC_RECTEST = 303,
-    IDC_RECSTATUS = 350, IDC_RECLENGTH = 351, IDC_RECPOSITION = 352,
-    IDM_RECNEW = 211, IDM_RECSAVE = 212, IDM_RECSAVEAS = 213, IDM_RECEXIT = 214,
-    IDM_RECSTART = 220, IDM_RECSTOP = 221, IDM_RECPAUSE = 222, IDM_RECCUE = 223, IDM_RECTEST = 224,
+    IDC_RECSTART = 301,
+    IDC_RECSTOP = 302,
+    IDC_RECTEST = 303,
+    IDC_RECSTATUS = 350,
+    IDC_RECLENGTH = 351,
+    IDC_RECPOSITION = 352,
+    IDM_RECNEW = 211,
+    IDM_RECSAVE = 212,
+    IDM_RECSAVEAS = 213,
+    IDM_RECEXIT = 214,
+    IDM_RECSTART = 220,
+    IDM_RECSTOP = 221,
+    IDM_RECPAUSE = 222,
+    IDM_RECCUE = 223,
+    IDM_RECTEST = 224,
 };
 
 constexpr UINT kRecorderTimer = 354;

@@ -70,8 +70,8 @@ const DLGITEMTEMPLATE multiPlayerItems[] = {
     {264, 36, 39, 7, -1, leftText, "STATIC", "Directories:"},
     {188, 136, 61, 8, -1, leftText, "STATIC", "Show files of type:"},
     // The height includes the dropped-down list.
-    {264, 114, 76, 65, 186,
-     shown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, "COMBOBOX", ""},
+    {264, 114, 76, 65, 186, shown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+     "COMBOBOX", ""},
     {264, 106, 34, 7, -1, leftText, "STATIC", "Drives:"},
     // A sorting scratch list for the drive and directory fillers, placed beyond the
     // window's right edge so that it is never seen; it takes no focus by Tab.
@@ -83,11 +83,15 @@ const DLGITEMTEMPLATE multiPlayerItems[] = {
 const DLGTEMPLATE multiPlayerTemplate = {
     "MultiPlayer",
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_SETFONT,
-    10, 44, 348, 197,
+    10,
+    44,
+    348,
+    197,
     "MultiPlayerMenu",
     "bordlgMultiPlayer",
     "Sonatine",
-    "MS Sans Serif", 8,
+    "MS Sans Serif",
+    8,
     multiPlayerItems,
     static_cast<int>(std::size(multiPlayerItems)),
 };

@@ -17,10 +17,7 @@ constexpr MENUITEMTEMPLATE item(UINT id, LPCSTR text, UINT state = MF_ENABLED) {
 constexpr MENUITEMTEMPLATE separator{MF_SEPARATOR, 0, nullptr, nullptr, 0};
 
 const MENUITEMTEMPLATE playerFile[] = {
-    item(141, "&Open playlist file..."),
-    item(142, "&Save playlist"),
-    item(143, "Save playlist &as..."),
-    separator,
+    item(141, "&Open playlist file..."), item(142, "&Save playlist"), item(143, "Save playlist &as..."), separator,
     item(155, "E&xit\tAlt-F4"),
 };
 const MENUITEMTEMPLATE playerControl[] = {
@@ -48,17 +45,10 @@ const MENUITEMTEMPLATE playerBar[] = {
 };
 
 const MENUITEMTEMPLATE recorderFile[] = {
-    item(211, "&New"),
-    item(212, "&Save"),
-    item(213, "Save &As..."),
-    separator,
-    item(214, "E&xit\tAlt-F4"),
+    item(211, "&New"), item(212, "&Save"), item(213, "Save &As..."), separator, item(214, "E&xit\tAlt-F4"),
 };
 const MENUITEMTEMPLATE recorderRecording[] = {
-    item(220, "&Start"),
-    item(221, "Sto&p", MF_GRAYED),
-    item(222, "&Pause", MF_GRAYED),
-    item(223, "&Cue"),
+    item(220, "&Start"), item(221, "Sto&p", MF_GRAYED), item(222, "&Pause", MF_GRAYED), item(223, "&Cue"),
     item(224, "&Test"),
 };
 const MENUITEMTEMPLATE recorderBar[] = {

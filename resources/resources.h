@@ -19,4 +19,3 @@ extern const DLGTEMPLATE aboutDlgTemplate;     // "ABOUT_DLG"
 // Menus.
 extern const MENUTEMPLATE multiPlayerMenu;  // "MultiPlayerMenu"
 extern const MENUTEMPLATE recorderMenu;     // number 210
-

@@ -24,7 +24,9 @@
 #include "shell/player_state.h"
 #include "shell/working_directory.h"
 
-void ShowPlaylistError(HWND hwnd) { CtlMessageBox(hwnd, "File cannot be opened!", "Error!", MB_ICONEXCLAMATION | MB_OK); }
+void ShowPlaylistError(HWND hwnd) {
+    CtlMessageBox(hwnd, "File cannot be opened!", "Error!", MB_ICONEXCLAMATION | MB_OK);
+}
 
 namespace {
 
@@ -90,97 +92,97 @@ bool OnCommand(HWND hwnd, WPARAM id, LPARAM lParam, LRESULT& result) {
     const WORD notification = HIWORD(lParam);
     result = 0;
     switch (id) {
-    case IDC_PLAY:
-        if (!paused && !playing) StartQueuePlayback();
-        return true;
-    case IDM_PLAY:
-        if (playing) {
-            SendMessage(hwnd, WM_COMMAND, IDC_STOP, 0);
-        } else {
-            StartQueuePlayback();
-        }
-        return true;
-    case IDC_STOP:
-        if (playing) EndQueuePlayback();
-        return true;
-    case IDC_PAUSE:
-    case IDM_PAUSE:
-        if (playing || paused) TogglePause();
-        return true;
-    case IDC_SKIP:
-        if (playing || paused) SkipToNextEntry();
-        return true;
-    case IDC_QUEUE:
-    case IDM_QUEUE:
-        QueueFromFilenameField();
-        return true;
-    case IDC_QUEUEALL:
-    case IDM_QUEUEALL:
-        QueueAllFiles();
-        return true;
-    case IDC_REMOVE:
-    case IDM_REMOVE:
-        RemoveQueueEntry();
-        return true;
-    case IDC_CLEAR:
-    case IDM_REMOVEALL:
-        ClearQueue();
-        return true;
-    case IDC_OPEN:
-    case IDM_OPEN:
-        OpenPlaylistCommand(hwnd);
-        return true;
-    case IDC_SAVE:
-    case IDM_SAVE:
-        SavePlaylistCommand(hwnd);
-        return true;
-    case IDM_SAVEAS:
-        SavePlaylistAsCommand(hwnd);
-        return true;
-    case IDC_RECORD:
-    case IDM_RECORD:
-        RecordCommand(hwnd);
-        return true;
-    case IDM_DELAY:
-        ShowDelayDialog(hwnd);
-        return true;
-    case IDM_INDEX:
-        ShowHelp(hwnd, HELP_INDEX);
-        return true;
-    case IDM_USINGHELP:
-        ShowHelp(hwnd, HELP_HELPONHELP);
-        return true;
-    case IDM_ABOUT:
-        CtlDialogBox(hInst, "ABOUT_DLG", hwnd, reinterpret_cast<DLGPROC>(aboutProcInstance));
-        return true;
-    case IDC_EXIT:
-    case IDM_EXIT:
-        SendMessage(hwnd, WM_CLOSE, 0, 0);
-        return true;
-    case IDC_FILES:
-        OnFileListNotify(notification);
-        return true;
-    case IDC_DIRS:
-        if (notification == LBN_DBLCLK) ChangeToClickedDirectory(static_cast<HWND>(LOWORD(lParam)));
-        result = CtlDefDlgProc(hwnd, WM_COMMAND, id, lParam);
-        return true;
-    case IDC_DRIVES:
-        if (notification == CBN_SELCHANGE) ChangeToSelectedDrive(static_cast<HWND>(LOWORD(lParam)));
-        result = CtlDefDlgProc(hwnd, WM_COMMAND, id, lParam);
-        return true;
-    case IDC_CONTINUOUS:
-        continuousPlay = 1 - continuousPlay;
-        return true;
-    case IDC_RANDOM:
-        randomPlay = 1 - randomPlay;
-        return true;
-    case IDC_WAVE:
-    case IDC_MIDI:
-    case IDC_BOTH:
-        ChooseTypeFilter(id);
-        return true;
-    default:
-        return false;
+        case IDC_PLAY:
+            if (!paused && !playing) StartQueuePlayback();
+            return true;
+        case IDM_PLAY:
+            if (playing) {
+                SendMessage(hwnd, WM_COMMAND, IDC_STOP, 0);
+            } else {
+                StartQueuePlayback();
+            }
+            return true;
+        case IDC_STOP:
+            if (playing) EndQueuePlayback();
+            return true;
+        case IDC_PAUSE:
+        case IDM_PAUSE:
+            if (playing || paused) TogglePause();
+            return true;
+        case IDC_SKIP:
+            if (playing || paused) SkipToNextEntry();
+            return true;
+        case IDC_QUEUE:
+        case IDM_QUEUE:
+            QueueFromFilenameField();
+            return true;
+        case IDC_QUEUEALL:
+        case IDM_QUEUEALL:
+            QueueAllFiles();
+            return true;
+        case IDC_REMOVE:
+        case IDM_REMOVE:
+            RemoveQueueEntry();
+            return true;
+        case IDC_CLEAR:
+        case IDM_REMOVEALL:
+            ClearQueue();
+            return true;
+        case IDC_OPEN:
+        case IDM_OPEN:
+            OpenPlaylistCommand(hwnd);
+            return true;
+        case IDC_SAVE:
+        case IDM_SAVE:
+            SavePlaylistCommand(hwnd);
+            return true;
+        case IDM_SAVEAS:
+            SavePlaylistAsCommand(hwnd);
+            return true;
+        case IDC_RECORD:
+        case IDM_RECORD:
+            RecordCommand(hwnd);
+            return true;
+        case IDM_DELAY:
+            ShowDelayDialog(hwnd);
+            return true;
+        case IDM_INDEX:
+            ShowHelp(hwnd, HELP_INDEX);
+            return true;
+        case IDM_USINGHELP:
+            ShowHelp(hwnd, HELP_HELPONHELP);
+            return true;
+        case IDM_ABOUT:
+            CtlDialogBox(hInst, "ABOUT_DLG", hwnd, reinterpret_cast<DLGPROC>(aboutProcInstance));
+            return true;
+        case IDC_EXIT:
+        case IDM_EXIT:
+            SendMessage(hwnd, WM_CLOSE, 0, 0);
+            return true;
+        case IDC_FILES:
+            OnFileListNotify(notification);
+            return true;
+        case IDC_DIRS:
+            if (notification == LBN_DBLCLK) ChangeToClickedDirectory(static_cast<HWND>(LOWORD(lParam)));
+            result = CtlDefDlgProc(hwnd, WM_COMMAND, id, lParam);
+            return true;
+        case IDC_DRIVES:
+            if (notification == CBN_SELCHANGE) ChangeToSelectedDrive(static_cast<HWND>(LOWORD(lParam)));
+            result = CtlDefDlgProc(hwnd, WM_COMMAND, id, lParam);
+            return true;
+        case IDC_CONTINUOUS:
+            continuousPlay = 1 - continuousPlay;
+            return true;
+        case IDC_RANDOM:
+            randomPlay = 1 - randomPlay;
+            return true;
+        case IDC_WAVE:
+        case IDC_MIDI:
+        case IDC_BOTH:
+            ChooseTypeFilter(id);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -259,46 +261,46 @@ void InitMainWindow(HWND hwnd) {
 
 LRESULT WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITMAINWINDOW:
-        InitMainWindow(hwnd);
-        return 1;
-    case WM_MEASUREITEM:
-        MeasureBrowserItem(hwnd, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-        break;
-    case WM_DRAWITEM:
-        DrawBrowserItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), wParam == IDC_DRIVES);
-        return 1;
-    case MM_MCINOTIFY:
-        OnMciNotify(wParam, lParam);
-        return 0;
-    case WM_TIMER:
-        OnPositionTimer();
-        return 0;
-    case WM_DROPFILES:
-        QueueDroppedFiles(hwnd, static_cast<HDROP>(wParam));
-        return 0;
-    case WM_HSCROLL:
-        if (playing || paused) OnPositionScroll(wParam, LOWORD(lParam));
-        return 0;
-    case WM_COMMAND: {
-        LRESULT result = 0;
-        if (OnCommand(hwnd, wParam, lParam, result)) return result;
-        break;
-    }
-    case WM_INITMENUPOPUP:
-        EnableMenuItems(lParam);
-        break;
-    case WM_CTLCOLOR:
-        return OnCtlColor(wParam, lParam);
-    case WM_CLOSE:
-        StopAndCloseDevice();
-        DestroyWindow(hwnd);
-        return 0;
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
-    default:
-        break;
+        case WM_INITMAINWINDOW:
+            InitMainWindow(hwnd);
+            return 1;
+        case WM_MEASUREITEM:
+            MeasureBrowserItem(hwnd, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+            break;
+        case WM_DRAWITEM:
+            DrawBrowserItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), wParam == IDC_DRIVES);
+            return 1;
+        case MM_MCINOTIFY:
+            OnMciNotify(wParam, lParam);
+            return 0;
+        case WM_TIMER:
+            OnPositionTimer();
+            return 0;
+        case WM_DROPFILES:
+            QueueDroppedFiles(hwnd, static_cast<HDROP>(wParam));
+            return 0;
+        case WM_HSCROLL:
+            if (playing || paused) OnPositionScroll(wParam, LOWORD(lParam));
+            return 0;
+        case WM_COMMAND: {
+            LRESULT result = 0;
+            if (OnCommand(hwnd, wParam, lParam, result)) return result;
+            break;
+        }
+        case WM_INITMENUPOPUP:
+            EnableMenuItems(lParam);
+            break;
+        case WM_CTLCOLOR:
+            return OnCtlColor(wParam, lParam);
+        case WM_CLOSE:
+            StopAndCloseDevice();
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_DESTROY:
+            OnDestroy();
+            return 0;
+        default:
+            break;
     }
     return CtlDefDlgProc(hwnd, message, wParam, lParam);
 }

@@ -5,7 +5,7 @@
 
 #include "platform/types.h"
 
-constexpr int kPathSize = 80;       // paths, patterns and queue entries: 79 characters
+constexpr int kPathSize = 80;  // paths, patterns and queue entries: 79 characters
 constexpr int kHelpPathSize = 128;
 
 extern HINSTANCE hInst;

@@ -31,8 +31,8 @@ BOOL FileDialog::run() {
     }
     ExtendedError::set(0);
     const std::string start = current_place();
-    const user::DialogRequest request{0, &file_dialog_template(), ofn_.hwndOwner, proc,
-                                      reinterpret_cast<LPARAM>(this), nullptr};
+    const user::DialogRequest request{0,    &file_dialog_template(),        ofn_.hwndOwner,
+                                      proc, reinterpret_cast<LPARAM>(this), nullptr};
     const int result = user::dialog_manager().run_modal(request);
     if (result < 0) ExtendedError::set(CDERR_INITIALIZATION);
     if ((ofn_.Flags & OFN_NOCHANGEDIR) && !start.empty())
@@ -59,7 +59,8 @@ BOOL FileDialog::proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             if (FileDialog* self = of(dialog)) return self->command(wParam, HIWORD(lParam));
             return FALSE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
@@ -118,7 +119,9 @@ BOOL FileDialog::command(int id, WORD code) {
                 ok();
             }
             return TRUE;
-        case IDCANCEL: EndDialog(hwnd_, IDCANCEL); return TRUE;
+        case IDCANCEL:
+            EndDialog(hwnd_, IDCANCEL);
+            return TRUE;
         case kFileList:
             if (code == LBN_SELCHANGE || code == LBN_DBLCLK) file_chosen(code == LBN_DBLCLK);
             return TRUE;
@@ -131,7 +134,8 @@ BOOL FileDialog::command(int id, WORD code) {
         case kDriveCombo:
             if (code == CBN_SELCHANGE) drive_chosen();
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
@@ -142,7 +146,9 @@ void FileDialog::ok() {
 
 void FileDialog::apply(const Decision& decision) {
     switch (decision.action) {
-        case Decision::Action::stay: user::set_dialog_focus(hwnd_, GetDlgItem(hwnd_, kNameEdit)); break;
+        case Decision::Action::stay:
+            user::set_dialog_focus(hwnd_, GetDlgItem(hwnd_, kNameEdit));
+            break;
         case Decision::Action::list_pattern:
             if (!decision.path.empty()) dos::CurrentDirectory::instance().change_drive_and_directory(decision.path);
             pattern_ = decision.pattern;
@@ -155,7 +161,9 @@ void FileDialog::apply(const Decision& decision) {
             set_edit(pattern_);
             user::set_dialog_focus(hwnd_, GetDlgItem(hwnd_, kNameEdit));
             break;
-        case Decision::Action::confirm: confirm(decision.path); break;
+        case Decision::Action::confirm:
+            confirm(decision.path);
+            break;
     }
 }
 
@@ -212,7 +220,8 @@ void FileDialog::drive_chosen() {
 void FileDialog::confirm(const std::string& path) {
     FileChoice choice;
     choice.path = path;
-    if (!filters_.empty()) choice.filter_index = static_cast<DWORD>(std::max(0, selection(kTypeCombo, CB_GETCURSEL)) + 1);
+    if (!filters_.empty())
+        choice.filter_index = static_cast<DWORD>(std::max(0, selection(kTypeCombo, CB_GETCURSEL)) + 1);
     choice.read_only = IsDlgButtonChecked(hwnd_, kReadOnly) == BST_CHECKED;
     if (!write_result(ofn_, choice)) {
         ExtendedError::set(FNERR_BUFFERTOOSMALL);

@@ -26,9 +26,19 @@ const DLGITEMTEMPLATE kItems[] = {
     {208, 68, 50, 12, kReadOnly, kChild | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "BUTTON", "&Read Only"},
 };
 
-const DLGTEMPLATE kTemplate = {
-    nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 264, 134, nullptr, nullptr,
-    "", "MS Sans Serif", 8, kItems, static_cast<int>(std::size(kItems))};
+const DLGTEMPLATE kTemplate = {nullptr,
+                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+                               0,
+                               0,
+                               264,
+                               134,
+                               nullptr,
+                               nullptr,
+                               "",
+                               "MS Sans Serif",
+                               8,
+                               kItems,
+                               static_cast<int>(std::size(kItems))};
 
 }  // namespace
 

@@ -22,7 +22,8 @@ std::string lower(std::string text) {
 // The directory part as a person reads it: without its closing backslash
 // unless it is a root.
 std::string shown_directory(const std::string& dir) {
-    if (dir.size() > 1 && dir.back() == '\\' && !(dir.size() == 3 && dir[1] == ':')) return dir.substr(0, dir.size() - 1);
+    if (dir.size() > 1 && dir.back() == '\\' && !(dir.size() == 3 && dir[1] == ':'))
+        return dir.substr(0, dir.size() - 1);
     return dir;
 }
 
@@ -38,8 +39,9 @@ Decision FileNameCheck::check(std::string_view typed_text) const {
     const TypedName typed = split_typed(typed_text);
     if (typed.text.empty()) return {};
     if (!has_dos_path_chars(typed)) {
-        tells(typed.text + "\nThis is not a valid file name.\nA name has up to eight letters, a dot and up to three "
-                           "more, with no spaces and none of + , ; = [ ] \" / : < > |.");
+        tells(typed.text +
+              "\nThis is not a valid file name.\nA name has up to eight letters, a dot and up to three "
+              "more, with no spaces and none of + , ; = [ ] \" / : < > |.");
         return {};
     }
     if (!typed.dir.empty() && !is_directory(typed.dir)) {
@@ -68,8 +70,9 @@ Decision FileNameCheck::file(const std::string& typed) const {
 }
 
 bool FileNameCheck::approved(const std::string& path, bool exists) const {
-    if (exists) return !(rules_.save && (rules_.flags & OFN_OVERWRITEPROMPT)) ||
-                       asks(path + " already exists.\nDo you want to replace it?");
+    if (exists)
+        return !(rules_.save && (rules_.flags & OFN_OVERWRITEPROMPT)) ||
+               asks(path + " already exists.\nDo you want to replace it?");
     if (rules_.flags & OFN_FILEMUSTEXIST) {
         tells(path + "\nThis file does not exist.\nCheck the file name and try again.");
         return false;

@@ -47,14 +47,22 @@ Map kRamDisk = {
 
 COLORREF colour_of(char c) {
     switch (c) {
-        case 'k': return RGB(0, 0, 0);
-        case 'w': return RGB(255, 255, 255);
-        case 'l': return RGB(192, 192, 192);
-        case 'g': return RGB(128, 128, 128);
-        case 'Y': return RGB(255, 255, 128);
-        case 'y': return RGB(192, 192, 0);
-        case 'G': return RGB(0, 255, 0);
-        default: return RGB(0, 0, 128);  // 'b'
+        case 'k':
+            return RGB(0, 0, 0);
+        case 'w':
+            return RGB(255, 255, 255);
+        case 'l':
+            return RGB(192, 192, 192);
+        case 'g':
+            return RGB(128, 128, 128);
+        case 'Y':
+            return RGB(255, 255, 128);
+        case 'y':
+            return RGB(192, 192, 0);
+        case 'G':
+            return RGB(0, 255, 0);
+        default:
+            return RGB(0, 0, 128);  // 'b'
     }
 }
 
@@ -66,15 +74,27 @@ void draw_map(HDC hdc, int x, int y, const char* const* map) {
 
 }  // namespace
 
-void FilePictures::draw_folder(HDC hdc, int x, int y, bool open) { draw_map(hdc, x, y, open ? kOpenFolder : kClosedFolder); }
+void FilePictures::draw_folder(HDC hdc, int x, int y, bool open) {
+    draw_map(hdc, x, y, open ? kOpenFolder : kClosedFolder);
+}
 
 void FilePictures::draw_drive(HDC hdc, int x, int y, dos::DriveKind kind) {
     switch (kind) {
-        case dos::DriveKind::removable: draw_map(hdc, x, y, kFloppy); break;
-        case dos::DriveKind::remote: draw_map(hdc, x, y, kNetwork); break;
-        case dos::DriveKind::cdrom: draw_map(hdc, x, y, kCdrom); break;
-        case dos::DriveKind::ramdisk: draw_map(hdc, x, y, kRamDisk); break;
-        default: draw_map(hdc, x, y, kHardDisk); break;
+        case dos::DriveKind::removable:
+            draw_map(hdc, x, y, kFloppy);
+            break;
+        case dos::DriveKind::remote:
+            draw_map(hdc, x, y, kNetwork);
+            break;
+        case dos::DriveKind::cdrom:
+            draw_map(hdc, x, y, kCdrom);
+            break;
+        case dos::DriveKind::ramdisk:
+            draw_map(hdc, x, y, kRamDisk);
+            break;
+        default:
+            draw_map(hdc, x, y, kHardDisk);
+            break;
     }
 }
 

@@ -38,10 +38,16 @@ void BitmapButton::create(user::Window& w, const CREATESTRUCT& cs) {
 LRESULT BitmapButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE: create(w, *reinterpret_cast<const CREATESTRUCT*>(lParam)); return 0;
-        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_GETDLGCODE: return dialog_code(w);
+        case WM_CREATE:
+            create(w, *reinterpret_cast<const CREATESTRUCT*>(lParam));
+            return 0;
+        case WM_PAINT:
+            user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_GETDLGCODE:
+            return dialog_code(w);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
         case WM_LBUTTONDOWN:
@@ -52,12 +58,14 @@ LRESULT BitmapButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARA
         case WM_KEYUP:
             if (picture_) return DefWindowProc(hwnd, message, wParam, lParam);  // it takes no input
             break;
-        case BM_GETSTATE: return state_.state_bits();
+        case BM_GETSTATE:
+            return state_.state_bits();
         case BM_SETSTYLE:
             SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>((w.style & ~0x0Fu) | (wParam & 0x0F)));
             if (LOWORD(lParam)) redraw(w);
             return 0;
-        default: break;
+        default:
+            break;
     }
     user::ButtonReply reply = state_.handle(w, message, wParam, lParam);
     if (reply.clicked) click(w);
@@ -80,10 +88,13 @@ void BitmapButton::paint(user::Window& w, HDC hdc) const {
     if (picture_) {
         Chisel::fill(hdc, r, Shade::kFace);
     } else if (LibraryFaces::has_face(w.id)) {
-        LibraryFaces::draw(hdc, r, w.id, FaceState{state_.pressed(), state_.focused(), is_default(w), enabled, state_.font()});
+        LibraryFaces::draw(hdc, r, w.id,
+                           FaceState{state_.pressed(), state_.focused(), is_default(w), enabled, state_.font()});
     } else {
         user::control_colors(w.handle, hdc, CTLCOLOR_BTN);
-        user::ButtonLook::push_button(hdc, r, user::ButtonFace{w.text, state_.font(), state_.pressed(), state_.focused(), enabled, is_default(w)});
+        user::ButtonLook::push_button(
+            hdc, r,
+            user::ButtonFace{w.text, state_.font(), state_.pressed(), state_.focused(), enabled, is_default(w)});
     }
 }
 

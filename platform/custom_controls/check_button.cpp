@@ -32,13 +32,22 @@ CheckButton::CheckButton(user::Window& w, const CREATESTRUCT&)
 LRESULT CheckButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_GETDLGCODE: return kind_ == Kind::Radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
-        case BM_GETCHECK: return check_;
-        case BM_SETCHECK: set_check(w, wParam); return 0;
-        case BM_GETSTATE: return check_ | state_.state_bits();
-        default: break;
+        case WM_PAINT:
+            user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_GETDLGCODE:
+            return kind_ == Kind::Radio ? DLGC_BUTTON | DLGC_RADIOBUTTON : DLGC_BUTTON;
+        case BM_GETCHECK:
+            return check_;
+        case BM_SETCHECK:
+            set_check(w, wParam);
+            return 0;
+        case BM_GETSTATE:
+            return check_ | state_.state_bits();
+        default:
+            break;
     }
     user::ButtonReply reply = state_.handle(w, message, wParam, lParam);
     if (reply.clicked) click(w);
@@ -50,8 +59,8 @@ void CheckButton::paint(user::Window& w, HDC hdc) const {
     GetClientRect(w.handle, &r);
     FillRect(hdc, &r, user::control_colors(w.handle, hdc, CTLCOLOR_BTN));
     CheckLook::draw(hdc, r,
-                    CheckFace{w.text, state_.font(), kind_ == Kind::Radio, check_ != 0, state_.pressed(), state_.focused(),
-                              IsWindowEnabled(w.handle) != FALSE});
+                    CheckFace{w.text, state_.font(), kind_ == Kind::Radio, check_ != 0, state_.pressed(),
+                              state_.focused(), IsWindowEnabled(w.handle) != FALSE});
 }
 
 void CheckButton::set_check(user::Window& w, UINT check) {

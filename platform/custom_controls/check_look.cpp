@@ -84,8 +84,10 @@ void CheckLook::label(HDC hdc, const RECT& r, const CheckFace& face) {
 void CheckLook::draw(HDC hdc, const RECT& r, const CheckFace& face) {
     int top = r.top + (r.bottom - r.top - kMarkSize) / 2;
     RECT box{r.left, top, r.left + kMarkSize, top + kMarkSize};
-    if (face.radio) diamond(hdc, box, face);
-    else square(hdc, box, face);
+    if (face.radio)
+        diamond(hdc, box, face);
+    else
+        square(hdc, box, face);
     label(hdc, r, face);
 }
 

@@ -42,9 +42,12 @@ LRESULT LibraryDialogProc::handle(HWND dialog, UINT message, WPARAM wParam, LPAR
     LRESULT result = 0;
     if (user::call_dialog_proc(dialog, message, wParam, lParam, result)) return result;
     switch (message) {
-        case WM_ERASEBKGND: return wParam ? erase(dialog, static_cast<HDC>(wParam)) : 0;
-        case WM_CTLCOLOR: return face_colours(static_cast<HDC>(wParam), HIWORD(lParam));
-        default: return user::default_dialog_message(dialog, message, wParam, lParam);
+        case WM_ERASEBKGND:
+            return wParam ? erase(dialog, static_cast<HDC>(wParam)) : 0;
+        case WM_CTLCOLOR:
+            return face_colours(static_cast<HDC>(wParam), HIWORD(lParam));
+        default:
+            return user::default_dialog_message(dialog, message, wParam, lParam);
     }
 }
 

@@ -8,8 +8,8 @@ namespace platform::controls {
 namespace {
 
 user::DialogRequest request(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init) {
-    return {instance, user::find_dialog_template(instance, name), owner, proc, init,
-            ControlLibrary::loaded() ? kDialogClass : nullptr};
+    return {instance, user::find_dialog_template(instance, name),       owner, proc,
+            init,     ControlLibrary::loaded() ? kDialogClass : nullptr};
 }
 
 }  // namespace

@@ -97,8 +97,10 @@ void LibraryFaces::draw(HDC hdc, const RECT& r, int id, const FaceState& state) 
     int left = (inside.left + inside.right - side) / 2;
     RECT box{left, inside.top + 1 + (room - side) / 2, left + side, inside.top + 1 + (room - side) / 2 + side};
     COLORREF grey = Shade::kShadow;
-    if (id == IDOK) check_mark(hdc, box, state.enabled ? kGreen : grey);
-    else cross(hdc, box, state.enabled ? kRed : grey);
+    if (id == IDOK)
+        check_mark(hdc, box, state.enabled ? kGreen : grey);
+    else
+        cross(hdc, box, state.enabled ? kRed : grey);
     label(hdc, text, id == IDOK ? "OK" : "Cancel", state);
 }
 

@@ -25,7 +25,8 @@ user::MessageBoxLook library_look() {
 WNDCLASS LibraryMessageBox::icon_class() { return LibraryIcons::window_class(); }
 
 int LibraryMessageBox::show(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
-    if (!ControlLibrary::loaded()) return user::MessageBoxRunner::run(owner, text, caption, style, user::MessageBoxIcon::plain_look());
+    if (!ControlLibrary::loaded())
+        return user::MessageBoxRunner::run(owner, text, caption, style, user::MessageBoxIcon::plain_look());
     user::MessageBoxLook look = library_look();
     return user::MessageBoxRunner::run(owner, text, caption, style, look);
 }

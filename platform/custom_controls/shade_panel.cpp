@@ -71,7 +71,9 @@ void ShadePanel::paint(HWND hwnd, HDC hdc) {
     GetClientRect(hwnd, &r);
     DWORD kind = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & 0x0F;
     switch (kind) {
-        case BSS_GROUP: Chisel::sunken(hdc, r, 1); break;
+        case BSS_GROUP:
+            Chisel::sunken(hdc, r, 1);
+            break;
         case BSS_HDIP:
             Chisel::hline(hdc, r.left, r.right, r.top, Shade::kShadow);
             Chisel::hline(hdc, r.left, r.right, r.top + 1, Shade::kHighlight);
@@ -84,7 +86,8 @@ void ShadePanel::paint(HWND hwnd, HDC hdc) {
             Chisel::hline(hdc, r.left, r.right, r.top, Shade::kHighlight);
             Chisel::hline(hdc, r.left, r.right, r.top + 1, Shade::kShadow);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -113,8 +116,10 @@ LRESULT ShadePanel::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM 
             Chisel::fill(static_cast<HDC>(wParam), r, Shade::kFace);
             return 1;
         }
-        case WM_GETDLGCODE: return DLGC_STATIC;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

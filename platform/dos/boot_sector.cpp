@@ -38,13 +38,13 @@ void ram_disk_boot_sector(const Drive& d, uint8_t* s) {
     s[16] = 1;                   // number of FATs
     put16(s + 17, 512);          // root directory entries
     put16(s + 19, sectors < 0x10000 ? static_cast<unsigned>(sectors) : 0);
-    s[21] = 0xF8;                // media descriptor
+    s[21] = 0xF8;                                                                              // media descriptor
     put16(s + 22, static_cast<unsigned>(std::min<uint64_t>(sectors / 64 / 256 + 1, 0xFFFF)));  // sectors per FAT
-    put16(s + 24, 32);           // sectors per track
-    put16(s + 26, 2);            // heads
+    put16(s + 24, 32);                                                                         // sectors per track
+    put16(s + 26, 2);                                                                          // heads
     put32(s + 32, sectors < 0x10000 ? 0 : static_cast<uint32_t>(std::min<uint64_t>(sectors, 0xFFFFFFFF)));
-    s[36] = 0x80;                // drive number
-    s[38] = 0x29;                // extended boot signature
+    s[36] = 0x80;  // drive number
+    s[38] = 0x29;  // extended boot signature
     put32(s + 39, 0x12345678u ^ static_cast<uint32_t>(d.number));
     std::memset(s + 43, ' ', 11);
     std::memcpy(s + 43, d.label.data(), std::min<std::size_t>(d.label.size(), 11));

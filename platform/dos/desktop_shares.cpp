@@ -17,7 +17,8 @@ std::map<std::string, std::string, std::less<>> key_values(std::string_view text
         const std::string_view pair = text.substr(0, comma);
         text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
         const std::size_t equals = pair.find('=');
-        if (equals != std::string_view::npos) out[std::string(pair.substr(0, equals))] = unescape_percent(pair.substr(equals + 1));
+        if (equals != std::string_view::npos)
+            out[std::string(pair.substr(0, equals))] = unescape_percent(pair.substr(equals + 1));
     }
     return out;
 }
@@ -25,7 +26,8 @@ std::map<std::string, std::string, std::less<>> key_values(std::string_view text
 // The host of a URL authority: "me@nas:2222" is "nas".
 std::string authority_host(std::string_view authority) {
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    if (!authority.empty() && authority.front() == '[') return std::string(authority.substr(1, authority.find(']') - 1));
+    if (!authority.empty() && authority.front() == '[')
+        return std::string(authority.substr(1, authority.find(']') - 1));
     return std::string(authority.substr(0, authority.find(':')));
 }
 
@@ -99,7 +101,8 @@ std::vector<DesktopShare> desktop_shares(const MountEntry& mount, const MountPro
         }
     }
     // In a fixed order, so that new shares take their letters the same way whatever the folder's order.
-    std::sort(shares.begin(), shares.end(), [](const DesktopShare& a, const DesktopShare& b) { return a.root < b.root; });
+    std::sort(shares.begin(), shares.end(),
+              [](const DesktopShare& a, const DesktopShare& b) { return a.root < b.root; });
     return shares;
 }
 

@@ -15,9 +15,12 @@ constexpr int kRootLetter = 2;
 std::string escape_key(std::string_view key) {
     std::string out;
     for (char c : key) {
-        if (c == '%') out += "%25";
-        else if (c == '\n') out += "%0A";
-        else out += c;
+        if (c == '%')
+            out += "%25";
+        else if (c == '\n')
+            out += "%0A";
+        else
+            out += c;
     }
     return out;
 }
@@ -30,9 +33,12 @@ std::optional<std::string> unescape_key(std::string_view text) {
             continue;
         }
         const std::string_view code = text.substr(i + 1, 2);
-        if (code == "25") out += '%';
-        else if (code == "0A") out += '\n';
-        else return std::nullopt;
+        if (code == "25")
+            out += '%';
+        else if (code == "0A")
+            out += '\n';
+        else
+            return std::nullopt;
         i += 2;
     }
     return out;

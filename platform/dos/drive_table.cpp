@@ -50,10 +50,10 @@ namespace {
 
 bool is_pseudo_fs(const std::string& type) {
     static const std::set<std::string> kPseudo = {
-        "proc",     "sysfs",    "cgroup",  "cgroup2",   "devpts",      "mqueue",    "debugfs",
-        "tracefs",  "securityfs", "pstore", "bpf",      "autofs",      "fusectl",   "configfs",
-        "hugetlbfs", "binfmt_misc", "devtmpfs", "nsfs", "rpc_pipefs", "efivarfs", "selinuxfs",
-        "squashfs", "overlay",  "fuse.portal", "fuse.lxcfs", "fuse.snapfuse"};
+        "proc",      "sysfs",       "cgroup",      "cgroup2",    "devpts",       "mqueue",   "debugfs",
+        "tracefs",   "securityfs",  "pstore",      "bpf",        "autofs",       "fusectl",  "configfs",
+        "hugetlbfs", "binfmt_misc", "devtmpfs",    "nsfs",       "rpc_pipefs",   "efivarfs", "selinuxfs",
+        "squashfs",  "overlay",     "fuse.portal", "fuse.lxcfs", "fuse.snapfuse"};
     return kPseudo.count(type) != 0;
 }
 
@@ -73,8 +73,8 @@ bool is_system_mount_point(const std::string& path) {
 }
 
 DriveKind kind_of(const MountEntry& m, const MountProbe& probe) {
-    static const std::set<std::string> kRemote = {"nfs",  "nfs4",      "cifs",      "smb3",         "smbfs",
-                                                  "ncpfs", "9p",       "afs",       "ceph",         "glusterfs",
+    static const std::set<std::string> kRemote = {"nfs",        "nfs4",        "cifs",  "smb3",       "smbfs",
+                                                  "ncpfs",      "9p",          "afs",   "ceph",       "glusterfs",
                                                   "fuse.sshfs", "fuse.rclone", "davfs", "fuse.davfs2"};
     if (m.fs_type == "iso9660" || m.fs_type == "udf" || m.source.rfind("/dev/sr", 0) == 0) return DriveKind::cdrom;
     if (kRemote.count(m.fs_type)) return DriveKind::remote;
@@ -227,7 +227,8 @@ MountDrives drives_from_mounts(std::string_view mountinfo, const MountProbe& pro
         others[i].number = assigned[i];
         result.drives.push_back(std::move(others[i]));
     }
-    std::sort(result.drives.begin(), result.drives.end(), [](const Drive& a, const Drive& b) { return a.number < b.number; });
+    std::sort(result.drives.begin(), result.drives.end(),
+              [](const Drive& a, const Drive& b) { return a.number < b.number; });
     return result;
 }
 

@@ -37,7 +37,8 @@ std::vector<Drive> load_table() {
     DriveLetters letters = file.load();
     MountDrives found = drives_from_mounts(source.mount_table(), source.probe, letters);
     file.save(letters);
-    for (const auto& root : found.unplaced) std::fprintf(stderr, "sonatine: no drive letter is left for %s\n", root.c_str());
+    for (const auto& root : found.unplaced)
+        std::fprintf(stderr, "sonatine: no drive letter is left for %s\n", root.c_str());
     return std::move(found.drives);
 }
 
@@ -93,11 +94,14 @@ UINT drive_type(int drive) {
     const Drive* d = find_listed_drive(drive);
     if (!d) return DRIVE_NO_ROOT_DIR;
     switch (d->kind) {
-        case DriveKind::removable: return DRIVE_REMOVABLE;
+        case DriveKind::removable:
+            return DRIVE_REMOVABLE;
         case DriveKind::fixed:
-        case DriveKind::ramdisk: return DRIVE_FIXED;
+        case DriveKind::ramdisk:
+            return DRIVE_FIXED;
         case DriveKind::remote:
-        case DriveKind::cdrom: return DRIVE_REMOTE;
+        case DriveKind::cdrom:
+            return DRIVE_REMOTE;
     }
     return DRIVE_UNKNOWN;
 }

@@ -38,12 +38,12 @@ namespace platform::dos {
 enum class DriveKind { removable, fixed, remote, cdrom, ramdisk };
 
 struct Drive {
-    int number = 0;           // 0 = A:
-    std::string root;         // host directory, no trailing '/' (except "/")
+    int number = 0;    // 0 = A:
+    std::string root;  // host directory, no trailing '/' (except "/")
     DriveKind kind = DriveKind::fixed;
-    std::string label;        // at most 11 characters, upper case; may be empty
-    std::string net_name;     // \\server\share for remote drives
-    std::string device;       // host block device, when known (for the first-sector read)
+    std::string label;     // at most 11 characters, upper case; may be empty
+    std::string net_name;  // \\server\share for remote drives
+    std::string device;    // host block device, when known (for the first-sector read)
 };
 
 // The GetDriveType value of a drive (0 = A:): DRIVE_NO_ROOT_DIR for a letter

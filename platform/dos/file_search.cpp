@@ -24,14 +24,14 @@ void set_name(dos_find_t& r, std::string_view name) {
 }
 
 void set_time(dos_find_t& r, std::time_t t) {
-    std::tm tm {};
+    std::tm tm{};
     if (!localtime_r(&t, &tm) || tm.tm_year < 80) return;
     r.wr_time = static_cast<WORD>((tm.tm_hour << 11) | (tm.tm_min << 5) | (tm.tm_sec / 2));
     r.wr_date = static_cast<WORD>(((tm.tm_year - 80) << 9) | ((tm.tm_mon + 1) << 5) | tm.tm_mday);
 }
 
 dos_find_t make_record(std::string_view name, BYTE attrib) {
-    dos_find_t r {};
+    dos_find_t r{};
     set_name(r, name);
     r.attrib = attrib;
     return r;
@@ -84,8 +84,9 @@ int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_fi
                 !host_file_info(host_dir + "/" + entry.host_name, info)) {
                 continue;
             }
-            const BYTE attrib = static_cast<BYTE>((info.directory ? DOS_A_SUBDIR : 0) | (info.read_only ? DOS_A_RDONLY : 0) |
-                                                  (entry.hidden() ? DOS_A_HIDDEN : 0));
+            const BYTE attrib =
+                static_cast<BYTE>((info.directory ? DOS_A_SUBDIR : 0) | (info.read_only ? DOS_A_RDONLY : 0) |
+                                  (entry.hidden() ? DOS_A_HIDDEN : 0));
             if (!wanted(attrib, attributes)) continue;
             dos_find_t r = make_record(entry.short_name, attrib);
             r.size = info.directory ? 0 : info.size;

@@ -43,7 +43,8 @@ std::optional<HostDirectory> HostDirectory::read(const std::string& host_path) {
     names.reserve(result.entries_.size());
     for (const auto& entry : result.entries_) names.push_back(entry.host_name);
     result.names_ = ShortNames(std::move(names));
-    for (std::size_t i = 0; i < result.entries_.size(); ++i) result.entries_[i].short_name = result.names_.short_name(i);
+    for (std::size_t i = 0; i < result.entries_.size(); ++i)
+        result.entries_[i].short_name = result.names_.short_name(i);
     return result;
 }
 

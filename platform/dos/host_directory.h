@@ -29,7 +29,7 @@ struct HostEntry {
 struct HostFileInfo {
     bool directory = false;
     bool read_only = false;
-    uint32_t size = 0;        // files of 4 GB and more report the largest size
+    uint32_t size = 0;  // files of 4 GB and more report the largest size
     std::time_t modified = 0;
 };
 

@@ -38,7 +38,8 @@ bool host_to_dos_path(std::string_view host_path, std::string& dos_path) {
         bool lossless = true;
         if (entry) {
             ansi = entry->short_name;
-        } else if (ansi = utf8_to_ansi(name, '_', &lossless); !lossless || !rest.empty() || !is_valid_short_name(ansi)) {
+        } else if (ansi = utf8_to_ansi(name, '_', &lossless);
+                   !lossless || !rest.empty() || !is_valid_short_name(ansi)) {
             return false;  // only a last name that is not there yet may be missing
         }
         host_names.push_back(name);

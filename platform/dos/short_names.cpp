@@ -75,7 +75,8 @@ bool is_valid_short_name(std::string_view name) {
     if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
     if (dot != std::string_view::npos && ext.empty()) return false;
     auto valid = [](std::string_view part) {
-        return std::all_of(part.begin(), part.end(), [](char c) { return is_dos_name_char(static_cast<unsigned char>(c)); });
+        return std::all_of(part.begin(), part.end(),
+                           [](char c) { return is_dos_name_char(static_cast<unsigned char>(c)); });
     };
     return valid(base) && valid(ext);
 }

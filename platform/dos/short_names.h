@@ -56,7 +56,7 @@ private:
     void assign();
     std::vector<std::string> host_;
     std::vector<std::string> short_;
-    std::unordered_map<std::string, std::size_t> index_;  // short name -> entry
+    std::unordered_map<std::string, std::size_t> index_;               // short name -> entry
     mutable std::unordered_map<std::string, std::size_t> upper_host_;  // upper-case ANSI host name -> entry
 };
 

@@ -11,9 +11,12 @@ std::unique_ptr<TextStream> TextStream::open(std::string_view dos_path, std::str
     std::string host_mode(1, mode[0]);
     bool text = true;
     for (char c : mode.substr(1)) {
-        if (c == '+') host_mode += '+';
-        else if (c == 'b') text = false;
-        else if (c != 't') return nullptr;
+        if (c == '+')
+            host_mode += '+';
+        else if (c == 'b')
+            text = false;
+        else if (c != 't')
+            return nullptr;
     }
     std::string host_path;
     if (!to_host_path(dos_path, host_path)) return nullptr;

@@ -21,7 +21,7 @@ public:
     TextStream(const TextStream&) = delete;
     TextStream& operator=(const TextStream&) = delete;
 
-    int get();                    // a character, or EOF
+    int get();  // a character, or EOF
     bool put(unsigned char c);
     bool put(std::string_view text);
     // Reads like fgets: false when nothing could be read.

@@ -77,8 +77,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
     return dc && Blitter::blit(*dc, {x, y, x + width, y + height}, dc_of(src), srcX, srcY, width, height, rop);
 }
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop) {
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop) {
     DeviceContext* dc = dc_of(dest);
     return dc && Blitter::blit(*dc, {x, y, x + width, y + height}, dc_of(src), srcX, srcY, srcWidth, srcHeight, rop);
 }
@@ -213,10 +213,10 @@ int SetROP2(HDC hdc, int mode) {
 HFONT CreateFontIndirect(const LOGFONT* font) { return font ? ObjectManager::create_font(*font) : 0; }
 
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
-                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
-                 BYTE pitchAndFamily, LPCSTR faceName) {
-    LOGFONT f{height,     width,        escapement,    orientation, weight,         italic, underline,
-              strikeOut,  charSet,      outPrecision,  clipPrecision, quality, pitchAndFamily, {}};
+                 BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality, BYTE pitchAndFamily,
+                 LPCSTR faceName) {
+    LOGFONT f{height,    width,   escapement,   orientation,   weight,  italic,         underline,
+              strikeOut, charSet, outPrecision, clipPrecision, quality, pitchAndFamily, {}};
     for (int i = 0; faceName && faceName[i] && i < LF_FACESIZE - 1; ++i) f.lfFaceName[i] = faceName[i];
     return ObjectManager::create_font(f);
 }

@@ -6,7 +6,10 @@
 namespace platform::gdi {
 
 Bitmap::Bitmap(int width, int height, int bits, const Palette& palette)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), bits_(bits), palette_(palette),
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      bits_(bits),
+      palette_(palette),
       samples_(static_cast<size_t>(width_) * height_, 0) {}
 
 int Bitmap::width_bytes() const { return ((width_ * bits_ + 15) / 16) * 2; }

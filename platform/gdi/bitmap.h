@@ -26,8 +26,8 @@ public:
     const Palette& palette() const { return palette_; }
     PixelView view();
 
-    long get_bits(long size, void* out) const;   // packed; returns bytes copied
-    long set_bits(long size, const void* in);    // packed; returns bytes used
+    long get_bits(long size, void* out) const;  // packed; returns bytes copied
+    long set_bits(long size, const void* in);   // packed; returns bytes used
     void set_samples(std::vector<uint32_t> samples) { samples_ = std::move(samples); }
 
 private:

@@ -78,8 +78,8 @@ bool Blitter::blit(DeviceContext& dst, const RECT& to, DeviceContext* src, int s
         // An unstretched copy draws only where the source has pixels.
         if (sw == target.right - target.left && sh == target.bottom - target.top) {
             const POINT s = src->to_device(sx, sy);
-            area.intersect(RECT{target.left - s.x, target.top - s.y, target.left - s.x + sv.width,
-                                target.top - s.y + sv.height});
+            area.intersect(
+                RECT{target.left - s.x, target.top - s.y, target.left - s.x + sv.width, target.top - s.y + sv.height});
         }
     }
     area.intersect(target);
@@ -94,9 +94,9 @@ bool Blitter::blit(DeviceContext& dst, const RECT& to, DeviceContext* src, int s
         const int n = r.right - r.left;
         for (int y = r.top; y < r.bottom; ++y) {
             pattern.fill_row(pat_row.data(), r.left, y, n);
-            const uint32_t* s = reads_source
-                                    ? source.data() + static_cast<size_t>(y - target.top) * width + (r.left - target.left)
-                                    : nullptr;
+            const uint32_t* s =
+                reads_source ? source.data() + static_cast<size_t>(y - target.top) * width + (r.left - target.left)
+                             : nullptr;
             span(dv.row(y) + r.left, s, pat_row.data(), n, dv.mask());
         }
     }

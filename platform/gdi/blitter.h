@@ -25,9 +25,8 @@ public:
     static void plot(DeviceContext& dst, const std::vector<POINT>& device_points, uint8_t rop, uint32_t sample);
 
 private:
-    static std::vector<uint32_t> read_source(const DeviceContext& dst, const PixelView& dst_view,
-                                             DeviceContext& src, const RECT& to_device, int sx, int sy, int sw,
-                                             int sh);
+    static std::vector<uint32_t> read_source(const DeviceContext& dst, const PixelView& dst_view, DeviceContext& src,
+                                             const RECT& to_device, int sx, int sy, int sw, int sh);
 };
 
 }  // namespace platform::gdi

@@ -13,8 +13,10 @@ namespace {
 
 void mark_selected(HANDLE handle, bool selected) {
     if (GdiObject* object = ObjectTable::instance().find(handle)) {
-        if (selected) object->on_select();
-        else object->on_deselect();
+        if (selected)
+            object->on_select();
+        else
+            object->on_deselect();
     }
 }
 
@@ -76,9 +78,7 @@ Region DeviceContext::clip() const {
     return region;
 }
 
-POINT DeviceContext::device_offset() const {
-    return {origin_.x + state_.viewport.x, origin_.y + state_.viewport.y};
-}
+POINT DeviceContext::device_offset() const { return {origin_.x + state_.viewport.x, origin_.y + state_.viewport.y}; }
 
 POINT DeviceContext::to_device(int x, int y) const {
     const POINT o = device_offset();
@@ -96,10 +96,14 @@ void DeviceContext::mark_dirty(const Region& device_pixels) const {
 
 HANDLE& DeviceContext::slot_for(ObjectKind kind) {
     switch (kind) {
-    case ObjectKind::Bitmap: return state_.bitmap;
-    case ObjectKind::Brush: return state_.brush;
-    case ObjectKind::Pen: return state_.pen;
-    default: return state_.font;
+        case ObjectKind::Bitmap:
+            return state_.bitmap;
+        case ObjectKind::Brush:
+            return state_.brush;
+        case ObjectKind::Pen:
+            return state_.pen;
+        default:
+            return state_.font;
     }
 }
 

@@ -22,19 +22,16 @@ std::shared_ptr<const Font> FontCache::open(const LOGFONT& logical) {
     const std::string face_name(logical.lfFaceName, strnlen(logical.lfFaceName, LF_FACESIZE));
     const FontRequest request = make_font_request(logical);
     std::shared_ptr<const Font>& slot = fonts_[cache_key(request, face_name)];
-    if (!slot)
-        slot = make(request, face_name);
+    if (!slot) slot = make(request, face_name);
     return slot;
 }
 
 // The wanted family, then the platform's sans-serif, then the boxes.
 std::shared_ptr<const Font> FontCache::make(const FontRequest& request, const std::string& face_name) const {
-    if (auto font = make_from_host(request, face_name))
-        return font;
+    if (auto font = make_from_host(request, face_name)) return font;
     FontRequest sans = request;
     sans.family = host_family_for("", VARIABLE_PITCH);
-    if (auto font = make_from_host(sans, face_name))
-        return font;
+    if (auto font = make_from_host(sans, face_name)) return font;
     return make_fallback_font(request, face_name);
 }
 
@@ -43,8 +40,7 @@ std::shared_ptr<const Font> FontCache::make(const FontRequest& request, const st
 std::shared_ptr<const Font> FontCache::make_from_host(const FontRequest& request, const std::string& face_name) const {
     auto file = locator_.find(request.family, request.bold, request.italic);
     auto font = file ? rasterizer_.rasterize(*file, request, face_name) : nullptr;
-    if (!font || !request.bold || stem_width(font->glyph('l')) >= 2)
-        return font;
+    if (!font || !request.bold || stem_width(font->glyph('l')) >= 2) return font;
     auto regular = locator_.find(request.family, false, request.italic);
     auto simulated = regular ? rasterizer_.rasterize(*regular, request, face_name, true) : nullptr;
     return simulated ? simulated : font;

@@ -14,12 +14,12 @@
 namespace platform::gdi {
 
 struct FontMetrics {
-    int height = 0;           // ascent + descent
+    int height = 0;  // ascent + descent
     int ascent = 0;
     int descent = 0;
     int internal_leading = 0;
     int external_leading = 0;
-    int ave_char_width = 0;   // the average width of 'a' to 'z' and 'A' to 'Z', rounded
+    int ave_char_width = 0;  // the average width of 'a' to 'z' and 'A' to 'Z', rounded
     int max_char_width = 0;
     int weight = FW_NORMAL;
     bool italic = false;
@@ -43,7 +43,7 @@ public:
     virtual const FontMetrics& metrics() const = 0;
     virtual const Glyph& glyph(unsigned char ansi) const = 0;  // cached
     virtual int text_width(const char* text, int count) const = 0;
-    virtual std::string face_name() const = 0;                 // as the program asked for it
+    virtual std::string face_name() const = 0;  // as the program asked for it
     // The host family that renders it ("Liberation Sans"), or "" for the built-in
     // fallback used when the machine has no usable font.
     virtual std::string host_family() const = 0;

@@ -22,19 +22,16 @@ BoxSizes sizes_for(int em, bool bold) {
 }
 
 int em_for(const FontRequest& request) {
-    if (request.pixels_per_em > 0)
-        return request.pixels_per_em;
+    if (request.pixels_per_em > 0) return request.pixels_per_em;
     int em = request.max_cell_height;
-    while (em > 1 && sizes_for(em, false).ascent + sizes_for(em, false).descent > request.max_cell_height)
-        --em;
+    while (em > 1 && sizes_for(em, false).ascent + sizes_for(em, false).descent > request.max_cell_height) --em;
     return std::max(1, em);
 }
 
 Glyph box_glyph(const BoxSizes& s, bool blank) {
     Glyph g;
     g.advance = s.advance;
-    if (blank)
-        return g;
+    if (blank) return g;
     g.width = s.advance - 1;
     g.height = s.box_height;
     g.top = s.box_height;
@@ -52,8 +49,7 @@ std::shared_ptr<const RasterFont> make_fallback_font(const FontRequest& request,
     const int em = em_for(request);
     const BoxSizes s = sizes_for(em, request.bold);
     GlyphSet glyphs;
-    for (int byte = 0; byte < 256; ++byte)
-        glyphs[byte] = box_glyph(s, byte == ' ' || byte == 0xA0);
+    for (int byte = 0; byte < 256; ++byte) glyphs[byte] = box_glyph(s, byte == ' ' || byte == 0xA0);
     FontMetrics m;
     m.ascent = s.ascent;
     m.descent = s.descent;

@@ -17,9 +17,7 @@ constexpr FT_Int32 kLoadFlags = FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO | F
 
 int pixels(FT_Pos value_26_6) { return static_cast<int>((value_26_6 + 63) >> 6); }
 
-int cell_height(FT_Face face) {
-    return pixels(face->size->metrics.ascender) + pixels(-face->size->metrics.descender);
-}
+int cell_height(FT_Face face) { return pixels(face->size->metrics.ascender) + pixels(-face->size->metrics.descender); }
 
 // Copies FreeType's bitmap (1 bit per pixel, or grey for an embedded bitmap) into
 // a 0/255 coverage map.
@@ -32,8 +30,8 @@ void copy_coverage(const FT_Bitmap& bitmap, Glyph& glyph) {
         const int row_index = bitmap.pitch < 0 ? glyph.height - 1 - y : y;
         const unsigned char* row = bitmap.buffer + static_cast<size_t>(row_index) * stride;
         for (int x = 0; x < glyph.width; ++x) {
-            const bool on = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] & (0x80 >> (x & 7))) != 0
-                                                                    : row[x] >= 128;
+            const bool on =
+                bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (row[x >> 3] & (0x80 >> (x & 7))) != 0 : row[x] >= 128;
             glyph.coverage[static_cast<size_t>(y) * glyph.width + x] = on ? 255 : 0;
         }
     }
@@ -42,8 +40,7 @@ void copy_coverage(const FT_Bitmap& bitmap, Glyph& glyph) {
 // Ors a copy of the glyph shifted one pixel right onto it, one pixel wider apart.
 void embolden(Glyph& g) {
     g.advance += 1;
-    if (g.width == 0)
-        return;
+    if (g.width == 0) return;
     std::vector<uint8_t> wider(static_cast<size_t>(g.width + 1) * g.height, 0);
     for (int y = 0; y < g.height; ++y)
         for (int x = 0; x < g.width; ++x)
@@ -58,27 +55,24 @@ void embolden(Glyph& g) {
 }  // namespace
 
 FreeTypeRasterizer::FreeTypeRasterizer() {
-    if (FT_Init_FreeType(&library_) != 0)
-        library_ = nullptr;
+    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
 }
 
 FreeTypeRasterizer::~FreeTypeRasterizer() {
-    if (library_)
-        FT_Done_FreeType(library_);
+    if (library_) FT_Done_FreeType(library_);
 }
 
 std::shared_ptr<const RasterFont> FreeTypeRasterizer::rasterize(const FontFile& file, const FontRequest& request,
                                                                 const std::string& face_name,
                                                                 bool simulate_bold) const {
     FT_Face face = nullptr;
-    if (!library_ || FT_New_Face(library_, file.path.c_str(), file.index, &face) != 0)
-        return nullptr;
+    if (!library_ || FT_New_Face(library_, file.path.c_str(), file.index, &face) != 0) return nullptr;
     std::shared_ptr<const RasterFont> font;
     if (FT_IS_SCALABLE(face) && set_size(face, request)) {
         GlyphSet glyphs = render_glyphs(face, simulate_bold);
         const FontMetrics metrics = measure(face, request, glyphs);
-        font = std::make_shared<RasterFont>(face_name, face->family_name ? face->family_name : request.family,
-                                            metrics, std::move(glyphs));
+        font = std::make_shared<RasterFont>(face_name, face->family_name ? face->family_name : request.family, metrics,
+                                            std::move(glyphs));
     }
     FT_Done_Face(face);
     return font;
@@ -86,11 +80,9 @@ std::shared_ptr<const RasterFont> FreeTypeRasterizer::rasterize(const FontFile& 
 
 // A cell-height request takes the largest size whose cell still fits.
 bool FreeTypeRasterizer::set_size(FT_Face face, const FontRequest& request) {
-    if (request.pixels_per_em > 0)
-        return FT_Set_Pixel_Sizes(face, 0, request.pixels_per_em) == 0;
+    if (request.pixels_per_em > 0) return FT_Set_Pixel_Sizes(face, 0, request.pixels_per_em) == 0;
     for (int size = request.max_cell_height; size > 1; --size)
-        if (FT_Set_Pixel_Sizes(face, 0, size) == 0 && cell_height(face) <= request.max_cell_height)
-            return true;
+        if (FT_Set_Pixel_Sizes(face, 0, size) == 0 && cell_height(face) <= request.max_cell_height) return true;
     return FT_Set_Pixel_Sizes(face, 0, 1) == 0;
 }
 
@@ -118,15 +110,13 @@ GlyphSet FreeTypeRasterizer::render_glyphs(FT_Face face, bool simulate_bold) {
         glyphs[byte] = render_glyph(face, FT_Get_Char_Index(face, code_point));
     }
     if (simulate_bold)
-        for (Glyph& g : glyphs)
-            embolden(g);
+        for (Glyph& g : glyphs) embolden(g);
     return glyphs;
 }
 
 Glyph FreeTypeRasterizer::render_glyph(FT_Face face, unsigned glyph_index) {
     Glyph glyph;
-    if (FT_Load_Glyph(face, glyph_index, kLoadFlags) != 0 && FT_Load_Glyph(face, 0, kLoadFlags) != 0)
-        return glyph;
+    if (FT_Load_Glyph(face, glyph_index, kLoadFlags) != 0 && FT_Load_Glyph(face, 0, kLoadFlags) != 0) return glyph;
     const FT_GlyphSlot slot = face->glyph;
     copy_coverage(slot->bitmap, glyph);
     glyph.left = slot->bitmap_left;

@@ -20,8 +20,7 @@ bool same_family(const std::string& a, const char* b) {
 std::string liberation_file_name(const std::string& family, bool bold, bool italic) {
     std::string name;
     for (char c : family)
-        if (c != ' ')
-            name += c;
+        if (c != ' ') name += c;
     const char* style = bold && italic ? "BoldItalic" : bold ? "Bold" : italic ? "Italic" : "Regular";
     return name + "-" + style + ".ttf";
 }
@@ -31,19 +30,16 @@ std::string liberation_file_name(const std::string& family, bool bold, bool ital
 FontLocator::FontLocator() : config_(FcInitLoadConfigAndFonts()) {}
 
 FontLocator::~FontLocator() {
-    if (config_)
-        FcConfigDestroy(config_);
+    if (config_) FcConfigDestroy(config_);
 }
 
 std::optional<FontFile> FontLocator::find(const std::string& family, bool bold, bool italic) const {
-    if (auto found = find_with_fontconfig(family, bold, italic))
-        return found;
+    if (auto found = find_with_fontconfig(family, bold, italic)) return found;
     return find_at_known_paths(family, bold, italic);
 }
 
 std::optional<FontFile> FontLocator::find_with_fontconfig(const std::string& family, bool bold, bool italic) const {
-    if (!config_)
-        return std::nullopt;
+    if (!config_) return std::nullopt;
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -63,8 +59,7 @@ std::optional<FontFile> FontLocator::find_with_fontconfig(const std::string& fam
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
         found = FontFile{reinterpret_cast<const char*>(file), index};
     }
-    if (match)
-        FcPatternDestroy(match);
+    if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return found;
 }
@@ -74,8 +69,7 @@ std::optional<FontFile> FontLocator::find_at_known_paths(const std::string& fami
     for (const char* dir : {"/usr/share/fonts/truetype/liberation2/", "/usr/share/fonts/truetype/liberation/"}) {
         std::error_code error;
         const std::string path = dir + name;
-        if (std::filesystem::is_regular_file(path, error))
-            return FontFile{path, 0};
+        if (std::filesystem::is_regular_file(path, error)) return FontFile{path, 0};
     }
     return std::nullopt;
 }

@@ -43,16 +43,11 @@ int clamp_height(int height) { return std::clamp(height, -kMaxHeight, kMaxHeight
 
 std::string host_family_for(const std::string& face, BYTE pitch_and_family) {
     const std::string name = lower(face);
-    if (name == "courier" || name == "courier new")
-        return kMono;
-    if (name == "times new roman" || name == "tms rmn" || name == "times")
-        return kSerif;
-    if ((pitch_and_family & kPitchMask) == FIXED_PITCH)
-        return kMono;
-    if (name.empty() && (pitch_and_family & kFamilyMask) == kFamilyModern)
-        return kMono;
-    if (name.empty() && (pitch_and_family & kFamilyMask) == kFamilyRoman)
-        return kSerif;
+    if (name == "courier" || name == "courier new") return kMono;
+    if (name == "times new roman" || name == "tms rmn" || name == "times") return kSerif;
+    if ((pitch_and_family & kPitchMask) == FIXED_PITCH) return kMono;
+    if (name.empty() && (pitch_and_family & kFamilyMask) == kFamilyModern) return kMono;
+    if (name.empty() && (pitch_and_family & kFamilyMask) == kFamilyRoman) return kSerif;
     return kSans;
 }
 

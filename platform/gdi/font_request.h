@@ -9,7 +9,7 @@
 namespace platform::gdi {
 
 struct FontRequest {
-    std::string family;        // the host family, e.g. "Liberation Sans"
+    std::string family;  // the host family, e.g. "Liberation Sans"
     bool bold = false;
     bool italic = false;
     bool fixed_pitch = false;

@@ -29,15 +29,15 @@ public:
     bool u8(size_t offset, uint32_t& v) const { return read(offset, 1, v); }
     bool u16(size_t offset, uint32_t& v) const { return read(offset, 2, v); }
     bool u32(size_t offset, uint32_t& v) const { return read(offset, 4, v); }
-    Bytes from(size_t offset) const { return offset <= size_ ? Bytes(data_ + offset, size_ - offset) : Bytes(data_, 0); }
+    Bytes from(size_t offset) const {
+        return offset <= size_ ? Bytes(data_ + offset, size_ - offset) : Bytes(data_, 0);
+    }
 
 private:
     bool read(size_t offset, size_t length, uint32_t& v) const {
-        if (!has(offset, length))
-            return false;
+        if (!has(offset, length)) return false;
         v = 0;
-        for (size_t i = length; i-- > 0;)
-            v = (v << 8) | data_[offset + i];
+        for (size_t i = length; i-- > 0;) v = (v << 8) | data_[offset + i];
         return true;
     }
     const uint8_t* data_;
@@ -63,8 +63,7 @@ bool valid_depth(int bpp) { return bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16
 
 bool parse_core_header(const Bytes& b, DibHeader& h) {
     uint32_t w, ht, planes, bpp;
-    if (!b.u16(4, w) || !b.u16(6, ht) || !b.u16(8, planes) || !b.u16(10, bpp))
-        return false;
+    if (!b.u16(4, w) || !b.u16(6, ht) || !b.u16(8, planes) || !b.u16(10, bpp)) return false;
     h.width = static_cast<int>(w);
     h.height = static_cast<int>(ht);
     h.bpp = static_cast<int>(bpp);
@@ -75,8 +74,7 @@ bool parse_core_header(const Bytes& b, DibHeader& h) {
 
 bool read_masks(const Bytes& b, size_t offset, int count, DibHeader& h) {
     for (int i = 0; i < count; ++i)
-        if (!b.u32(offset + 4 * i, h.masks[i]))
-            return false;
+        if (!b.u32(offset + 4 * i, h.masks[i])) return false;
     return true;
 }
 
@@ -86,18 +84,15 @@ bool parse_info_header(const Bytes& b, DibHeader& h) {
         !b.u32(32, used))
         return false;
     const int64_t height = as_signed(ht);
-    if (as_signed(w) <= 0 || height == 0 || height < -kMaxSide || height > kMaxSide)
-        return false;
+    if (as_signed(w) <= 0 || height == 0 || height < -kMaxSide || height > kMaxSide) return false;
     h.width = as_signed(w);
     h.top_down = height < 0;
     h.height = static_cast<int>(height < 0 ? -height : height);
     h.bpp = static_cast<int>(bpp);
     // Above 8 bits a colour table is optional and only to be skipped.
-    if (used > (h.bpp <= 8 ? 1u << std::min(h.bpp, 8) : 256u))
-        return false;
+    if (used > (h.bpp <= 8 ? 1u << std::min(h.bpp, 8) : 256u)) return false;
     h.palette_count = used || h.bpp > 8 ? used : 1u << h.bpp;
-    if (h.compression != kBitFields)
-        return true;
+    if (h.compression != kBitFields) return true;
     // Masks follow a plain info header, or sit inside a later one.
     if (h.header_size == 40) {
         h.palette_offset += 12;
@@ -110,23 +105,26 @@ bool parse_header(const Bytes& b, DibHeader& h) {
     if (!b.u32(0, h.header_size) || (h.header_size != 12 && h.header_size < 40) || !b.has(0, h.header_size))
         return false;
     h.palette_offset = h.header_size;
-    if (!(h.header_size == 12 ? parse_core_header(b, h) : parse_info_header(b, h)))
-        return false;
+    if (!(h.header_size == 12 ? parse_core_header(b, h) : parse_info_header(b, h))) return false;
     if (!valid_depth(h.bpp) || h.width <= 0 || h.height <= 0 || h.width > kMaxSide ||
         int64_t{h.width} * h.height > kMaxPixels)
         return false;
     switch (h.compression) {
-    case kRgb: return true;
-    case kRle8: return h.bpp == 8 && !h.top_down;
-    case kRle4: return h.bpp == 4 && !h.top_down;
-    case kBitFields: return h.bpp == 16 || h.bpp == 32;
-    default: return false;
+        case kRgb:
+            return true;
+        case kRle8:
+            return h.bpp == 8 && !h.top_down;
+        case kRle4:
+            return h.bpp == 4 && !h.top_down;
+        case kBitFields:
+            return h.bpp == 16 || h.bpp == 32;
+        default:
+            return false;
     }
 }
 
 bool read_palette(const Bytes& b, const DibHeader& h, std::vector<uint32_t>& palette) {
-    if (!b.has(h.palette_offset, h.palette_entry * h.palette_count))
-        return false;
+    if (!b.has(h.palette_offset, h.palette_entry * h.palette_count)) return false;
     palette.resize(h.palette_count);
     for (uint32_t i = 0; i < h.palette_count; ++i) {
         const uint8_t* e = b.at(h.palette_offset + i * h.palette_entry);
@@ -142,18 +140,15 @@ size_t file_row(const DibHeader& h, int y) { return static_cast<size_t>(h.top_do
 
 // Scales a masked channel to 8 bits; an empty mask reads as 0.
 uint32_t channel(uint32_t value, uint32_t mask) {
-    if (mask == 0)
-        return 0;
+    if (mask == 0) return 0;
     int shift = 0;
-    while (!((mask >> shift) & 1))
-        ++shift;
+    while (!((mask >> shift) & 1)) ++shift;
     const uint32_t max = mask >> shift;
     return static_cast<uint32_t>((uint64_t{(value & mask) >> shift} * 255 + max / 2) / max);
 }
 
 void default_masks(DibHeader& h) {
-    if (h.compression == kBitFields)
-        return;
+    if (h.compression == kBitFields) return;
     if (h.bpp == 16)
         h.masks = {0x7C00, 0x03E0, 0x001F, 0};
     else
@@ -174,15 +169,13 @@ void decode_direct_row(const uint8_t* row, const DibHeader& h, uint32_t* out, ui
     for (int x = 0; x < h.width; ++x) {
         const uint8_t* p = row + static_cast<size_t>(x) * bytes;
         uint32_t v = 0;
-        for (int i = bytes; i-- > 0;)
-            v = (v << 8) | p[i];
+        for (int i = bytes; i-- > 0;) v = (v << 8) | p[i];
         if (h.bpp == 24) {
             out[x] = v;
             continue;
         }
         out[x] = channel(v, h.masks[0]) << 16 | channel(v, h.masks[1]) << 8 | channel(v, h.masks[2]);
-        if (alpha)
-            alpha[x] = static_cast<uint8_t>(h.masks[3] ? channel(v, h.masks[3]) : v >> 24);
+        if (alpha) alpha[x] = static_cast<uint8_t>(h.masks[3] ? channel(v, h.masks[3]) : v >> 24);
     }
 }
 
@@ -215,8 +208,7 @@ public:
     bool run() {
         while (y_ < h_.height) {
             uint32_t count = 0, value = 0;
-            if (!b_.has(pos_, 2))
-                return pos_ == b_.size();  // a missing end marker is tolerated at the end
+            if (!b_.has(pos_, 2)) return pos_ == b_.size();  // a missing end marker is tolerated at the end
             b_.u8(pos_, count);
             b_.u8(pos_ + 1, value);
             pos_ += 2;
@@ -238,23 +230,28 @@ private:
     }
 
     void encoded(uint32_t count, uint32_t value) {
-        for (uint32_t i = 0; i < count; ++i)
-            put(h_.bpp == 8 ? value : (i % 2 ? value & 0xF : value >> 4));
+        for (uint32_t i = 0; i < count; ++i) put(h_.bpp == 8 ? value : (i % 2 ? value & 0xF : value >> 4));
     }
 
     bool escape(uint32_t code) {
         switch (code) {
-        case 0: x_ = 0; ++y_; return true;
-        case 1: done_ = true; return true;
-        case 2: return delta();
-        default: return absolute(code);
+            case 0:
+                x_ = 0;
+                ++y_;
+                return true;
+            case 1:
+                done_ = true;
+                return true;
+            case 2:
+                return delta();
+            default:
+                return absolute(code);
         }
     }
 
     bool delta() {
         uint32_t dx, dy;
-        if (!b_.u8(pos_, dx) || !b_.u8(pos_ + 1, dy))
-            return false;
+        if (!b_.u8(pos_, dx) || !b_.u8(pos_ + 1, dy)) return false;
         pos_ += 2;
         x_ += static_cast<int>(dx);
         y_ += static_cast<int>(dy);
@@ -263,8 +260,7 @@ private:
 
     bool absolute(uint32_t count) {
         const size_t bytes = h_.bpp == 8 ? count : (count + 1) / 2;
-        if (!b_.has(pos_, bytes))
-            return false;
+        if (!b_.has(pos_, bytes)) return false;
         for (uint32_t i = 0; i < count; ++i) {
             const uint8_t byte = *b_.at(pos_ + (h_.bpp == 8 ? i : i / 2));
             put(h_.bpp == 8 ? byte : (i % 2 ? byte & 0xF : byte >> 4));
@@ -292,8 +288,7 @@ void prepare(const DibHeader& h, DecodedImage& out) {
         out.indices.assign(count, 0);
     else
         out.pixels.assign(count, 0);
-    if (h.bpp == 32)
-        out.alpha.assign(count, 0);
+    if (h.bpp == 32) out.alpha.assign(count, 0);
 }
 
 // Decodes the bits at `bits` (an offset into b) for a parsed header. What can be
@@ -301,16 +296,14 @@ void prepare(const DibHeader& h, DecodedImage& out) {
 bool decode_bits(const Bytes& b, size_t bits, const DibHeader& h, DecodedImage& out) {
     const bool rle = h.compression == kRle8 || h.compression == kRle4;
     std::vector<uint32_t> palette;
-    if ((h.bpp <= 8 && !read_palette(b, h, palette)) || (!rle && !plain_bits_fit(b, bits, h)))
-        return false;
+    if ((h.bpp <= 8 && !read_palette(b, h, palette)) || (!rle && !plain_bits_fit(b, bits, h))) return false;
     prepare(h, out);
     out.palette = std::move(palette);
     if (!rle) {
         decode_plain(b, bits, h, out);
         return true;
     }
-    if (RleDecoder(b, bits, h, out).run())
-        return true;
+    if (RleDecoder(b, bits, h, out).run()) return true;
     out = DecodedImage{};
     return false;
 }
@@ -343,12 +336,10 @@ bool pick_icon_entry(const Bytes& b, int wanted, IconEntry& best) {
     bool found = false;
     for (uint32_t i = 0; i < count; ++i) {
         IconEntry e;
-        if (!read_icon_entry(b, 6 + 16 * size_t{i}, e))
-            return false;
+        if (!read_icon_entry(b, 6 + 16 * size_t{i}, e)) return false;
         const int distance = std::abs(e.size - wanted);
         const int best_distance = std::abs(best.size - wanted);
-        if (!found || distance < best_distance || (distance == best_distance && e.bpp > best.bpp))
-            best = e;
+        if (!found || distance < best_distance || (distance == best_distance && e.bpp > best.bpp)) best = e;
         found = true;
     }
     return true;
@@ -361,11 +352,9 @@ bool is_png(const Bytes& b) {
 
 bool decode_png_icon(const Bytes& b, Image& out) {
     bool has_alpha = false;
-    if (!decode_png(b.at(0), b.size(), out, &has_alpha))
-        return false;
+    if (!decode_png(b.at(0), b.size(), out, &has_alpha)) return false;
     if (!has_alpha)
-        for (uint32_t& p : out.pixels)
-            p |= 0xFF000000;
+        for (uint32_t& p : out.pixels) p |= 0xFF000000;
     return true;
 }
 
@@ -382,13 +371,11 @@ bool decode_dib_icon(const Bytes& b, Image& out) {
     h.height /= 2;
     DecodedImage colour;
     const size_t bits = packed_bits_offset(h);
-    if (!decode_bits(b, bits, h, colour))
-        return false;
+    if (!decode_bits(b, bits, h, colour)) return false;
     const bool use_alpha = any_alpha(colour);
     const size_t mask = bits + row_stride(h.width, h.bpp) * h.height;
     const size_t mask_stride = row_stride(h.width, 1);
-    if (!use_alpha && !b.has(mask, mask_stride * (h.height - 1) + (h.width + 7) / 8))
-        return false;
+    if (!use_alpha && !b.has(mask, mask_stride * (h.height - 1) + (h.width + 7) / 8)) return false;
     out.width = h.width;
     out.height = h.height;
     out.pixels.assign(static_cast<size_t>(h.width) * h.height, 0);
@@ -410,8 +397,7 @@ bool decode_dib_icon(const Bytes& b, Image& out) {
 
 uint32_t DecodedImage::colour_at(int x, int y) const {
     const size_t i = static_cast<size_t>(y) * width + x;
-    if (!paletted())
-        return pixels[i];
+    if (!paletted()) return pixels[i];
     return indices[i] < palette.size() ? palette[indices[i]] : 0;
 }
 
@@ -425,28 +411,23 @@ bool decode_bmp(const uint8_t* bytes, size_t size, DecodedImage& out) {
     constexpr size_t kFileHeader = 14;
     const Bytes file(bytes, size);
     uint32_t magic, bits;
-    if (!file.u16(0, magic) || magic != 0x4D42 || !file.u32(10, bits))
-        return false;
+    if (!file.u16(0, magic) || magic != 0x4D42 || !file.u32(10, bits)) return false;
     const Bytes dib = file.from(kFileHeader);
     DibHeader h;
-    if (!parse_header(dib, h))
-        return false;
+    if (!parse_header(dib, h)) return false;
     // Some writers leave the offset 0; the bits then follow the colour table.
     const size_t offset = bits == 0 ? packed_bits_offset(h) : bits - std::min<size_t>(bits, kFileHeader);
-    if (bits != 0 && offset < packed_bits_offset(h))
-        return false;
+    if (bits != 0 && offset < packed_bits_offset(h)) return false;
     return decode_bits(dib, offset, h, out);
 }
 
 bool decode_ico(const uint8_t* bytes, size_t size, Image& out, int wanted_size) {
     const Bytes file(bytes, size);
     IconEntry entry;
-    if (!pick_icon_entry(file, wanted_size, entry))
-        return false;
+    if (!pick_icon_entry(file, wanted_size, entry)) return false;
     const Bytes image(file.at(entry.offset), entry.length);
     Image decoded;
-    if (!(is_png(image) ? decode_png_icon(image, decoded) : decode_dib_icon(image, decoded)))
-        return false;
+    if (!(is_png(image) ? decode_png_icon(image, decoded) : decode_dib_icon(image, decoded))) return false;
     out = std::move(decoded);
     return true;
 }

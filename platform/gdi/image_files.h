@@ -17,11 +17,11 @@ namespace platform::gdi {
 struct DecodedImage {
     int width = 0;
     int height = 0;
-    int bits_per_pixel = 0;          // as stored in the file: 1, 4, 8, 16, 24 or 32
-    std::vector<uint32_t> palette;   // 0x00RRGGBB; filled for 1, 4 and 8 bits
-    std::vector<uint8_t> indices;    // palette index per pixel, for 1, 4 and 8 bits
-    std::vector<uint32_t> pixels;    // 0x00RRGGBB per pixel, for 16, 24 and 32 bits
-    std::vector<uint8_t> alpha;      // the fourth byte of each pixel, for 32 bits only
+    int bits_per_pixel = 0;         // as stored in the file: 1, 4, 8, 16, 24 or 32
+    std::vector<uint32_t> palette;  // 0x00RRGGBB; filled for 1, 4 and 8 bits
+    std::vector<uint8_t> indices;   // palette index per pixel, for 1, 4 and 8 bits
+    std::vector<uint32_t> pixels;   // 0x00RRGGBB per pixel, for 16, 24 and 32 bits
+    std::vector<uint8_t> alpha;     // the fourth byte of each pixel, for 32 bits only
 
     bool paletted() const { return bits_per_pixel <= 8; }
     // The pixel's colour (0x00RRGGBB), through the palette when paletted. An index

@@ -28,27 +28,38 @@ LOGFONT stock_font(int height, int weight, BYTE pitch, const char* face) {
 // The stock objects by index; a null result leaves the index unused.
 std::unique_ptr<GdiObject> make_stock(int index) {
     switch (index) {
-    case WHITE_BRUSH: return std::make_unique<Brush>(Brush::solid(RGB(255, 255, 255)));
-    case LTGRAY_BRUSH: return std::make_unique<Brush>(Brush::solid(RGB(192, 192, 192)));
-    case GRAY_BRUSH: return std::make_unique<Brush>(Brush::solid(RGB(128, 128, 128)));
-    case DKGRAY_BRUSH: return std::make_unique<Brush>(Brush::solid(RGB(64, 64, 64)));
-    case BLACK_BRUSH: return std::make_unique<Brush>(Brush::solid(RGB(0, 0, 0)));
-    case NULL_BRUSH: return std::make_unique<Brush>(Brush::null());
-    case WHITE_PEN: return std::make_unique<Pen>(PS_SOLID, 1, RGB(255, 255, 255));
-    case BLACK_PEN: return std::make_unique<Pen>(PS_SOLID, 1, RGB(0, 0, 0));
-    case NULL_PEN: return std::make_unique<Pen>(PS_NULL, 1, 0);
-    // The classic system font: a bold sans-serif in a 16-pixel cell.
-    case SYSTEM_FONT:
-    case DEVICE_DEFAULT_FONT:
-        return std::make_unique<FontObject>(stock_font(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System"));
-    case ANSI_VAR_FONT:
-        return std::make_unique<FontObject>(
-            stock_font(-FontObject::points_to_pixels(8), FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"));
-    case ANSI_FIXED_FONT:
-    case OEM_FIXED_FONT:
-    case SYSTEM_FIXED_FONT:
-        return std::make_unique<FontObject>(stock_font(-FontObject::points_to_pixels(9), FW_NORMAL, FIXED_PITCH, "Courier New"));
-    default: return nullptr;
+        case WHITE_BRUSH:
+            return std::make_unique<Brush>(Brush::solid(RGB(255, 255, 255)));
+        case LTGRAY_BRUSH:
+            return std::make_unique<Brush>(Brush::solid(RGB(192, 192, 192)));
+        case GRAY_BRUSH:
+            return std::make_unique<Brush>(Brush::solid(RGB(128, 128, 128)));
+        case DKGRAY_BRUSH:
+            return std::make_unique<Brush>(Brush::solid(RGB(64, 64, 64)));
+        case BLACK_BRUSH:
+            return std::make_unique<Brush>(Brush::solid(RGB(0, 0, 0)));
+        case NULL_BRUSH:
+            return std::make_unique<Brush>(Brush::null());
+        case WHITE_PEN:
+            return std::make_unique<Pen>(PS_SOLID, 1, RGB(255, 255, 255));
+        case BLACK_PEN:
+            return std::make_unique<Pen>(PS_SOLID, 1, RGB(0, 0, 0));
+        case NULL_PEN:
+            return std::make_unique<Pen>(PS_NULL, 1, 0);
+        // The classic system font: a bold sans-serif in a 16-pixel cell.
+        case SYSTEM_FONT:
+        case DEVICE_DEFAULT_FONT:
+            return std::make_unique<FontObject>(stock_font(16, FW_BOLD, VARIABLE_PITCH | FF_SWISS, "System"));
+        case ANSI_VAR_FONT:
+            return std::make_unique<FontObject>(
+                stock_font(-FontObject::points_to_pixels(8), FW_NORMAL, VARIABLE_PITCH | FF_SWISS, "MS Sans Serif"));
+        case ANSI_FIXED_FONT:
+        case OEM_FIXED_FONT:
+        case SYSTEM_FIXED_FONT:
+            return std::make_unique<FontObject>(
+                stock_font(-FontObject::points_to_pixels(9), FW_NORMAL, FIXED_PITCH, "Courier New"));
+        default:
+            return nullptr;
     }
 }
 

@@ -25,8 +25,8 @@ public:
     }
     void remove(HANDLE handle);
 
-    HANDLE stock(int index);      // 0 for an index that names no stock object
-    HANDLE default_bitmap();      // the 1-by-1 monochrome bitmap of fresh memory contexts
+    HANDLE stock(int index);  // 0 for an index that names no stock object
+    HANDLE default_bitmap();  // the 1-by-1 monochrome bitmap of fresh memory contexts
 
 private:
     std::vector<std::unique_ptr<GdiObject>> slots_;

@@ -97,11 +97,10 @@ void Painter::stroke(DeviceContext& dc, const std::vector<POINT>& path) {
     }
     if (pen.width() > 1) {
         // Wide pens overlap themselves; each pixel must be mixed once.
-        std::sort(pixels.begin(), pixels.end(),
-                  [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-        pixels.erase(std::unique(pixels.begin(), pixels.end(),
-                                 [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }),
-                     pixels.end());
+        std::sort(pixels.begin(), pixels.end(), [](POINT a, POINT b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        pixels.erase(
+            std::unique(pixels.begin(), pixels.end(), [](POINT a, POINT b) { return a.x == b.x && a.y == b.y; }),
+            pixels.end());
     }
     const uint32_t sample = PixelFormat::sample_of(dc.view(), PixelFormat::rgb_of(pen.colour()));
     Blitter::plot(dc, pixels, RasterOp::from_rop2(dc.rop2()), sample);
@@ -143,8 +142,8 @@ void Painter::ellipse(DeviceContext& dc, const RECT& r) {
         int start = -1;
         for (int x = r.left; x <= r.right; ++x) {
             const bool in = x < r.right && inside(x, y);
-            const bool edge = in && outlined &&
-                              (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
+            const bool edge =
+                in && outlined && (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1));
             if (edge) outline.push_back({x, y});
             const bool fill = in && !edge;
             if (fill && start < 0) start = x;

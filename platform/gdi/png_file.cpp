@@ -25,16 +25,13 @@ bool finish_read(png_image& png, Image& image, bool* has_alpha) {
     }
     png.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     std::vector<uint8_t> buffer(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, buffer.data(), 0, nullptr))
-        return false;
+    if (!png_image_finish_read(&png, nullptr, buffer.data(), 0, nullptr)) return false;
     const size_t channels = alpha ? 4 : 3;
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);
     image.pixels.resize(static_cast<size_t>(png.width) * png.height);
-    for (size_t i = 0; i < image.pixels.size(); ++i)
-        image.pixels[i] = pack(buffer.data() + i * channels, alpha);
-    if (has_alpha)
-        *has_alpha = alpha;
+    for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = pack(buffer.data() + i * channels, alpha);
+    if (has_alpha) *has_alpha = alpha;
     return true;
 }
 
@@ -47,8 +44,7 @@ png_image fresh_image() {
 }  // namespace
 
 bool write_png(const std::string& path, const Image& image, bool with_alpha) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<size_t>(image.width) * image.height)
+    if (image.width <= 0 || image.height <= 0 || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
         return false;
     const size_t channels = with_alpha ? 4 : 3;
     std::vector<uint8_t> buffer(image.pixels.size() * channels);
@@ -58,8 +54,7 @@ bool write_png(const std::string& path, const Image& image, bool with_alpha) {
         out[0] = static_cast<uint8_t>(p >> 16);
         out[1] = static_cast<uint8_t>(p >> 8);
         out[2] = static_cast<uint8_t>(p);
-        if (with_alpha)
-            out[3] = static_cast<uint8_t>(p >> 24);
+        if (with_alpha) out[3] = static_cast<uint8_t>(p >> 24);
     }
     png_image png = fresh_image();
     png.width = static_cast<png_uint_32>(image.width);

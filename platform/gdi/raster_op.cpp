@@ -14,22 +14,30 @@ constexpr uint32_t select(uint32_t c, uint32_t a, uint32_t b) { return (c & a) |
 // index every select on a constant folds away, so each span is a few bit operations.
 template <unsigned Bits2>
 constexpr uint32_t by_dest(uint32_t d) {
-    if constexpr (Bits2 == 0) return 0;
-    else if constexpr (Bits2 == 1) return ~d;
-    else if constexpr (Bits2 == 2) return d;
-    else return ~0u;
+    if constexpr (Bits2 == 0)
+        return 0;
+    else if constexpr (Bits2 == 1)
+        return ~d;
+    else if constexpr (Bits2 == 2)
+        return d;
+    else
+        return ~0u;
 }
 
 template <unsigned Bits4>
 constexpr uint32_t by_source(uint32_t s, uint32_t d) {
-    if constexpr ((Bits4 >> 2) == (Bits4 & 3)) return by_dest<Bits4 & 3>(d);
-    else return select(s, by_dest<(Bits4 >> 2)>(d), by_dest<(Bits4 & 3)>(d));
+    if constexpr ((Bits4 >> 2) == (Bits4 & 3))
+        return by_dest<Bits4 & 3>(d);
+    else
+        return select(s, by_dest<(Bits4 >> 2)>(d), by_dest<(Bits4 & 3)>(d));
 }
 
 template <unsigned Index>
 constexpr uint32_t evaluate(uint32_t p, uint32_t s, uint32_t d) {
-    if constexpr ((Index >> 4) == (Index & 15)) return by_source<Index & 15>(s, d);
-    else return select(p, by_source<(Index >> 4)>(s, d), by_source<(Index & 15)>(s, d));
+    if constexpr ((Index >> 4) == (Index & 15))
+        return by_source<Index & 15>(s, d);
+    else
+        return select(p, by_source<(Index >> 4)>(s, d), by_source<(Index & 15)>(s, d));
 }
 
 template <unsigned Index>

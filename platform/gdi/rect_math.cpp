@@ -13,8 +13,7 @@ RECT RectMath::intersection(const RECT& a, const RECT& b) {
 RECT RectMath::bounding(const RECT& a, const RECT& b) {
     if (empty(a)) return empty(b) ? RECT{0, 0, 0, 0} : b;
     if (empty(b)) return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
 }  // namespace platform::gdi

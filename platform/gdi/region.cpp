@@ -9,8 +9,7 @@ namespace {
 bool is_empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 RECT intersection(const RECT& a, const RECT& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
 bool overlaps(const RECT& a, const RECT& b) { return !is_empty(intersection(a, b)); }

@@ -14,13 +14,13 @@ public:
     explicit Region(const RECT& rect);
 
     bool empty() const { return rects_.empty(); }
-    RECT bounds() const;                          // empty RECT when empty
+    RECT bounds() const;  // empty RECT when empty
     const std::vector<RECT>& rects() const { return rects_; }
     bool contains(int x, int y) const;
     bool intersects(const RECT& rect) const;
 
     void clear() { rects_.clear(); }
-    void add(const RECT& rect);                   // union
+    void add(const RECT& rect);  // union
     void add(const Region& other);
     void subtract(const RECT& rect);
     void subtract(const Region& other);

@@ -81,8 +81,10 @@ std::vector<TextLayout::Piece> TextLayout::split(const DeviceContext& dc, const 
     while (true) {
         const size_t brk = text.find_first_of("\r\n", pos);
         const std::string paragraph = text.substr(pos, brk == std::string::npos ? std::string::npos : brk - pos);
-        if (format & DT_WORDBREAK) wrap(dc, paragraph, pos, width, lines);
-        else lines.push_back({pos, paragraph});
+        if (format & DT_WORDBREAK)
+            wrap(dc, paragraph, pos, width, lines);
+        else
+            lines.push_back({pos, paragraph});
         if (brk == std::string::npos) break;
         pos = brk + 1;
         if (text[brk] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
@@ -116,17 +118,20 @@ int TextLayout::draw(DeviceContext& dc, const char* text, int count, RECT& rect,
     }
     int y = rect.top;
     if (format & DT_SINGLELINE) {
-        if (format & DT_VCENTER) y = rect.top + (rect.bottom - rect.top - line_height) / 2;
-        else if (format & DT_BOTTOM) y = rect.bottom - line_height;
+        if (format & DT_VCENTER)
+            y = rect.top + (rect.bottom - rect.top - line_height) / 2;
+        else if (format & DT_BOTTOM)
+            y = rect.bottom - line_height;
     }
     const UINT clip = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
     for (const Line& line : lines) {
         const int w = width_of(dc, line.text);
         int x = rect.left;
-        if (format & DT_CENTER) x = rect.left + (box_width - w) / 2;
-        else if (format & DT_RIGHT) x = rect.right - w;
-        TextPainter::ext_text_out(dc, x, y, clip, &rect, line.text.data(), static_cast<int>(line.text.size()),
-                                  nullptr);
+        if (format & DT_CENTER)
+            x = rect.left + (box_width - w) / 2;
+        else if (format & DT_RIGHT)
+            x = rect.right - w;
+        TextPainter::ext_text_out(dc, x, y, clip, &rect, line.text.data(), static_cast<int>(line.text.size()), nullptr);
         if (line.mnemonic >= 0) TextPainter::underline(dc, x, y, line.text.data(), line.mnemonic, line.mnemonic + 1);
         y += line_height;
     }

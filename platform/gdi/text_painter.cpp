@@ -57,7 +57,8 @@ bool TextPainter::ext_text_out(DeviceContext& dc, int x, int y, UINT options, co
     auto rule = [&](int at_y) {
         for (int px = x; px < x + width; ++px) {
             const POINT p = dc.to_device(px, at_y);
-            if (p.x >= device_clip.left && p.x < device_clip.right && p.y >= device_clip.top && p.y < device_clip.bottom)
+            if (p.x >= device_clip.left && p.x < device_clip.right && p.y >= device_clip.top &&
+                p.y < device_clip.bottom)
                 ink.push_back(p);
         }
     };

@@ -64,8 +64,8 @@ std::string size_text(const gdi::Image& image) {
 
 }  // namespace
 
-GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& golden_path,
-                                 const std::string& error_dir, bool update) {
+GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& golden_path, const std::string& error_dir,
+                                 bool update) {
     namespace fs = std::filesystem;
     GoldenResult result;
     if (update) {

@@ -37,9 +37,12 @@ std::string without_mnemonics(std::string_view text) {
 // types (the desktop still sends a key press before the text).
 int key_of(unsigned char c, bool& shifted) {
     // The punctuation keys' codes, each with its unshifted and shifted character.
-    static constexpr struct { int vk; char plain, shift; } kPunctuation[] = {
-        {0xBA, ';', ':'}, {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'}, {0xBE, '.', '>'}, {0xBF, '/', '?'},
-        {0xC0, '`', '~'}, {0xDB, '[', '{'}, {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
+    static constexpr struct {
+        int vk;
+        char plain, shift;
+    } kPunctuation[] = {{0xBA, ';', ':'},  {0xBB, '=', '+'}, {0xBC, ',', '<'}, {0xBD, '-', '_'},
+                        {0xBE, '.', '>'},  {0xBF, '/', '?'}, {0xC0, '`', '~'}, {0xDB, '[', '{'},
+                        {0xDC, '\\', '|'}, {0xDD, ']', '}'}, {0xDE, '\'', '"'}};
     static constexpr std::string_view kShiftedDigits = ")!@#$%^&*(";
     shifted = false;
     if (std::isalpha(c)) {
@@ -234,8 +237,7 @@ void Harness::drag(HWND hwnd, int x0, int y0, int x1, int y1) {
     constexpr int kSteps = 4;
     mouse_move(hwnd, x0, y0);
     mouse_down(hwnd, x0, y0);
-    for (int i = 1; i <= kSteps; ++i)
-        mouse_move(hwnd, x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
+    for (int i = 1; i <= kSteps; ++i) mouse_move(hwnd, x0 + (x1 - x0) * i / kSteps, y0 + (y1 - y0) * i / kSteps);
     mouse_up(hwnd, x1, y1);
 }
 
@@ -292,10 +294,19 @@ void Harness::type(std::string_view ansi) {
     for (char ch : ansi) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '\r': case '\n': key(VK_RETURN); continue;
-            case '\t': key(VK_TAB); continue;
-            case '\b': key(VK_BACK); continue;
-            case 0x1B: key(VK_ESCAPE); continue;
+            case '\r':
+            case '\n':
+                key(VK_RETURN);
+                continue;
+            case '\t':
+                key(VK_TAB);
+                continue;
+            case '\b':
+                key(VK_BACK);
+                continue;
+            case 0x1B:
+                key(VK_ESCAPE);
+                continue;
         }
         bool shifted = false;
         int vk = c < 0x80 ? key_of(c, shifted) : 0;

@@ -55,8 +55,8 @@ using Hang = host::headless::Hang;
 // The outcome of comparing an image with a golden file.
 struct GoldenResult {
     bool matched = false;
-    long differing = 0;    // pixels that differ (all of them when the sizes differ)
-    std::string message;   // empty when matched
+    long differing = 0;       // pixels that differ (all of them when the sizes differ)
+    std::string message;      // empty when matched
     std::string error_image;  // the expected | actual | diff image written, if any
 };
 
@@ -64,8 +64,8 @@ struct GoldenResult {
 // <name>_err.png into error_dir: expected, actual and the difference side by side,
 // differing pixels red on a dimmed copy of the expected image. With `update`, writes
 // the golden (creating its folder) and reports a match.
-GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& golden_path,
-                                 const std::string& error_dir, bool update);
+GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& golden_path, const std::string& error_dir,
+                                 bool update);
 
 class Harness {
 public:
@@ -165,8 +165,8 @@ public:
     // the source tree's location.
 #ifdef SONATINE_SOURCE_DIR
     void expect_matches_golden(const gdi::Image& image, const std::string& golden) const {
-        GoldenResult r = compare_with_golden(image, std::string(SONATINE_SOURCE_DIR) + "/" + golden,
-                                             golden_error_dir(), golden_update_requested());
+        GoldenResult r = compare_with_golden(image, std::string(SONATINE_SOURCE_DIR) + "/" + golden, golden_error_dir(),
+                                             golden_update_requested());
         if (!r.matched) ADD_FAILURE() << r.message;
     }
 #endif
@@ -201,7 +201,7 @@ private:
     int quit_code_ = 0;
     int responding_ = 0;  // nesting of responders running now
     bool allow_unused_responders_ = false;
-    int modifiers_ = 0;   // modifier keys held, as host::kMod* bits
+    int modifiers_ = 0;  // modifier keys held, as host::kMod* bits
 };
 
 }  // namespace platform::harness

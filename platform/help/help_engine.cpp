@@ -32,10 +32,14 @@ BOOL HelpEngine::command(HWND caller, LPCSTR file, UINT command, DWORD data) {
         case HELP_INDEX:
             if (auto doc = load(caller, path)) return show(caller, std::move(doc), path, 0);
             return FALSE;
-        case HELP_CONTEXT: return show_number(caller, path, data);
-        case HELP_HELPONHELP: return show(caller, help_on_help(), std::string(), 0);
-        case HELP_QUIT: return quit();
-        default: return FALSE;
+        case HELP_CONTEXT:
+            return show_number(caller, path, data);
+        case HELP_HELPONHELP:
+            return show(caller, help_on_help(), std::string(), 0);
+        case HELP_QUIT:
+            return quit();
+        default:
+            return FALSE;
     }
 }
 

@@ -47,7 +47,8 @@ void HelpPage::make_fonts() {
     const int body = -PointsToPixels(10), heading = -PointsToPixels(12);
     body_ = CreateFont(body, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
     link_ = CreateFont(body, 0, 0, 0, FW_NORMAL, 0, 1, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
-    heading_ = CreateFont(heading, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
+    heading_ =
+        CreateFont(heading, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
     body_height_ = font_height(body_);
     heading_height_ = font_height(heading_);
 }
@@ -55,11 +56,21 @@ void HelpPage::make_fonts() {
 LRESULT HelpPage::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE: make_fonts(); return 0;
-        case WM_PAINT: user::paint_update(hwnd, [&](HDC hdc) { paint(hwnd, hdc); }); return 0;
-        case WM_SIZE: lay_out(hwnd); return 0;
-        case WM_VSCROLL: scroll_bar(hwnd, wParam, static_cast<INT16>(LOWORD(lParam))); return 0;
-        case WM_MOUSEWHEEL: scroll_to(hwnd, scroll_ - static_cast<INT16>(wParam) / 120 * 3 * kLine); return 0;
+        case WM_CREATE:
+            make_fonts();
+            return 0;
+        case WM_PAINT:
+            user::paint_update(hwnd, [&](HDC hdc) { paint(hwnd, hdc); });
+            return 0;
+        case WM_SIZE:
+            lay_out(hwnd);
+            return 0;
+        case WM_VSCROLL:
+            scroll_bar(hwnd, wParam, static_cast<INT16>(LOWORD(lParam)));
+            return 0;
+        case WM_MOUSEWHEEL:
+            scroll_to(hwnd, scroll_ - static_cast<INT16>(wParam) / 120 * 3 * kLine);
+            return 0;
         case WM_KEYDOWN:
             if (key(hwnd, wParam)) return 0;
             break;
@@ -70,13 +81,16 @@ LRESULT HelpPage::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lP
             return 0;
         }
         case WM_SETFOCUS:
-        case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_KILLFOCUS:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
         case WM_SYSCHAR:
         case WM_CHAR:
             // The viewer's buttons answer their letters wherever the focus is.
             SendMessage(GetParent(hwnd), message, wParam, lParam);
             return 0;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -121,7 +135,8 @@ void HelpPage::paint(HWND hwnd, HDC hdc) const {
     for (const HelpPiece& piece : layout_.pieces()) {
         SelectObject(hdc, piece.heading ? heading_ : piece.link >= 0 ? link_ : body_);
         SetTextColor(hdc, piece.link >= 0 ? kLinkColour : GetSysColor(COLOR_WINDOWTEXT));
-        TextOut(hdc, piece.rect.left, piece.rect.top - scroll_, piece.text.c_str(), static_cast<int>(piece.text.size()));
+        TextOut(hdc, piece.rect.left, piece.rect.top - scroll_, piece.text.c_str(),
+                static_cast<int>(piece.text.size()));
         if (focused && piece.link >= 0 && piece.link == focus_link_) {
             RECT r = piece.rect;
             OffsetRect(&r, 0, -scroll_);
@@ -145,29 +160,61 @@ void HelpPage::scroll_to(HWND hwnd, int position) {
 void HelpPage::scroll_bar(HWND hwnd, WPARAM code, int thumb) {
     const int page = std::max(kLine, page_height(hwnd) - kLine);
     switch (code) {
-        case SB_LINEUP: scroll_to(hwnd, scroll_ - kLine); break;
-        case SB_LINEDOWN: scroll_to(hwnd, scroll_ + kLine); break;
-        case SB_PAGEUP: scroll_to(hwnd, scroll_ - page); break;
-        case SB_PAGEDOWN: scroll_to(hwnd, scroll_ + page); break;
+        case SB_LINEUP:
+            scroll_to(hwnd, scroll_ - kLine);
+            break;
+        case SB_LINEDOWN:
+            scroll_to(hwnd, scroll_ + kLine);
+            break;
+        case SB_PAGEUP:
+            scroll_to(hwnd, scroll_ - page);
+            break;
+        case SB_PAGEDOWN:
+            scroll_to(hwnd, scroll_ + page);
+            break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: scroll_to(hwnd, thumb); break;
-        case SB_TOP: scroll_to(hwnd, 0); break;
-        case SB_BOTTOM: scroll_to(hwnd, layout_.height()); break;
-        default: break;
+        case SB_THUMBPOSITION:
+            scroll_to(hwnd, thumb);
+            break;
+        case SB_TOP:
+            scroll_to(hwnd, 0);
+            break;
+        case SB_BOTTOM:
+            scroll_to(hwnd, layout_.height());
+            break;
+        default:
+            break;
     }
 }
 
 bool HelpPage::key(HWND hwnd, WPARAM key) {
     switch (key) {
-        case VK_UP: scroll_bar(hwnd, SB_LINEUP, 0); return true;
-        case VK_DOWN: scroll_bar(hwnd, SB_LINEDOWN, 0); return true;
-        case VK_PRIOR: scroll_bar(hwnd, SB_PAGEUP, 0); return true;
-        case VK_NEXT: scroll_bar(hwnd, SB_PAGEDOWN, 0); return true;
-        case VK_HOME: scroll_bar(hwnd, SB_TOP, 0); return true;
-        case VK_END: scroll_bar(hwnd, SB_BOTTOM, 0); return true;
-        case VK_TAB: move_link_focus(hwnd, (GetKeyState(VK_SHIFT) & 0x8000) != 0); return true;
-        case VK_RETURN: follow(focus_link_); return true;
-        default: return false;
+        case VK_UP:
+            scroll_bar(hwnd, SB_LINEUP, 0);
+            return true;
+        case VK_DOWN:
+            scroll_bar(hwnd, SB_LINEDOWN, 0);
+            return true;
+        case VK_PRIOR:
+            scroll_bar(hwnd, SB_PAGEUP, 0);
+            return true;
+        case VK_NEXT:
+            scroll_bar(hwnd, SB_PAGEDOWN, 0);
+            return true;
+        case VK_HOME:
+            scroll_bar(hwnd, SB_TOP, 0);
+            return true;
+        case VK_END:
+            scroll_bar(hwnd, SB_BOTTOM, 0);
+            return true;
+        case VK_TAB:
+            move_link_focus(hwnd, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+            return true;
+        case VK_RETURN:
+            follow(focus_link_);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -175,11 +222,15 @@ bool HelpPage::key(HWND hwnd, WPARAM key) {
 void HelpPage::move_link_focus(HWND hwnd, bool back) {
     const int count = static_cast<int>(layout_.links().size());
     if (count == 0) return;
-    if (focus_link_ < 0) focus_link_ = back ? count - 1 : 0;
-    else focus_link_ = (focus_link_ + (back ? count - 1 : 1)) % count;
+    if (focus_link_ < 0)
+        focus_link_ = back ? count - 1 : 0;
+    else
+        focus_link_ = (focus_link_ + (back ? count - 1 : 1)) % count;
     const RECT r = layout_.link_rect(focus_link_);
-    if (r.top < scroll_) scroll_to(hwnd, r.top - kLine / 2);
-    else if (r.bottom > scroll_ + page_height(hwnd)) scroll_to(hwnd, r.bottom - page_height(hwnd) + kLine / 2);
+    if (r.top < scroll_)
+        scroll_to(hwnd, r.top - kLine / 2);
+    else if (r.bottom > scroll_ + page_height(hwnd))
+        scroll_to(hwnd, r.bottom - page_height(hwnd) + kLine / 2);
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 

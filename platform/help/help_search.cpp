@@ -13,8 +13,8 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 const DLGITEMTEMPLATE kItems[] = {
     {6, 6, 160, 9, -1, kChild | SS_LEFT, "STATIC", "&Type a word, or choose a topic:"},
     {6, 17, 160, 12, kSearchEdit, kChild | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, "EDIT", ""},
-    {6, 33, 160, 80, kSearchList,
-     kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_NOTIFY | LBS_SORT, "LISTBOX", ""},
+    {6, 33, 160, 80, kSearchList, kChild | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_GROUP | LBS_NOTIFY | LBS_SORT,
+     "LISTBOX", ""},
     {174, 6, 50, 14, IDOK, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "BUTTON", "&Go To"},
     {174, 24, 50, 14, IDCANCEL, kChild | BS_PUSHBUTTON | WS_TABSTOP, "BUTTON", "Cancel"},
 };
@@ -54,8 +54,8 @@ void HelpSearch::follow_typing(HWND dialog) {
     char text[80] = "";
     GetDlgItemText(dialog, kSearchEdit, text, sizeof text);
     if (!*text) return;
-    const LRESULT found = SendDlgItemMessage(dialog, kSearchList, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                             reinterpret_cast<LPARAM>(text));
+    const LRESULT found =
+        SendDlgItemMessage(dialog, kSearchList, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
     if (found >= 0) SendDlgItemMessage(dialog, kSearchList, LB_SETCURSEL, static_cast<WPARAM>(found), 0);
 }
 
@@ -78,7 +78,8 @@ BOOL HelpSearch::proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             if (wParam == IDOK || (wParam == kSearchList && HIWORD(lParam) == LBN_DBLCLK)) choose(dialog);
             if (wParam == IDCANCEL) EndDialog(dialog, 0);
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 

@@ -75,15 +75,26 @@ void HelpViewer::place_children(HWND hwnd) const {
 LRESULT HelpViewer::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE: make_children(hwnd); return 0;
-        case WM_SIZE: place_children(hwnd); return 0;
-        case WM_SETFOCUS: SetFocus(GetDlgItem(hwnd, kPage)); return 0;
-        case WM_COMMAND: command(hwnd, wParam); return 0;
+        case WM_CREATE:
+            make_children(hwnd);
+            return 0;
+        case WM_SIZE:
+            place_children(hwnd);
+            return 0;
+        case WM_SETFOCUS:
+            SetFocus(GetDlgItem(hwnd, kPage));
+            return 0;
+        case WM_COMMAND:
+            command(hwnd, wParam);
+            return 0;
         case WM_SYSCHAR:
             if (mnemonic(hwnd, static_cast<char>(wParam))) return 0;
             break;
-        case WM_CHAR: mnemonic(hwnd, static_cast<char>(wParam)); return 0;
-        default: break;
+        case WM_CHAR:
+            mnemonic(hwnd, static_cast<char>(wParam));
+            return 0;
+        default:
+            break;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -104,10 +115,17 @@ bool HelpViewer::mnemonic(HWND hwnd, char letter) {
 
 void HelpViewer::command(HWND hwnd, int id) {
     switch (id) {
-        case kContentsButton: go_to(hwnd, 0, true); break;
-        case kBackButton: back(hwnd); break;
-        case kSearchButton: search(hwnd); break;
-        default: return;
+        case kContentsButton:
+            go_to(hwnd, 0, true);
+            break;
+        case kBackButton:
+            back(hwnd);
+            break;
+        case kSearchButton:
+            search(hwnd);
+            break;
+        default:
+            return;
     }
     if (IsWindow(hwnd)) SetFocus(GetDlgItem(hwnd, kPage));
 }
@@ -130,9 +148,8 @@ void HelpViewer::go_to(HWND hwnd, int topic, bool remember) {
     if (remember) history_.push_back(topic_);
     topic_ = topic;
     const HWND page = GetDlgItem(hwnd, kPage);
-    HelpPage::of(page)->show(page, doc_->topics()[topic], [this, hwnd](const std::string& target) {
-        go_to(hwnd, doc_->find_id(target), true);
-    });
+    HelpPage::of(page)->show(page, doc_->topics()[topic],
+                             [this, hwnd](const std::string& target) { go_to(hwnd, doc_->find_id(target), true); });
     update_buttons(hwnd);
 }
 
@@ -149,8 +166,6 @@ void HelpViewer::search(HWND hwnd) {
     if (topic >= 0 && IsWindow(hwnd)) go_to(hwnd, topic, true);
 }
 
-void HelpViewer::update_buttons(HWND hwnd) const {
-    EnableWindow(GetDlgItem(hwnd, kBackButton), !history_.empty());
-}
+void HelpViewer::update_buttons(HWND hwnd) const { EnableWindow(GetDlgItem(hwnd, kBackButton), !history_.empty()); }
 
 }  // namespace platform::help

@@ -38,13 +38,13 @@ enum class WindowKind {
 struct WindowDesc {
     WindowKind kind = WindowKind::Normal;
     NativeWindow owner = 0;
-    int x = 0, y = 0;               // screen position of the content area, logical pixels
-    int width = 0, height = 0;      // content size in logical pixels (the core draws all of it)
-    std::string title;              // UTF-8
+    int x = 0, y = 0;           // screen position of the content area, logical pixels
+    int width = 0, height = 0;  // content size in logical pixels (the core draws all of it)
+    std::string title;          // UTF-8
     bool resizable = false;
     bool minimizable = true;
     bool visible = true;
-    const Image* icon = nullptr;    // with an alpha mask in the top byte (0xFF opaque)
+    const Image* icon = nullptr;  // with an alpha mask in the top byte (0xFF opaque)
 };
 
 // Presents what the core drew. Coordinates are logical pixels; the host applies
@@ -89,10 +89,10 @@ enum class EventType {
     FocusLost,
     Minimized,
     Restored,
-    Moved,         // the desktop moved the window: x, y are its new position
-    EndSession,    // the desktop asks the whole program to quit
-    Drop,          // files dropped on the window at x, y: files holds their host paths
-    Wake,          // Events::wake was called
+    Moved,       // the desktop moved the window: x, y are its new position
+    EndSession,  // the desktop asks the whole program to quit
+    Drop,        // files dropped on the window at x, y: files holds their host paths
+    Wake,        // Events::wake was called
 };
 
 constexpr int kModShift = 1;
@@ -102,14 +102,14 @@ constexpr int kModAlt = 4;
 struct Event {
     EventType type = EventType::Wake;
     NativeWindow window = 0;
-    int x = 0, y = 0;      // logical pixels in the window's content
-    int button = 0;        // 1 left, 2 middle, 3 right
-    int clicks = 1;        // 2 for a double click
-    int wheel = 0;         // wheel steps, positive away from the user
-    int key = 0;           // the platform's virtual-key code (VK_*)
-    int modifiers = 0;     // kMod* bits
+    int x = 0, y = 0;   // logical pixels in the window's content
+    int button = 0;     // 1 left, 2 middle, 3 right
+    int clicks = 1;     // 2 for a double click
+    int wheel = 0;      // wheel steps, positive away from the user
+    int key = 0;        // the platform's virtual-key code (VK_*)
+    int modifiers = 0;  // kMod* bits
     bool repeat = false;
-    std::string text;      // UTF-8, for Text
+    std::string text;                // UTF-8, for Text
     std::vector<std::string> files;  // absolute host paths, for Drop
 };
 

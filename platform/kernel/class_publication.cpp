@@ -77,7 +77,8 @@ bool executable_line(std::string_view line, ExecutableIdentity& id) {
     const auto f = split(line, ' ');
     constexpr uint64_t kMax = UINT64_MAX;
     return f.size() == 6 && f[0] == "executable" && number(f[1], id.device, kMax) && number(f[2], id.inode, kMax) &&
-           number(f[3], id.size, kMax) && number(f[4], id.mtime_ns, INT64_MAX, INT64_MIN) && build_id_field(f[5], id.build_id);
+           number(f[3], id.size, kMax) && number(f[4], id.mtime_ns, INT64_MAX, INT64_MIN) &&
+           build_id_field(f[5], id.build_id);
 }
 
 bool class_line(std::string_view line, PublishedClass& c) {
@@ -99,9 +100,10 @@ std::string encode_publication(const ClassPublication& p) {
     text += "executable " + std::to_string(e.device) + " " + std::to_string(e.inode) + " " + std::to_string(e.size) +
             " " + std::to_string(e.mtime_ns) + " " + (e.build_id.empty() ? "-" : e.build_id) + "\n";
     for (const PublishedClass& c : p.classes)
-        text += "class " + hex_text(c.name) + " " + std::to_string(c.style) + " " + std::to_string(c.class_extra) + " " +
-                std::to_string(c.window_extra) + " " + std::to_string(c.cursor) + " " + std::to_string(c.background) +
-                " " + std::to_string(c.proc_offset) + " " + hex_text(c.icon) + " " + hex_text(c.menu_name) + "\n";
+        text += "class " + hex_text(c.name) + " " + std::to_string(c.style) + " " + std::to_string(c.class_extra) +
+                " " + std::to_string(c.window_extra) + " " + std::to_string(c.cursor) + " " +
+                std::to_string(c.background) + " " + std::to_string(c.proc_offset) + " " + hex_text(c.icon) + " " +
+                hex_text(c.menu_name) + "\n";
     char end[64];
     std::snprintf(end, sizeof end, "end %zu %016llx\n", p.classes.size(),
                   static_cast<unsigned long long>(checksum(text)));

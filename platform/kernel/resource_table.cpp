@@ -61,5 +61,4 @@ void add_resources(HINSTANCE instance, const Resource* items, size_t count) {
     ResourceTable::get().add(instance, items, count);
 }
 
-
 }  // namespace platform::kernel

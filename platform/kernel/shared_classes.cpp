@@ -67,8 +67,16 @@ bool usable(const PublishedClass& c, WNDCLASS& wc) {
     if (!proc || !system_cursor(c.cursor) || c.background > kLastSystemColourBrush ||
         GetClassInfo(task_instance(), c.name.c_str(), &existing))
         return false;
-    wc = WNDCLASS{c.style,  reinterpret_cast<WNDPROCPTR>(const_cast<void*>(proc)), c.class_extra, c.window_extra,
-                  task_instance(), 0, c.cursor, c.background, resource_name(c.menu_name), c.name.c_str()};
+    wc = WNDCLASS{c.style,
+                  reinterpret_cast<WNDPROCPTR>(const_cast<void*>(proc)),
+                  c.class_extra,
+                  c.window_extra,
+                  task_instance(),
+                  0,
+                  c.cursor,
+                  c.background,
+                  resource_name(c.menu_name),
+                  c.name.c_str()};
     if (!c.icon.empty() && (wc.hIcon = LoadIcon(task_instance(), resource_name(c.icon))) == 0) return false;
     return true;
 }
@@ -90,7 +98,8 @@ void SharedClasses::registered(const WNDCLASS& wc) {
     if (!publishing_ || wc.hInstance != task_instance()) return;
     PublishedClass c;
     if (!publishable(wc, c)) unpublishable_ = true;
-    std::erase_if(classes_, [&](const PublishedClass& p) { return user::ClassTable::same_name(p.name.c_str(), c.name.c_str()); });
+    std::erase_if(classes_,
+                  [&](const PublishedClass& p) { return user::ClassTable::same_name(p.name.c_str(), c.name.c_str()); });
     classes_.push_back(std::move(c));
     changed_ = true;
 }

@@ -32,8 +32,8 @@ private:
     ChannelMap map_;
     std::vector<float> window_;  // input frames from base_ on
     int64_t base_ = 0;
-    int64_t input_ = 0;          // input frames pushed
-    int64_t next_ = 0;           // the next output frame
+    int64_t input_ = 0;  // input frames pushed
+    int64_t next_ = 0;   // the next output frame
 };
 
 }  // namespace platform::media

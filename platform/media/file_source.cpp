@@ -24,43 +24,35 @@ constexpr uint64_t kMaxScanBytes = 64u << 20;
 constexpr int64_t kMaxScanFrames = int64_t{48000} * 3600 * 3;
 constexpr int64_t kScanBlockFrames = 4096;
 
-bool is_adpcm(int format)
-{
+bool is_adpcm(int format) {
     int subtype = format & SF_FORMAT_SUBMASK;
     return subtype == SF_FORMAT_IMA_ADPCM || subtype == SF_FORMAT_MS_ADPCM;
 }
 
 // The formats whose length libsndfile takes from a header it cannot check.
-bool is_compressed(int format)
-{
+bool is_compressed(int format) {
     int major = format & SF_FORMAT_TYPEMASK;
     return major == SF_FORMAT_FLAC || major == SF_FORMAT_OGG || major == SF_FORMAT_MPEG;
 }
 
 }  // namespace
 
-MCIERROR FileSource::open(const std::string& host_path, std::unique_ptr<FileSource>& source)
-{
+MCIERROR FileSource::open(const std::string& host_path, std::unique_ptr<FileSource>& source) {
     std::unique_ptr<FileSource> made(new FileSource(host_path));
-    if (MCIERROR error = made->open_file(true))
-        return error;
+    if (MCIERROR error = made->open_file(true)) return error;
     source = std::move(made);
     return 0;
 }
 
-FileSource::~FileSource()
-{
-    if (file_)
-        sf_close(file_);
+FileSource::~FileSource() {
+    if (file_) sf_close(file_);
 }
 
-MCIERROR FileSource::open_file(bool first)
-{
+MCIERROR FileSource::open_file(bool first) {
     int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
         return MCIERR_FILE_NOT_FOUND;
     }
     if (st.st_size == 0) {
@@ -74,50 +66,40 @@ MCIERROR FileSource::open_file(bool first)
     }
     SF_INFO info{};
     file_ = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
-    if (!file_)
-        return MCIERR_INVALID_FILE;
+    if (!file_) return MCIERR_INVALID_FILE;
     at_ = 0;
-    if (!first)
-        return 0;
+    if (!first) return 0;
     if (info.channels < 1 || info.channels > max_channels || info.samplerate < kMinRate || info.samplerate > kMaxRate)
         return MCIERR_INVALID_FILE;
     rate_ = info.samplerate;
     channels_ = info.channels;
     int64_t claimed = info.frames;
-    if (is_adpcm(info.format) && facts.fact_frames && *facts.fact_frames < claimed)
-        claimed = *facts.fact_frames;
-    if (claimed == SF_COUNT_MAX && static_cast<uint64_t>(st.st_size) > kMaxScanBytes)
-        return MCIERR_UNKNOWN_LENGTH;
+    if (is_adpcm(info.format) && facts.fact_frames && *facts.fact_frames < claimed) claimed = *facts.fact_frames;
+    if (claimed == SF_COUNT_MAX && static_cast<uint64_t>(st.st_size) > kMaxScanBytes) return MCIERR_UNKNOWN_LENGTH;
     return measure(info.format, claimed);
 }
 
-MCIERROR FileSource::measure(int format, int64_t claimed)
-{
+MCIERROR FileSource::measure(int format, int64_t claimed) {
     if (claimed == SF_COUNT_MAX) {
-        if (MCIERROR error = scan_length())
-            return error;
+        if (MCIERROR error = scan_length()) return error;
     } else if (is_compressed(format) && claimed > 0) {
         frames_ = bisect_length(claimed);
-        if (!rewind())
-            return MCIERR_INVALID_FILE;
+        if (!rewind()) return MCIERR_INVALID_FILE;
     } else {
         frames_ = std::max<int64_t>(0, claimed);
     }
     return frames_ > 0 ? 0 : MCIERR_INVALID_FILE;
 }
 
-bool FileSource::frame_exists(int64_t frame)
-{
+bool FileSource::frame_exists(int64_t frame) {
     float sample[max_channels];
     return sf_seek(file_, frame, SEEK_SET) == frame && sf_readf_float(file_, sample, 1) == 1;
 }
 
 // The claim holds when its last frame is there and nothing follows; otherwise
 // the real end is the first missing frame, found in about 40 seeks at most.
-int64_t FileSource::bisect_length(int64_t claimed)
-{
-    if (frame_exists(claimed - 1))
-        return claimed;
+int64_t FileSource::bisect_length(int64_t claimed) {
+    if (frame_exists(claimed - 1)) return claimed;
     int64_t low = 0, high = claimed - 1;
     while (low < high) {
         int64_t middle = low + (high - low) / 2;
@@ -129,22 +111,19 @@ int64_t FileSource::bisect_length(int64_t claimed)
     return low;
 }
 
-MCIERROR FileSource::scan_length()
-{
+MCIERROR FileSource::scan_length() {
     std::vector<float> block(static_cast<size_t>(kScanBlockFrames) * channels_);
     int64_t total = 0;
     for (sf_count_t got; (got = sf_readf_float(file_, block.data(), kScanBlockFrames)) > 0;) {
         total += got;
-        if (total > kMaxScanFrames)
-            return MCIERR_UNKNOWN_LENGTH;
+        if (total > kMaxScanFrames) return MCIERR_UNKNOWN_LENGTH;
     }
     frames_ = total;
     return rewind() ? 0 : MCIERR_INVALID_FILE;
 }
 
 // Back to the first frame; a stream that cannot seek is opened again.
-bool FileSource::rewind()
-{
+bool FileSource::rewind() {
     if (sf_seek(file_, 0, SEEK_SET) == 0) {
         at_ = 0;
         return true;
@@ -154,10 +133,8 @@ bool FileSource::rewind()
     return open_file(false) == 0;
 }
 
-bool FileSource::seek(int64_t frame)
-{
-    if (frame < 0 || frame > frames_ || !file_)
-        return false;
+bool FileSource::seek(int64_t frame) {
+    if (frame < 0 || frame > frames_ || !file_) return false;
     if (sf_seek(file_, frame, SEEK_SET) == frame) {
         at_ = frame;
         return true;
@@ -166,29 +143,23 @@ bool FileSource::seek(int64_t frame)
 }
 
 // Decodes and drops frames up to `frame`, for the streams that cannot seek.
-bool FileSource::skip_to(int64_t frame)
-{
+bool FileSource::skip_to(int64_t frame) {
     std::vector<float> block(static_cast<size_t>(kScanBlockFrames) * channels_);
     while (at_ < frame) {
         int64_t n = read(block.data(), std::min(kScanBlockFrames, frame - at_));
-        if (n <= 0)
-            return false;
+        if (n <= 0) return false;
     }
     return true;
 }
 
-int64_t FileSource::read(float* out, int64_t count)
-{
-    if (!file_)
-        return -1;
+int64_t FileSource::read(float* out, int64_t count) {
+    if (!file_) return -1;
     int64_t wanted = std::clamp<int64_t>(frames_ - at_, 0, count);
-    if (wanted == 0)
-        return 0;
+    if (wanted == 0) return 0;
     sf_count_t got = sf_readf_float(file_, out, wanted);
     // The length was measured: fewer frames than that means the file changed
     // or its disk went away under it.
-    if (got != wanted)
-        return -1;
+    if (got != wanted) return -1;
     at_ += got;
     return got;
 }

@@ -4,8 +4,7 @@
 
 namespace platform::media {
 
-bool media_host_path(std::string_view dos_path, std::string& host_path)
-{
+bool media_host_path(std::string_view dos_path, std::string& host_path) {
     return platform::dos::to_host_path(dos_path, host_path);
 }
 

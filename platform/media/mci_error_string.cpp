@@ -5,8 +5,7 @@
 #include "platform/media.h"
 #include "platform/media/error_text.h"
 
-BOOL mciGetErrorString(MCIERROR error, LPSTR buffer, UINT size)
-{
+BOOL mciGetErrorString(MCIERROR error, LPSTR buffer, UINT size) {
     const char* text = platform::media::error_text(error);
     if (buffer && size > 0) {
         size_t n = text ? std::min<size_t>(std::strlen(text), size - 1) : 0;

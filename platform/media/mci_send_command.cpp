@@ -2,7 +2,6 @@
 #include "platform/media.h"
 #include "platform/media/media_service.h"
 
-MCIERROR mciSendCommand(MCIDEVICEID device, UINT command, DWORD flags, LPVOID parms)
-{
+MCIERROR mciSendCommand(MCIDEVICEID device, UINT command, DWORD flags, LPVOID parms) {
     return platform::media::media_service().send(device, command, flags, parms);
 }

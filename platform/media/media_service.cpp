@@ -8,25 +8,16 @@
 namespace platform::media {
 
 MediaService::MediaService(const host::Host& host)
-    : engine_(host.audio_out, host.audio_in, [events = host.events] {
-          if (events)
-              events->wake();
-      }),
-      control_(engine_, [](HWND window, WPARAM code, MCIDEVICEID device) {
-          PostMessage(window, MM_MCINOTIFY, code, MAKELONG(device, 0));
-      }),
-      wake_handler_(user::add_wake_handler([this] { control_.poll(); }))
-{
-}
+    : engine_(host.audio_out, host.audio_in,
+              [events = host.events] {
+                  if (events) events->wake();
+              }),
+      control_(engine_, [](HWND window, WPARAM code,
+                           MCIDEVICEID device) { PostMessage(window, MM_MCINOTIFY, code, MAKELONG(device, 0)); }),
+      wake_handler_(user::add_wake_handler([this] { control_.poll(); })) {}
 
-MediaService::~MediaService()
-{
-    user::remove_wake_handler(wake_handler_);
-}
+MediaService::~MediaService() { user::remove_wake_handler(wake_handler_); }
 
-MediaControl& media_service()
-{
-    return kernel::Task::current().media().control();
-}
+MediaControl& media_service() { return kernel::Task::current().media().control(); }
 
 }  // namespace platform::media

@@ -5,21 +5,17 @@
 
 namespace platform::media {
 
-PieceList::PieceList(std::vector<Piece> pieces) : pieces_(std::move(pieces))
-{
+PieceList::PieceList(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {
     std::erase_if(pieces_, [](const Piece& p) { return p.frames <= 0; });
 }
 
-int64_t PieceList::frames() const
-{
+int64_t PieceList::frames() const {
     int64_t total = 0;
-    for (const Piece& p : pieces_)
-        total += p.frames;
+    for (const Piece& p : pieces_) total += p.frames;
     return total;
 }
 
-size_t PieceList::insert(int64_t at, Piece piece)
-{
+size_t PieceList::insert(int64_t at, Piece piece) {
     int64_t start = 0;
     for (size_t i = 0; i < pieces_.size(); ++i) {
         Piece& p = pieces_[i];
@@ -39,12 +35,10 @@ size_t PieceList::insert(int64_t at, Piece piece)
     return pieces_.size() - 1;
 }
 
-void PieceList::visit(int64_t from, int64_t count, const std::function<void(int64_t, int64_t)>& visit) const
-{
+void PieceList::visit(int64_t from, int64_t count, const std::function<void(int64_t, int64_t)>& visit) const {
     int64_t start = 0;
     for (const Piece& p : pieces_) {
-        if (count <= 0)
-            return;
+        if (count <= 0) return;
         int64_t end = start + p.frames;
         if (from < end) {
             int64_t skip = std::max<int64_t>(0, from - start);

@@ -60,9 +60,9 @@ private:
     std::unique_ptr<Take> take_;
     std::unique_ptr<TakeWriter> writer_;
     Piece piece_ = Piece::None;
-    int64_t insert_at_ = 0;      // where the open piece goes
-    int64_t frames_before_ = 0;  // the take's frames when the piece opened
-    int64_t play_end_ = 0;       // the frame the current play ends before
+    int64_t insert_at_ = 0;            // where the open piece goes
+    int64_t frames_before_ = 0;        // the take's frames when the piece opened
+    int64_t play_end_ = 0;             // the frame the current play ends before
     std::optional<int64_t> exact_at_;  // the frame the last play or piece ended on
     TakeStream stream_;
 };

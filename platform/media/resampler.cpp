@@ -8,13 +8,12 @@ namespace platform::media {
 
 namespace {
 
-constexpr int kZeroCrossings = 16;  // each side, at the cutoff
-constexpr int kMaxPhases = 4096;    // beyond this the nearest row serves (error below -95 dB)
-constexpr double kKaiserBeta = 8.6;  // about 90 dB of stop-band attenuation
+constexpr int kZeroCrossings = 16;      // each side, at the cutoff
+constexpr int kMaxPhases = 4096;        // beyond this the nearest row serves (error below -95 dB)
+constexpr double kKaiserBeta = 8.6;     // about 90 dB of stop-band attenuation
 constexpr double kCutoffMargin = 0.95;  // room for the transition band below Nyquist
 
-double bessel_i0(double x)
-{
+double bessel_i0(double x) {
     double sum = 1, term = 1;
     for (int k = 1; k < 30; ++k) {
         term *= (x / (2 * k)) * (x / (2 * k));
@@ -23,19 +22,15 @@ double bessel_i0(double x)
     return sum;
 }
 
-double sinc(double x)
-{
-    if (std::abs(x) < 1e-12)
-        return 1;
+double sinc(double x) {
+    if (std::abs(x) < 1e-12) return 1;
     return std::sin(M_PI * x) / (M_PI * x);
 }
 
 }  // namespace
 
-Resampler::Resampler(int in_rate, int out_rate) : identity_(in_rate == out_rate), out_rate_(out_rate)
-{
-    if (identity_)
-        return;
+Resampler::Resampler(int in_rate, int out_rate) : identity_(in_rate == out_rate), out_rate_(out_rate) {
+    if (identity_) return;
     // The phases a position takes are the multiples of gcd(in, out) below out.
     phases_ = std::min(out_rate / std::gcd(in_rate, out_rate), kMaxPhases);
     build_table(kCutoffMargin * std::min(1.0, static_cast<double>(out_rate) / in_rate));
@@ -43,25 +38,23 @@ Resampler::Resampler(int in_rate, int out_rate) : identity_(in_rate == out_rate)
 }
 
 void Resampler::interpolate(const float* source, int64_t frames, int channels, int64_t index, int64_t phase,
-                            float* out) const
-{
+                            float* out) const {
     if (identity_) {
-        for (int c = 0; c < channels; ++c)
-            out[c] = index >= 0 && index < frames ? source[index * channels + c] : 0.0f;
+        for (int c = 0; c < channels; ++c) out[c] = index >= 0 && index < frames ? source[index * channels + c] : 0.0f;
         return;
     }
     const int64_t first = index - history();
     for (int c = 0; c < channels; ++c) {
         for (int k = 0; k < taps_; ++k) {
             const int64_t at_frame = first + k;
-            window_[static_cast<size_t>(k)] = at_frame >= 0 && at_frame < frames ? source[at_frame * channels + c] : 0.0f;
+            window_[static_cast<size_t>(k)] =
+                at_frame >= 0 && at_frame < frames ? source[at_frame * channels + c] : 0.0f;
         }
         out[c] = at(window_.data(), phase);
     }
 }
 
-void Resampler::build_table(double cutoff)
-{
+void Resampler::build_table(double cutoff) {
     half_ = static_cast<int>(std::ceil(kZeroCrossings / cutoff));
     taps_ = (2 * half_ + 7) / 8 * 8;
     table_.assign(static_cast<size_t>(phases_ + 1) * taps_, 0.0f);
@@ -79,8 +72,7 @@ void Resampler::build_table(double cutoff)
             sum += row[k];
         }
         // Unity gain at DC for every phase, so a constant stays constant.
-        for (int k = 0; k < 2 * half_; ++k)
-            row[k] = static_cast<float>(row[k] / sum);
+        for (int k = 0; k < 2 * half_; ++k) row[k] = static_cast<float>(row[k] / sum);
     }
 }
 

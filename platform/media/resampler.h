@@ -32,8 +32,7 @@ public:
 
     // The value at the window's position plus `phase`, in 1/out_rate of a
     // source frame (0 <= phase < out_rate). Audio thread.
-    float at(const float* window, int64_t phase) const
-    {
+    float at(const float* window, int64_t phase) const {
         return dot(&table_[static_cast<size_t>(row_of(phase)) * taps_], window);
     }
 
@@ -43,31 +42,27 @@ public:
     // with silence outside the `frames` frames of `source`. Off the audio thread.
     int64_t reads_from(int64_t index) const { return index - history(); }
     int64_t reads_to(int64_t index) const { return identity_ ? index + 1 : index - history() + taps_; }
-    void interpolate(const float* source, int64_t frames, int channels, int64_t index, int64_t phase,
-                     float* out) const;
+    void interpolate(const float* source, int64_t frames, int channels, int64_t index, int64_t phase, float* out) const;
 
 private:
     void build_table(double cutoff);
-    int row_of(int64_t phase) const
-    {
+    int row_of(int64_t phase) const {
         return static_cast<int>((phase * phases_ * 2 + out_rate_) / (2 * static_cast<int64_t>(out_rate_)));
     }
     // Eight partial sums, so that the compiler may keep them in one vector.
-    float dot(const float* a, const float* b) const
-    {
+    float dot(const float* a, const float* b) const {
         float sum[8] = {};
         for (int k = 0; k < taps_; k += 8)
-            for (int j = 0; j < 8; ++j)
-                sum[j] += a[k + j] * b[k + j];
+            for (int j = 0; j < 8; ++j) sum[j] += a[k + j] * b[k + j];
         return ((sum[0] + sum[1]) + (sum[2] + sum[3])) + ((sum[4] + sum[5]) + (sum[6] + sum[7]));
     }
 
     bool identity_;
     int out_rate_;
-    int half_ = 0;      // taps on each side of the position
-    int taps_ = 0;      // coefficients per row, a multiple of 8
-    int phases_ = 0;    // rows but the last, which is phase 1
-    std::vector<float> table_;  // (phases_ + 1) rows of taps_ coefficients
+    int half_ = 0;                       // taps on each side of the position
+    int taps_ = 0;                       // coefficients per row, a multiple of 8
+    int phases_ = 0;                     // rows but the last, which is phase 1
+    std::vector<float> table_;           // (phases_ + 1) rows of taps_ coefficients
     mutable std::vector<float> window_;  // interpolate()'s one channel, taps_ frames
 };
 

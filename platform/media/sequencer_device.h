@@ -31,8 +31,7 @@ public:
 
 protected:
     Stream& stream() override { return stream_; }
-    MCIERROR start_at(uint32_t from_ms, uint32_t to_ms) override
-    {
+    MCIERROR start_at(uint32_t from_ms, uint32_t to_ms) override {
         stream_.start(from_ms, to_ms);
         return 0;
     }

@@ -87,7 +87,7 @@ private:
 
     // The scheduler, as FluidSynth's player keeps it.
     size_t next_event_ = 0;
-    uint32_t sent_ = 0;  // events sent, for looking at interrupt_ now and then
+    uint32_t sent_ = 0;         // events sent, for looking at interrupt_ now and then
     int64_t synth_frames_ = 0;  // frames rendered since the synthesizer was made
     uint32_t cur_msec_ = 0;
     uint32_t start_msec_ = 0;

@@ -4,15 +4,12 @@
 
 namespace platform::media {
 
-MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t> to)
-{
+MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t> to) {
     uint32_t length = length_ms();
     uint32_t start = from.value_or(mode_ == Mode::Stopped ? position_ : position_ms());
     uint32_t end = to.value_or(length);
-    if (start > length || end > length || start > end)
-        return MCIERR_OUTOFRANGE;
-    if (MCIERROR error = engine_.attach(stream()))
-        return error;
+    if (start > length || end > length || start > end) return MCIERR_OUTOFRANGE;
+    if (MCIERROR error = engine_.attach(stream())) return error;
     MCIERROR error;
     {
         std::lock_guard lock(stream().mutex());
@@ -30,10 +27,8 @@ MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t
     return engine_.update();
 }
 
-MCIERROR StreamDevice::pause()
-{
-    if (mode_ != Mode::Playing)
-        return 0;
+MCIERROR StreamDevice::pause() {
+    if (mode_ != Mode::Playing) return 0;
     {
         std::lock_guard lock(stream().mutex());
         stream().set_running(false);
@@ -44,10 +39,8 @@ MCIERROR StreamDevice::pause()
     return 0;
 }
 
-MCIERROR StreamDevice::resume()
-{
-    if (mode_ != Mode::Paused)
-        return 0;
+MCIERROR StreamDevice::resume() {
+    if (mode_ != Mode::Paused) return 0;
     {
         std::lock_guard lock(stream().mutex());
         stream().set_running(true);
@@ -61,10 +54,8 @@ MCIERROR StreamDevice::resume()
     return 0;
 }
 
-void StreamDevice::halt()
-{
-    if (mode_ == Mode::Stopped)
-        return;
+void StreamDevice::halt() {
+    if (mode_ == Mode::Stopped) return;
     {
         std::lock_guard lock(stream().mutex());
         stream().set_running(false);
@@ -77,42 +68,37 @@ void StreamDevice::halt()
     mode_ = Mode::Stopped;
 }
 
-MCIERROR StreamDevice::stop()
-{
+MCIERROR StreamDevice::stop() {
     halt();
     return 0;
 }
 
-MCIERROR StreamDevice::seek(uint32_t ms)
-{
-    if (ms > length_ms())
-        return MCIERR_OUTOFRANGE;
+MCIERROR StreamDevice::seek(uint32_t ms) {
+    if (ms > length_ms()) return MCIERR_OUTOFRANGE;
     halt();
     position_ = ms;
     return 0;
 }
 
-uint32_t StreamDevice::position_ms()
-{
-    if (mode_ == Mode::Stopped)
-        return position_;
+uint32_t StreamDevice::position_ms() {
+    if (mode_ == Mode::Stopped) return position_;
     std::lock_guard lock(stream().mutex());
     return stream_position_ms();
 }
 
-DWORD StreamDevice::mode()
-{
+DWORD StreamDevice::mode() {
     switch (mode_) {
-    case Mode::Playing: return MCI_MODE_PLAY;
-    case Mode::Paused: return MCI_MODE_PAUSE;
-    default: return MCI_MODE_STOP;
+        case Mode::Playing:
+            return MCI_MODE_PLAY;
+        case Mode::Paused:
+            return MCI_MODE_PAUSE;
+        default:
+            return MCI_MODE_STOP;
     }
 }
 
-Device::Outcome StreamDevice::poll()
-{
-    if (mode_ != Mode::Playing || !stream().take_ended())
-        return Outcome::None;
+Device::Outcome StreamDevice::poll() {
+    if (mode_ != Mode::Playing || !stream().take_ended()) return Outcome::None;
     bool failed = stream().failed();
     {
         std::lock_guard lock(stream().mutex());

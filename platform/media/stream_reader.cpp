@@ -14,70 +14,58 @@ constexpr int64_t kMaxRingSamples = int64_t{1} << 20;
 
 }  // namespace
 
-StreamReader::StreamReader(WaveSource& source) : source_(source)
-{
-    int64_t frames = std::clamp<int64_t>(source.rate() * kRingSeconds / 2, kMinRingFrames,
-                                         kMaxRingSamples / source.channels());
+StreamReader::StreamReader(WaveSource& source) : source_(source) {
+    int64_t frames =
+        std::clamp<int64_t>(source.rate() * kRingSeconds / 2, kMinRingFrames, kMaxRingSamples / source.channels());
     ring_.allocate(std::bit_floor(static_cast<uint64_t>(frames)), source.channels());
     block_frames_ = ring_.capacity() / 4;
 }
 
-StreamReader::~StreamReader()
-{
-    if (!thread_.joinable())
-        return;
+StreamReader::~StreamReader() {
+    if (!thread_.joinable()) return;
     quit_.store(true);
     wake_.fetch_add(1);
     wake_.notify_one();
     thread_.join();
 }
 
-MCIERROR StreamReader::start(int64_t from, int64_t end)
-{
+MCIERROR StreamReader::start(int64_t from, int64_t end) {
     {
         std::lock_guard lock(read_mutex_);
         ring_.reset();
         next_ = from;
         end_ = end;
         set_state(source_.seek(from) ? State::Reading : State::Failed);
-        if (state_ == State::Reading)
-            read_block();
+        if (state_ == State::Reading) read_block();
     }
-    if (failed())
-        return MCIERR_FILE_UNREADABLE;
-    if (!thread_.joinable())
-        thread_ = std::thread([this] { run(); });
+    if (failed()) return MCIERR_FILE_UNREADABLE;
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     wake_.fetch_add(1, std::memory_order_release);
     wake_.notify_one();
     return 0;
 }
 
-void StreamReader::stop()
-{
+void StreamReader::stop() {
     std::lock_guard lock(read_mutex_);
     set_state(State::Done);
 }
 
-void StreamReader::consumed()
-{
+void StreamReader::consumed() {
     if (state_.load(std::memory_order_relaxed) == State::Reading && ring_.writable() >= block_frames_) {
         wake_.fetch_add(1, std::memory_order_release);
         wake_.notify_one();
     }
 }
 
-void StreamReader::wait_for_frames()
-{
+void StreamReader::wait_for_frames() {
     for (;;) {
         uint32_t seen = progress_.load(std::memory_order_acquire);
-        if (ring_.readable() > 0 || exhausted())
-            return;
+        if (ring_.readable() > 0 || exhausted()) return;
         progress_.wait(seen, std::memory_order_acquire);
     }
 }
 
-void StreamReader::run()
-{
+void StreamReader::run() {
     while (!quit_.load()) {
         uint32_t seen = wake_.load(std::memory_order_acquire);
         bool read = false;
@@ -88,20 +76,17 @@ void StreamReader::run()
                 read = true;
             }
         }
-        if (!read)
-            wake_.wait(seen, std::memory_order_acquire);
+        if (!read) wake_.wait(seen, std::memory_order_acquire);
     }
 }
 
 // Under read_mutex_.
-void StreamReader::read_block()
-{
+void StreamReader::read_block() {
     int64_t left = std::min(block_frames_, end_ - next_);
     while (left > 0) {
         int64_t n = left;
         float* span = ring_.write_span(n);
-        if (n == 0)
-            break;
+        if (n == 0) break;
         int64_t got = source_.read(span, n);
         if (got <= 0) {
             set_state(got < 0 ? State::Failed : State::Done);
@@ -111,14 +96,12 @@ void StreamReader::read_block()
         next_ += got;
         left -= got;
     }
-    if (next_ >= end_)
-        set_state(State::Done);
+    if (next_ >= end_) set_state(State::Done);
     progress_.fetch_add(1, std::memory_order_release);
     progress_.notify_all();
 }
 
-void StreamReader::set_state(State state)
-{
+void StreamReader::set_state(State state) {
     state_.store(state, std::memory_order_release);
     progress_.fetch_add(1, std::memory_order_release);
     progress_.notify_all();

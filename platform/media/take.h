@@ -57,10 +57,10 @@ private:
     mutable std::mutex mutex_;
     PieceList pieces_;
     std::optional<size_t> open_;
-    int64_t used_ = 0;          // frames of sound in the scratch file
-    int64_t reserved_ = 0;      // frames of room the scratch file has
-    int64_t journaled_ = 0;     // used_ when the journal was last written
-    int64_t synced_ = 0;        // used_ when the sound was last flushed to the disk
+    int64_t used_ = 0;       // frames of sound in the scratch file
+    int64_t reserved_ = 0;   // frames of room the scratch file has
+    int64_t journaled_ = 0;  // used_ when the journal was last written
+    int64_t synced_ = 0;     // used_ when the sound was last flushed to the disk
 };
 
 }  // namespace platform::media

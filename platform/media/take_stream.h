@@ -53,8 +53,8 @@ private:
     std::mutex fill_mutex_;         // the reader's state below
     int64_t from_ = 0;
     int64_t end_ = 0;
-    int64_t total_ = 0;             // output frames the range makes
-    int64_t made_ = 0;              // output frames put in the ring
+    int64_t total_ = 0;               // output frames the range makes
+    int64_t made_ = 0;                // output frames put in the ring
     std::atomic<int64_t> played_{0};  // output frames handed to the output
     std::vector<int16_t> read_;
     std::vector<float> source_block_;

@@ -4,8 +4,7 @@ namespace platform::media {
 
 TakeWriter::TakeWriter(host::AudioFormat recording) : recording_(recording) {}
 
-void TakeWriter::begin(Take& take)
-{
+void TakeWriter::begin(Take& take) {
     std::lock_guard lock(mutex_);
     take_ = &take;
     converter_.reset();
@@ -13,8 +12,7 @@ void TakeWriter::begin(Take& take)
     failed_ = false;
 }
 
-void TakeWriter::started(host::AudioFormat captured)
-{
+void TakeWriter::started(host::AudioFormat captured) {
     {
         std::lock_guard lock(mutex_);
         // A device that comes back in another format after a pause starts a
@@ -23,8 +21,7 @@ void TakeWriter::started(host::AudioFormat captured)
             converter_->finish(converted_);
             converter_.reset();
         }
-        if (!converter_)
-            converter_.emplace(captured, recording_);
+        if (!converter_) converter_.emplace(captured, recording_);
         captured_ = captured;
         seen_drops_ = 0;
         live_ = true;
@@ -33,32 +30,26 @@ void TakeWriter::started(host::AudioFormat captured)
     signal_.raise();
 }
 
-void TakeWriter::flush(bool end_of_piece)
-{
+void TakeWriter::flush(bool end_of_piece) {
     write_waiting();
     std::lock_guard lock(mutex_);
-    if (live_)
-        earlier_frames_ += static_cast<int64_t>(ring_.written()) / std::max(1, captured_.channels);
+    if (live_) earlier_frames_ += static_cast<int64_t>(ring_.written()) / std::max(1, captured_.channels);
     live_ = false;
     if (end_of_piece && converter_ && take_) {
         converter_->finish(converted_);
         converter_.reset();
-        if (!failed_ && take_->append(converted_.data(), converted_.size()) != 0)
-            problem_ = MCIERR_DISK_FULL;
+        if (!failed_ && take_->append(converted_.data(), converted_.size()) != 0) problem_ = MCIERR_DISK_FULL;
         converted_.clear();
     }
 }
 
-int64_t TakeWriter::captured_frames() const
-{
+int64_t TakeWriter::captured_frames() const {
     return earlier_frames_ + (live_ ? static_cast<int64_t>(ring_.written()) / std::max(1, captured_.channels) : 0);
 }
 
-void TakeWriter::write_waiting()
-{
+void TakeWriter::write_waiting() {
     std::lock_guard lock(mutex_);
-    if (!converter_ || !take_)
-        return;
+    if (!converter_ || !take_) return;
     drained_.clear();
     ring_.drain(drained_);
     if (size_t drops = ring_.dropped(); drops > seen_drops_) {

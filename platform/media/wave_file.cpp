@@ -14,14 +14,12 @@ namespace platform::media {
 
 namespace {
 
-int16_t to_pcm16(float x)
-{
+int16_t to_pcm16(float x) {
     long v = std::lrint(static_cast<double>(x) * 32768.0);
     return static_cast<int16_t>(std::clamp<long>(v, -32768, 32767));
 }
 
-MCIERROR write_error(int error)
-{
+MCIERROR write_error(int error) {
     return (error == ENOSPC || error == EFBIG || error == EDQUOT) ? MCIERR_DISK_FULL : MCIERR_CANNOT_WRITE_FILE;
 }
 
@@ -30,11 +28,9 @@ constexpr int64_t kSaveBlockFrames = 1 << 19;
 // Writes the whole sound to path through libsndfile, flushed to the disk; 0 or
 // the code of the failure.
 MCIERROR write_all(int rate, int channels, int64_t frames, const WaveFile::Pcm16Source& source,
-                   const std::string& path)
-{
+                   const std::string& path) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return write_error(errno);
+    if (fd < 0) return write_error(errno);
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
@@ -51,34 +47,26 @@ MCIERROR write_all(int rate, int channels, int64_t frames, const WaveFile::Pcm16
             error = errno ? errno : EIO;
     }
     // The header is finished when the file closes.
-    if (sf && sf_close(sf) != 0 && !error)
-        error = errno ? errno : EIO;
-    if (!error && fsync(fd) != 0)
-        error = errno;
-    if (close(fd) != 0 && !error)
-        error = errno;
+    if (sf && sf_close(sf) != 0 && !error) error = errno ? errno : EIO;
+    if (!error && fsync(fd) != 0) error = errno;
+    if (close(fd) != 0 && !error) error = errno;
     return error ? write_error(error) : 0;
 }
 
 }  // namespace
 
-
 MCIERROR WaveFile::save_pcm16(int rate, int channels, int64_t frames, const Pcm16Source& source,
-                              const std::string& host_path)
-{
+                              const std::string& host_path) {
     // Written beside the target and renamed over it, so a failed save never
     // leaves a damaged file where the name was.
     std::string temporary = host_path + ".part";
     MCIERROR result = write_all(rate, channels, frames, source, temporary);
-    if (result == 0 && std::rename(temporary.c_str(), host_path.c_str()) != 0)
-        result = write_error(errno);
-    if (result != 0)
-        std::remove(temporary.c_str());
+    if (result == 0 && std::rename(temporary.c_str(), host_path.c_str()) != 0) result = write_error(errno);
+    if (result != 0) std::remove(temporary.c_str());
     return result;
 }
 
-MCIERROR WaveFile::save_pcm16(const WaveData& data, const std::string& host_path)
-{
+MCIERROR WaveFile::save_pcm16(const WaveData& data, const std::string& host_path) {
     auto source = [&data](int64_t from, size_t count, int16_t* out) {
         const float* in = data.samples.data() + from * data.channels;
         std::transform(in, in + count * data.channels, out, to_pcm16);

@@ -51,8 +51,8 @@ private:
     int channels_ = 1;
     int out_rate_ = 44100;
     int out_channels_ = 2;
-    int64_t index_ = 0;     // source frame
-    int64_t phase_ = 0;     // fraction of a source frame, in 1/out_rate_ units
+    int64_t index_ = 0;  // source frame
+    int64_t phase_ = 0;  // fraction of a source frame, in 1/out_rate_ units
     int64_t end_ = 0;
     // The resampler's window: channels_ rows of window_frames_ frames, the first
     // being source frame window_start_; window_length_ frames are filled.

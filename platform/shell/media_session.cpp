@@ -34,9 +34,7 @@ void MediaSession::attach(HWND hwnd, const MEDIASESSION& ids) {
 
 void MediaSession::open_at_start(std::vector<std::string> host_paths) { start_files_ = std::move(host_paths); }
 
-HWND MediaSession::window() const {
-    return hwnd_ && IsWindow(hwnd_) && GetDlgItem(hwnd_, ids_.idStatus) ? hwnd_ : 0;
-}
+HWND MediaSession::window() const { return hwnd_ && IsWindow(hwnd_) && GetDlgItem(hwnd_, ids_.idStatus) ? hwnd_ : 0; }
 
 // A modal dialog disables the window: the person at the screen can do nothing
 // there either, and a command arriving in the middle of one would be out of turn.
@@ -190,10 +188,17 @@ void MediaSession::quit() { command(ids_.idExit); }
 
 bool MediaSession::media_key(WPARAM vk) {
     switch (vk) {
-    case VK_MEDIA_PLAY_PAUSE: post_command(toggle_id()); return true;
-    case VK_MEDIA_STOP: post_command(ids_.idStop); return true;
-    case VK_MEDIA_NEXT_TRACK: post_command(ids_.idNext); return true;
-    default: return false;
+        case VK_MEDIA_PLAY_PAUSE:
+            post_command(toggle_id());
+            return true;
+        case VK_MEDIA_STOP:
+            post_command(ids_.idStop);
+            return true;
+        case VK_MEDIA_NEXT_TRACK:
+            post_command(ids_.idNext);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -230,7 +235,8 @@ unsigned MediaSession::changes() {
 bool MediaSession::jumped(const Snapshot& now) const {
     constexpr int64_t kTolerance_ms = 500;
     if (now.track_id.empty() || now.track_id != last_.track_id) return false;
-    const int64_t elapsed = last_.playback == Playback::Playing ? static_cast<int64_t>(now.taken_ms - last_.taken_ms) : 0;
+    const int64_t elapsed =
+        last_.playback == Playback::Playing ? static_cast<int64_t>(now.taken_ms - last_.taken_ms) : 0;
     const int64_t expected = static_cast<int64_t>(last_.position_ms) + elapsed;
     return std::abs(static_cast<int64_t>(now.position_ms) - expected) > kTolerance_ms;
 }

@@ -179,7 +179,9 @@ TEST_F(BrowserItemsTest, TheFocusRectangleComesAndGoesWithTheFocus) {
     const auto focused = rows();
     EXPECT_NE(focused, unfocused);
     // The rectangle is drawn on the item's edges, not inside it.
-    const auto edge = [&](const std::vector<uint32_t>& v, int x, int y) { return v[static_cast<size_t>(y * (r.right - r.left) + x)]; };
+    const auto edge = [&](const std::vector<uint32_t>& v, int x, int y) {
+        return v[static_cast<size_t>(y * (r.right - r.left) + x)];
+    };
     int changedInside = 0, changedTop = 0;
     for (int y = 0; y < r.bottom - r.top; ++y)
         for (int x = 0; x < r.right - r.left; ++x) {
@@ -209,8 +211,15 @@ TEST_F(BrowserItemsTest, NoItemDrawsNothing) {
     RECT all{0, 0, 40, 20};
     FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     for (int id : {IDC_DIRS, IDC_DRIVES}) {
-        DRAWITEMSTRUCT d{id == IDC_DRIVES ? ODT_COMBOBOX : ODT_LISTBOX, static_cast<UINT>(id), -1,
-                         ODA_DRAWENTIRE | ODA_FOCUS, ODS_FOCUS, s.item(id), dc, all, 0};
+        DRAWITEMSTRUCT d{id == IDC_DRIVES ? ODT_COMBOBOX : ODT_LISTBOX,
+                         static_cast<UINT>(id),
+                         -1,
+                         ODA_DRAWENTIRE | ODA_FOCUS,
+                         ODS_FOCUS,
+                         s.item(id),
+                         dc,
+                         all,
+                         0};
         EXPECT_EQ(SendMessage(hwndMain, WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&d)), 1);
     }
     int changed = 0;
@@ -245,7 +254,8 @@ TEST_F(BrowserItemsTest, TransparentDrawingShowsTheBackgroundThroughTheBlue) {
             for (int x = 0; x < 24; ++x) {
                 const bool inside = x >= 4 && x < 20 && y >= 5 && y < 21;
                 COLORREF expected = RGB(128, 128, 128);
-                if (inside) expected = picture.at(x - 4, y - 5) == kTransparentColour ? background : picture.at(x - 4, y - 5);
+                if (inside)
+                    expected = picture.at(x - 4, y - 5) == kTransparentColour ? background : picture.at(x - 4, y - 5);
                 wrong += GetPixel(dc, x, y) != expected;
             }
         EXPECT_EQ(wrong, 0);
@@ -266,7 +276,8 @@ class DriveItemsTest : public ::testing::Test {
 protected:
     DriveItemsTest()
         : s("A={tmp}:removable;D={tmp}:fixed:ELEVENCHARS;E={tmp}:cdrom;F={tmp}:ramdisk:RAMDRIVE;G={tmp}:remote::\\\\"
-            "SERVER\\" + std::string(54, 'N')) {}
+            "SERVER\\" +
+            std::string(54, 'N')) {}
     SonatineSession s;
 };
 

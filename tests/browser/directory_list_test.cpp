@@ -55,10 +55,12 @@ TEST_F(DirectoryListTest, ARootShowsItselfAndItsSubdirectories) {
 
 TEST_F(DirectoryListTest, ThreeLevelsDownShowsThePathAsATreeScrolledToTheParent) {
     std::vector<std::string> dirs;
-    for (const char* sub : {"s1", "s2", "s3", "s4", "s5", "s6"}) dirs.push_back(std::string("music\\midi\\old\\") + sub);
+    for (const char* sub : {"s1", "s2", "s3", "s4", "s5", "s6"})
+        dirs.push_back(std::string("music\\midi\\old\\") + sub);
     start_in("C:\\MUSIC\\MIDI\\OLD", dirs);
 
-    std::vector<DirItem> expected = {{"c:\\", 0, kAbove}, {"music", 1, kAbove}, {"midi", 2, kAbove}, {"old", 3, kCurrent}};
+    std::vector<DirItem> expected = {
+        {"c:\\", 0, kAbove}, {"music", 1, kAbove}, {"midi", 2, kAbove}, {"old", 3, kCurrent}};
     for (const char* sub : {"s1", "s2", "s3", "s4", "s5", "s6"}) expected.push_back({sub, 4, kSub});
     EXPECT_EQ(DirectoryItems(s), expected);  // the listing's parent entry never shows
     EXPECT_EQ(s.h.window_text(s.item(IDC_DIRS)), "c:\\music\\midi\\old");
@@ -126,7 +128,7 @@ TEST_F(DirectoryListTest, ADirectoryRemovedMeanwhileLeavesTheListAsItWas) {
     double_click(2);
     EXPECT_EQ(CurrentDirectory(), "C:\\MUSIC");
     EXPECT_EQ(DirectoryItems(s), before);
-    EXPECT_STREQ(currentDir, "gone");  // the text tried, until the next rebuild
+    EXPECT_STREQ(currentDir, "gone");               // the text tried, until the next rebuild
     EXPECT_EQ(s.text(IDC_DIRECTORY), "c:\\music");  // written again by the listing
     EXPECT_EQ(s.list_items(IDC_FILES), (Names{"a.wav"}));
     EXPECT_TRUE(s.h.beeps().empty());

@@ -34,7 +34,8 @@ class DriveListTest : public ::testing::Test {
 protected:
     DriveListTest()
         : s("A={tmp}:removable;D={tmp}:fixed:ELEVENCHARS;E={tmp}:cdrom:DISC;F={tmp}:ramdisk:RAMDRIVE;"
-            "G={tmp}:remote::" + kNetName + ";H={tmp}:fixed") {}
+            "G={tmp}:remote::" +
+            kNetName + ";H={tmp}:fixed") {}
 
     std::filesystem::path root(int n) const { return s.drives.c().parent_path() / ("d" + std::to_string(n)); }
     HWND combo() const { return s.item(IDC_DRIVES); }
@@ -71,8 +72,8 @@ TEST_F(DriveListTest, ListsEveryDriveWithItsKindAndText) {
     std::string net = kNetName;
     for (char& c : net) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::vector<DriveItem> expected = {
-        {"a:  ", 0, kDriveRemovable},          {"c:  testdisk", 2, kDriveFixed}, {"d:  elevenchars", 3, kDriveFixed},
-        {"e:  ", 4, kDriveCdrom},              {"f:  ramdrive", 5, kDriveRamDisk}, {"g:  " + net, 6, kDriveRemote},
+        {"a:  ", 0, kDriveRemovable}, {"c:  testdisk", 2, kDriveFixed},   {"d:  elevenchars", 3, kDriveFixed},
+        {"e:  ", 4, kDriveCdrom},     {"f:  ramdrive", 5, kDriveRamDisk}, {"g:  " + net, 6, kDriveRemote},
         {"h:  ", 7, kDriveFixed},
     };
     EXPECT_EQ(items(), expected);
@@ -94,7 +95,8 @@ TEST(DriveKind, ComesFromTheDriveTypeTheCdromExtensionsAndTheBootSector) {
         BYTE fats;
         BOOL ramDisk;
     };
-    for (const Sector& c : {Sector{0xF8, 1, TRUE}, Sector{0xF8, 2, FALSE}, Sector{0xF0, 1, FALSE}, Sector{0xF9, 1, FALSE}}) {
+    for (const Sector& c :
+         {Sector{0xF8, 1, TRUE}, Sector{0xF8, 2, FALSE}, Sector{0xF0, 1, FALSE}, Sector{0xF9, 1, FALSE}}) {
         BYTE sector[512] = {};
         sector[21] = c.media;
         sector[16] = c.fats;
@@ -104,7 +106,8 @@ TEST(DriveKind, ComesFromTheDriveTypeTheCdromExtensionsAndTheBootSector) {
 
 TEST_F(DriveListTest, ChoosingADriveBrowsesItFromTheTopOfItsList) {
     // D: remembers a directory with more subdirectories than fit.
-    for (const char* sub : {"s1", "s2", "s3", "s4", "s5", "s6"}) std::filesystem::create_directories(root(1) / "deep" / "er" / sub);
+    for (const char* sub : {"s1", "s2", "s3", "s4", "s5", "s6"})
+        std::filesystem::create_directories(root(1) / "deep" / "er" / sub);
     std::ofstream(root(1) / "deep" / "er" / "tune.mid") << "x";
     ASSERT_EQ(dos_chdir("D:\\DEEP\\ER"), 0);
     s.start();

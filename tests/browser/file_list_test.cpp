@@ -101,13 +101,13 @@ TEST_F(FileListTest, SelectingNamesTheFileAndDoubleClickingQueuesItWithOneBacksl
 // One typed text, from a starting directory, and everything a person then sees.
 struct Typed {
     const char* name;
-    const char* startIn;   // made current before typing
+    const char* startIn;  // made current before typing
     const char* typed;
     const char* directory;  // current drive and directory afterwards
     const char* field;      // the Filename field afterwards
     const char* spec;       // fileSpec afterwards
     Names listed;
-    const char* dirItem;    // the Directories list's current directory
+    const char* dirItem;  // the Directories list's current directory
     Names queued;
     size_t beeps;
 };
@@ -132,7 +132,8 @@ TEST_P(TypedTextTest, QueueActsOnWhatWasTyped) {
     EXPECT_EQ(fileTypeFilter, 3);
     // Typed drives never move the Drives selection.
     char combo[80] = "";
-    SendMessage(s.item(IDC_DRIVES), CB_GETLBTEXT, static_cast<WPARAM>(SendMessage(s.item(IDC_DRIVES), CB_GETCURSEL, 0, 0)),
+    SendMessage(s.item(IDC_DRIVES), CB_GETLBTEXT,
+                static_cast<WPARAM>(SendMessage(s.item(IDC_DRIVES), CB_GETCURSEL, 0, 0)),
                 reinterpret_cast<LPARAM>(combo));
     EXPECT_STREQ(combo, comboBefore);
 }
@@ -145,11 +146,27 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, TypedTextTest,
     ::testing::Values(
         Typed{"Pattern", "C:\\", "*.txt", "C:\\", "*.txt", "*.txt", {"notes.txt"}, "c:\\", {}, 0},
-        Typed{"PathAndPattern", "C:\\", "c:\\music\\*.mid", "C:\\MUSIC", "c:\\music\\*.mid", "c:\\music\\*.mid",
-              {"tune.mid"}, "music", {}, 0},
+        Typed{"PathAndPattern",
+              "C:\\",
+              "c:\\music\\*.mid",
+              "C:\\MUSIC",
+              "c:\\music\\*.mid",
+              "c:\\music\\*.mid",
+              {"tune.mid"},
+              "music",
+              {},
+              0},
         Typed{"TwoPatterns", "C:\\", "*.wav, *.mid", "C:\\", kBoth, kBoth, kRootFiles, "c:\\", {}, 0},
-        Typed{"PatternInMissingDirectory", "C:\\", "c:\\gone\\*.wav", "C:\\", "c:\\gone\\*.wav", kBoth, kRootFiles,
-              "c:\\", {}, 1},
+        Typed{"PatternInMissingDirectory",
+              "C:\\",
+              "c:\\gone\\*.wav",
+              "C:\\",
+              "c:\\gone\\*.wav",
+              kBoth,
+              kRootFiles,
+              "c:\\",
+              {},
+              1},
         Typed{"Subdirectory", "C:\\", "music", "C:\\MUSIC", kBoth, kBoth, kMusicFiles, "music", {}, 0},
         Typed{"SubdirectoryTwoDown", "C:\\", "music\\old", "C:\\MUSIC\\OLD", kBoth, kBoth, {"past.rmi"}, "old", {}, 0},
         Typed{"Parent", "music", "..", "C:\\", kBoth, kBoth, kRootFiles, "c:\\", {}, 0},
@@ -157,21 +174,69 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{"DriveRoot", "C:\\", "d:\\", "D:\\", kBoth, kBoth, {"top.mid"}, "d:\\", {}, 0},
         Typed{"EmptyField", "music", "", "C:\\", kBoth, kBoth, kRootFiles, "c:\\", {}, 0},
         Typed{"FileName", "C:\\", "drum.wav", "C:\\", "drum.wav", kBoth, kRootFiles, "c:\\", {"c:\\drum.wav"}, 0},
-        Typed{"FileInSubdirectory", "music", "song.wav", "C:\\MUSIC", "song.wav", kBoth, kMusicFiles, "music",
-              {"c:\\music\\song.wav"}, 0},
+        Typed{"FileInSubdirectory",
+              "music",
+              "song.wav",
+              "C:\\MUSIC",
+              "song.wav",
+              kBoth,
+              kMusicFiles,
+              "music",
+              {"c:\\music\\song.wav"},
+              0},
         // Whether it exists is the player's business.
-        Typed{"MissingFile", "C:\\", "nothing.wav", "C:\\", "nothing.wav", kBoth, kRootFiles, "c:\\",
-              {"c:\\nothing.wav"}, 0},
+        Typed{"MissingFile",
+              "C:\\",
+              "nothing.wav",
+              "C:\\",
+              "nothing.wav",
+              kBoth,
+              kRootFiles,
+              "c:\\",
+              {"c:\\nothing.wav"},
+              0},
         // A file named with its drive, or from the root, is queued where it is.
-        Typed{"FileWithItsDrive", "music", "c:\\drum.wav", "C:\\MUSIC", "c:\\drum.wav", kBoth, kMusicFiles, "music",
-              {"c:\\drum.wav"}, 0},
-        Typed{"FileFromTheRoot", "music", "\\drum.wav", "C:\\MUSIC", "\\drum.wav", kBoth, kMusicFiles, "music",
-              {"c:\\drum.wav"}, 0},
+        Typed{"FileWithItsDrive",
+              "music",
+              "c:\\drum.wav",
+              "C:\\MUSIC",
+              "c:\\drum.wav",
+              kBoth,
+              kMusicFiles,
+              "music",
+              {"c:\\drum.wav"},
+              0},
+        Typed{"FileFromTheRoot",
+              "music",
+              "\\drum.wav",
+              "C:\\MUSIC",
+              "\\drum.wav",
+              kBoth,
+              kMusicFiles,
+              "music",
+              {"c:\\drum.wav"},
+              0},
         // A file named with its drive alone is queued in full, from that drive's current directory.
-        Typed{"FileOfAnotherDrivesDirectory", "C:\\", "d:deep.wav", "C:\\", "d:deep.wav", kBoth, kRootFiles, "c:\\",
-              {"d:\\sub\\deep.wav"}, 0},
-        Typed{"FileOfTheCurrentDrivesDirectory", "music", "C:drum.wav", "C:\\MUSIC", "C:drum.wav", kBoth, kMusicFiles,
-              "music", {"c:\\music\\drum.wav"}, 0},
+        Typed{"FileOfAnotherDrivesDirectory",
+              "C:\\",
+              "d:deep.wav",
+              "C:\\",
+              "d:deep.wav",
+              kBoth,
+              kRootFiles,
+              "c:\\",
+              {"d:\\sub\\deep.wav"},
+              0},
+        Typed{"FileOfTheCurrentDrivesDirectory",
+              "music",
+              "C:drum.wav",
+              "C:\\MUSIC",
+              "C:drum.wav",
+              kBoth,
+              kMusicFiles,
+              "music",
+              {"c:\\music\\drum.wav"},
+              0},
         Typed{"FileOfAMissingDrive", "C:\\", "q:x.wav", "C:\\", "q:x.wav", kBoth, kRootFiles, "c:\\", {}, 1}),
     [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
@@ -219,7 +284,7 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     for (char c = 'a'; c < 'h'; ++c) TypeAndQueue(s, std::string(8, c));
     ASSERT_EQ(CurrentDirectory().size(), 65u);
     ASSERT_TRUE(queue().empty());
-    TypeAndQueue(s, "12345678.wav");  // 65 + 1 + 12 = 78: fits
+    TypeAndQueue(s, "12345678.wav");       // 65 + 1 + 12 = 78: fits
     TypeAndQueue(s, "1234567890123.wav");  // 83: refused
     EXPECT_EQ(queue(), (Names{deep + "\\12345678.wav"}));
     EXPECT_EQ(s.h.beeps().size(), 3u);

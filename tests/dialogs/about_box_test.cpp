@@ -61,10 +61,18 @@ TEST_F(AboutBox, EndsThroughOkEnterOrCloseButNotEscape) {
             HWND box = h.top_window();
             stillOpen = IsWindowVisible(box) ? box : 0;
             switch (end) {
-            case End::ok: h.press_button(box, IDOK); break;
-            case End::enter: h.key(VK_RETURN); break;
-            case End::systemMenuClose: OpenSystemMenu(h); break;
-            case End::desktopClose: h.close_window(box); break;
+                case End::ok:
+                    h.press_button(box, IDOK);
+                    break;
+                case End::enter:
+                    h.key(VK_RETURN);
+                    break;
+                case End::systemMenuClose:
+                    OpenSystemMenu(h);
+                    break;
+                case End::desktopClose:
+                    h.close_window(box);
+                    break;
             }
         });
         if (end == End::systemMenuClose) h.respond([](Harness& h) { h.type("c"); });

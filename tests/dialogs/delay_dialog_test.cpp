@@ -44,7 +44,7 @@ TEST_F(DelayDialog, OkSetsTheNumberTypedAndAnythingElseAsNoDelay) {
         const char* typed;
         WORD delay;
     };
-    const Case cases[] = {{"5", 5},  {"65535", 65535}, {"", 0},     {"abc", 0},
+    const Case cases[] = {{"5", 5},  {"65535", 65535}, {"", 0},    {"abc", 0},
                           {"-3", 0}, {"65536", 0},     {"12x", 0}, {"0", 0}};
     for (bool byEnter : {false, true}) {
         for (const Case& c : cases) {
@@ -53,8 +53,10 @@ TEST_F(DelayDialog, OkSetsTheNumberTypedAndAnythingElseAsNoDelay) {
             h.respond([&](Harness& h) {
                 HWND dialog = h.top_window();
                 ReplaceText(h, c.typed);
-                if (byEnter) h.key(VK_RETURN);
-                else h.press_button(dialog, IDOK);
+                if (byEnter)
+                    h.key(VK_RETURN);
+                else
+                    h.press_button(dialog, IDOK);
             });
             s.command(IDM_DELAY);
             EXPECT_EQ(delaySeconds, c.delay);
@@ -71,10 +73,18 @@ TEST_F(DelayDialog, CancelEscapeAndCloseLeaveTheDelay) {
             HWND dialog = h.top_window();
             ReplaceText(h, "5");
             switch (leave) {
-            case Leave::cancel: h.press_button(dialog, IDCANCEL); break;
-            case Leave::escape: h.key(VK_ESCAPE); break;
-            case Leave::systemMenuClose: OpenSystemMenu(h); break;
-            case Leave::desktopClose: h.close_window(dialog); break;
+                case Leave::cancel:
+                    h.press_button(dialog, IDCANCEL);
+                    break;
+                case Leave::escape:
+                    h.key(VK_ESCAPE);
+                    break;
+                case Leave::systemMenuClose:
+                    OpenSystemMenu(h);
+                    break;
+                case Leave::desktopClose:
+                    h.close_window(dialog);
+                    break;
             }
         });
         if (leave == Leave::systemMenuClose) h.respond([](Harness& h) { h.type("c"); });

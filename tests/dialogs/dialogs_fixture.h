@@ -19,8 +19,10 @@ namespace dialogs_test {
 inline void ReplaceText(platform::harness::Harness& h, const std::string& text) {
     h.key(VK_HOME);
     h.key(VK_END, platform::host::kModShift);
-    if (text.empty()) h.key(VK_DELETE);
-    else h.type(text);
+    if (text.empty())
+        h.key(VK_DELETE);
+    else
+        h.type(text);
 }
 
 // Alt+Space, as a person opens the system menu of the active window.

@@ -68,7 +68,10 @@ TEST_F(BetweenFiles, PlayEndsThePauseAndStartsAsUsual) {
         SCOPED_TRACE(fromMenu ? "menu" : "button");
         PlayFirstToItsEnd();
         h.advance(500);
-        if (fromMenu) ChoosePlayStop(); else Press(IDC_PLAY);
+        if (fromMenu)
+            ChoosePlayStop();
+        else
+            Press(IDC_PLAY);
         EXPECT_EQ(delayTimerActive, 0);
         EXPECT_EQ(Caption(), "Sonatine - ONE.WAV");
         EXPECT_EQ(Status(), "Playing");
@@ -87,8 +90,9 @@ TEST_F(BetweenFiles, PlayEndsThePauseAndStartsAsUsual) {
 TEST_F(BetweenFiles, PlayAfterClearEndsTheQueueWithTheBox) {
     PlayFirstToItsEnd();
     Press(IDC_CLEAR);
-    ExpectBox("Play Error", "No files have been queued.  Choose a file from the list of audio files and press the "
-                            "\"Queue\" button.");
+    ExpectBox("Play Error",
+              "No files have been queued.  Choose a file from the list of audio files and press the "
+              "\"Queue\" button.");
     Press(IDC_PLAY);
     EXPECT_EQ(delayTimerActive, 0);
     EXPECT_EQ(Status(), "Stopped");

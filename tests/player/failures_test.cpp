@@ -48,47 +48,59 @@ protected:
     void Take(Case::Step step) {
         using Step = Case::Step;
         switch (step) {
-        case Step::Play: Press(IDC_PLAY); break;
-        case Step::Pause: Press(IDC_PLAY), Press(IDC_PAUSE); break;
-        case Step::PauseResume: Press(IDC_PLAY), Press(IDC_PAUSE), Press(IDC_PAUSE); break;
-        case Step::Stop: Press(IDC_PLAY), Press(IDC_STOP); break;
-        case Step::PageDown: Press(IDC_PLAY), h.advance(250), PageDown(); break;
-        case Step::Tick: Press(IDC_PLAY), h.advance(250); break;
+            case Step::Play:
+                Press(IDC_PLAY);
+                break;
+            case Step::Pause:
+                Press(IDC_PLAY), Press(IDC_PAUSE);
+                break;
+            case Step::PauseResume:
+                Press(IDC_PLAY), Press(IDC_PAUSE), Press(IDC_PAUSE);
+                break;
+            case Step::Stop:
+                Press(IDC_PLAY), Press(IDC_STOP);
+                break;
+            case Step::PageDown:
+                Press(IDC_PLAY), h.advance(250), PageDown();
+                break;
+            case Step::Tick:
+                Press(IDC_PLAY), h.advance(250);
+                break;
         }
     }
 
     void ExpectState(After after) {
         switch (after) {
-        case After::Playing:
-            EXPECT_NE(deviceId, 0u);
-            EXPECT_EQ(playing, 1);
-            EXPECT_EQ(paused, 0);
-            EXPECT_EQ(Status(), "Playing");
-            EXPECT_EQ(Caption(), "Sonatine - ONE.WAV");
-            EXPECT_EQ(MenuText(IDM_PLAY), "&Stop");
-            EXPECT_EQ(MenuText(IDM_PAUSE), "P&ause");
-            EXPECT_FALSE(MenuGrayed(IDM_PAUSE));
-            EXPECT_EQ(OpenDevices(), 1u);
-            break;
-        case After::Paused:
-            EXPECT_NE(deviceId, 0u);
-            EXPECT_EQ(playing, 1);
-            EXPECT_EQ(paused, 1);
-            EXPECT_EQ(Status(), "Paused");
-            EXPECT_EQ(MenuText(IDM_PAUSE), "&Resume");
-            EXPECT_EQ(OpenDevices(), 1u);
-            break;
-        case After::Idle:
-        case After::Halted:
-            EXPECT_EQ(playing, 0);
-            EXPECT_EQ(paused, 0);
-            EXPECT_EQ(positionTimerActive, 0);
-            EXPECT_EQ(Status(), "Stopped");
-            EXPECT_EQ(Caption(), "Sonatine");
-            EXPECT_EQ(MenuText(IDM_PLAY), "&Play");
-            EXPECT_TRUE(MenuGrayed(IDM_PAUSE));
-            EXPECT_EQ(Selection(), after == After::Halted ? 0 : -1);
-            break;
+            case After::Playing:
+                EXPECT_NE(deviceId, 0u);
+                EXPECT_EQ(playing, 1);
+                EXPECT_EQ(paused, 0);
+                EXPECT_EQ(Status(), "Playing");
+                EXPECT_EQ(Caption(), "Sonatine - ONE.WAV");
+                EXPECT_EQ(MenuText(IDM_PLAY), "&Stop");
+                EXPECT_EQ(MenuText(IDM_PAUSE), "P&ause");
+                EXPECT_FALSE(MenuGrayed(IDM_PAUSE));
+                EXPECT_EQ(OpenDevices(), 1u);
+                break;
+            case After::Paused:
+                EXPECT_NE(deviceId, 0u);
+                EXPECT_EQ(playing, 1);
+                EXPECT_EQ(paused, 1);
+                EXPECT_EQ(Status(), "Paused");
+                EXPECT_EQ(MenuText(IDM_PAUSE), "&Resume");
+                EXPECT_EQ(OpenDevices(), 1u);
+                break;
+            case After::Idle:
+            case After::Halted:
+                EXPECT_EQ(playing, 0);
+                EXPECT_EQ(paused, 0);
+                EXPECT_EQ(positionTimerActive, 0);
+                EXPECT_EQ(Status(), "Stopped");
+                EXPECT_EQ(Caption(), "Sonatine");
+                EXPECT_EQ(MenuText(IDM_PLAY), "&Play");
+                EXPECT_TRUE(MenuGrayed(IDM_PAUSE));
+                EXPECT_EQ(Selection(), after == After::Halted ? 0 : -1);
+                break;
         }
     }
 };

@@ -74,9 +74,8 @@ TEST_F(Position, TheScaleKeepsTheRangeBelow32000) {
         int range;
         const char* lengthText;
     } cases[] = {
-        {31999, 1, 31999, "32.00 sec."},   {32000, 2, 16000, "32.00 sec."},  {45000, 2, 22500, "45.00 sec."},
-        {63999, 2, 31999, "64.00 sec."},   {180000, 6, 30000, "180.00 sec."},
-        {3600000, 113, 31858, "3600.00 sec."},
+        {31999, 1, 31999, "32.00 sec."}, {32000, 2, 16000, "32.00 sec."},   {45000, 2, 22500, "45.00 sec."},
+        {63999, 2, 31999, "64.00 sec."}, {180000, 6, 30000, "180.00 sec."}, {3600000, 113, 31858, "3600.00 sec."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lengthMs);
@@ -136,7 +135,9 @@ TEST_F(Position, LineAndPageStepsMoveByTheirUnits) {
     const struct {
         ScrollPart part;
         int units;
-    } cases[] = {{ScrollPart::LineDown, 100}, {ScrollPart::PageDown, 1000}, {ScrollPart::PageUp, -1000},
+    } cases[] = {{ScrollPart::LineDown, 100},
+                 {ScrollPart::PageDown, 1000},
+                 {ScrollPart::PageUp, -1000},
                  {ScrollPart::LineUp, -100}};
     // 45 s: two milliseconds a unit, so a line is 200 ms and a page 2 s.
     PlayPastTheFirstTick({Midi("long.mid", 45000, 100)});

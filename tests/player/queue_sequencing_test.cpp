@@ -13,9 +13,7 @@ constexpr const char* kNoQueueText =
 class QueueSequencing : public PlayerTest {
 protected:
     // Three short entries with their captions.
-    void QueueThree() {
-        Queue({Wave("first.wav", 200), Wave("second.wav", 200), Midi("third.mid", 200, 100)});
-    }
+    void QueueThree() { Queue({Wave("first.wav", 200), Wave("second.wav", 200), Midi("third.mid", 200, 100)}); }
     bool Started(LONG index) const { return playing && queueIndex == index; }
 
     void ExpectPlayingEntry(LONG index, const std::string& caption) {
@@ -103,7 +101,7 @@ TEST_F(QueueSequencing, RandomPlayPicksFromTheProgramsGenerator) {
     QueueThree();
     Check(IDC_RANDOM);
     delaySeconds = 1;  // a second with no device open between entries
-    SelectEntry(1);  // the selection does not matter
+    SelectEntry(1);    // the selection does not matter
     dos_srand(4321);
     std::vector<LONG> expected;
     for (int i = 0; i < 4; ++i) expected.push_back(dos_rand() % 3);
@@ -225,10 +223,16 @@ TEST_F(QueueSequencing, StopFromTheButtonAndFromTheMenu) {
     for (bool fromMenu : {false, true}) {
         SCOPED_TRACE(fromMenu ? "menu" : "button");
         SelectEntry(1);
-        if (fromMenu) ChoosePlayStop(); else Press(IDC_PLAY);
+        if (fromMenu)
+            ChoosePlayStop();
+        else
+            Press(IDC_PLAY);
         ExpectPlayingEntry(1, "Sonatine - TWO.WAV");
         h.advance(600);
-        if (fromMenu) ChoosePlayStop(); else Press(IDC_STOP);
+        if (fromMenu)
+            ChoosePlayStop();
+        else
+            Press(IDC_STOP);
         ExpectIdle();
         EXPECT_EQ(queueIndex, 1);
         h.advance(3000);
@@ -242,7 +246,10 @@ TEST_F(QueueSequencing, PauseAndResumeFromTheButtonAndTheMenu) {
     h.advance(500);
     for (bool fromMenu : {false, true}) {
         SCOPED_TRACE(fromMenu ? "menu" : "button");
-        if (fromMenu) ChoosePauseResume(); else Press(IDC_PAUSE);
+        if (fromMenu)
+            ChoosePauseResume();
+        else
+            Press(IDC_PAUSE);
         EXPECT_EQ(paused, 1);
         EXPECT_EQ(playing, 1);
         EXPECT_EQ(Status(), "Paused");
@@ -251,7 +258,10 @@ TEST_F(QueueSequencing, PauseAndResumeFromTheButtonAndTheMenu) {
         const DWORD at = DevicePosition();
         h.advance(1000);
         EXPECT_EQ(DevicePosition(), at) << "a paused device stays where it is";
-        if (fromMenu) ChoosePauseResume(); else Press(IDC_PAUSE);
+        if (fromMenu)
+            ChoosePauseResume();
+        else
+            Press(IDC_PAUSE);
         EXPECT_EQ(paused, 0);
         EXPECT_EQ(Status(), "Playing");
         EXPECT_EQ(MenuText(IDM_PAUSE), "P&ause");

@@ -170,8 +170,8 @@ TEST(PlaylistSave, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
 TEST(PlaylistLoad, FilesTheProgramWritesComeBackExactly) {
     SonatineSession s;
     s.start();
-    const Entries queue = {"c:\\a.wav", PathOfLength(77, 'x'), PathOfLength(78, 'y'), PathOfLength(79, 'z'),
-                           "c:\\m\xfasica\\caf\xe9.mid", "d:\\b.rmi"};
+    const Entries queue = {"c:\\a.wav",           PathOfLength(77, 'x'),        PathOfLength(78, 'y'),
+                           PathOfLength(79, 'z'), "c:\\m\xfasica\\caf\xe9.mid", "d:\\b.rmi"};
     Enqueue(queue);
     SavePlaylistAs(s, "all.pla");
     s.press(IDC_CLEAR);
@@ -191,18 +191,23 @@ TEST(PlaylistLoad, ReadsEveryRecordWholeAndSkipsWhatIsNoEntry) {
         const char* skipped = nullptr;  // what the user is told of records left out
     };
     const Case cases[] = {
-        {"a last record without its line end", std::string("c:\\a.wav\0\r\nc:\\b.wav\0", 21), {"c:\\a.wav", "c:\\b.wav"}},
+        {"a last record without its line end",
+         std::string("c:\\a.wav\0\r\nc:\\b.wav\0", 21),
+         {"c:\\a.wav", "c:\\b.wav"}},
         {"a last line without zero byte or line end", "c:\\a.wav", {"c:\\a.wav"}},
         {"lines without a zero byte", "c:\\a.wav\r\nc:\\b.wav\r\n", {"c:\\a.wav", "c:\\b.wav"}},
         {"empty lines", std::string("\r\n\r\nc:\\a.wav\0\r\n\r\n", 17), {"c:\\a.wav"}},
         {"a record with nothing before its zero byte", std::string("\0\r\nc:\\a.wav\0\r\n", 14), {"c:\\a.wav"}},
-        {"records of 78 and 79 characters", p78 + std::string("\0\r\n", 3) + p79 + std::string("\0\r\n", 3), {p78, p79}},
+        {"records of 78 and 79 characters",
+         p78 + std::string("\0\r\n", 3) + p79 + std::string("\0\r\n", 3),
+         {p78, p79}},
         {"a 79-character line without zero byte", p79 + "\r\n", {p79}},
         {"a line too long for an entry",
          std::string("c:\\a.wav\0\r\n", 11) + tooLong + std::string("c:\\b.wav\0\r\n", 11),
          {"c:\\a.wav", "c:\\b.wav"},
          "1 entry of the playlist was not queued: its path is longer than 79 characters."},
-        {"two lines too long, one without zero byte", tooLong + std::string(300, 'q') + "\r\nc:\\b.wav",
+        {"two lines too long, one without zero byte",
+         tooLong + std::string(300, 'q') + "\r\nc:\\b.wav",
          {"c:\\b.wav"},
          "2 entries of the playlist were not queued: their paths are longer than 79 characters."},
         {"text after the zero byte", std::string("c:\\a.wav\0rest\r\n", 15), {"c:\\a.wav"}},
@@ -372,7 +377,10 @@ TEST(PlaylistDialogs, DriveAndDirectoryComeBackAfterEachCommand) {
     const Case cases[] = {
         {"Open, cancelled", IDC_OPEN, {"d:\\", ""}, nullptr},
         {"Open, loaded", IDC_OPEN, {"d:\\", "list.pla"}, nullptr},
-        {"Open, failing", IDC_OPEN, {"d:\\", "nofile.pla"}, "d:\\nofile.pla\nThis file does not exist.\nCreate the file?"},
+        {"Open, failing",
+         IDC_OPEN,
+         {"d:\\", "nofile.pla"},
+         "d:\\nofile.pla\nThis file does not exist.\nCreate the file?"},
         {"Save as, cancelled", IDM_SAVEAS, {"d:\\", ""}, nullptr},
         {"Save as, saved", IDM_SAVEAS, {"d:\\", "new.pla"}, nullptr},
         {"Save with no name, saved", IDC_SAVE, {"d:\\", "new.pla"}, nullptr},
@@ -387,8 +395,10 @@ TEST(PlaylistDialogs, DriveAndDirectoryComeBackAfterEachCommand) {
         Enqueue({"c:\\a.wav"});
         s.h.respond([typed = c.typed](Harness& h) {
             for (const std::string& t : typed) {
-                if (t.empty()) h.key(VK_ESCAPE);
-                else ReplaceName(h, t);
+                if (t.empty())
+                    h.key(VK_ESCAPE);
+                else
+                    ReplaceName(h, t);
             }
         });
         if (c.prompt) {

@@ -35,9 +35,15 @@ TEST(RecorderClosing, ExitWhileRecordingStopsThenAsks) {
         s.then([&] { s.wait(1000); });
         s.then([&] {
             switch (way) {
-            case Way::Button: s.press(IDC_EXIT); break;
-            case Way::Menu: s.choose(IDM_RECEXIT); break;
-            case Way::CloseButton: s.h.close_window(s.recorder()); break;
+                case Way::Button:
+                    s.press(IDC_EXIT);
+                    break;
+                case Way::Menu:
+                    s.choose(IDM_RECEXIT);
+                    break;
+                case Way::CloseButton:
+                    s.h.close_window(s.recorder());
+                    break;
             }
         });
         s.then([&] {
@@ -258,8 +264,8 @@ TEST(RecorderClosing, SaveShowsTheTitleAndSavesAgainWithoutTheDialog) {
     s.then([&] { s.wait(500); });
     s.then([&] { s.press(IDC_EXIT); });
     s.then([&] {
-        EXPECT_NE(s.h.find_child_by_text(s.h.top_window(), "The file " + recorder_file_title() +
-                                                               " has changed.\nDo you want to save it?"),
+        EXPECT_NE(s.h.find_child_by_text(
+                      s.h.top_window(), "The file " + recorder_file_title() + " has changed.\nDo you want to save it?"),
                   0);
         s.answer(IDYES);
     });

@@ -26,14 +26,14 @@ std::string ErrorText(MCIERROR code) {
 struct Case {
     const char* name;
     UINT command;
-    unsigned nth;              // which sending of the command fails
-    std::vector<int> before;   // buttons pressed first, 300 ms apart
-    int failing;               // the button (or menu item) whose command fails
+    unsigned nth;             // which sending of the command fails
+    std::vector<int> before;  // buttons pressed first, 300 ms apart
+    int failing;              // the button (or menu item) whose command fails
     const char* caption;
-    const char* status;        // the status line after the box
+    const char* status;  // the status line after the box
     Flags after;
-    int retry;                 // the button (or menu item) that then works, or 0
-    const char* retried;       // the status line after it
+    int retry;            // the button (or menu item) that then works, or 0
+    const char* retried;  // the status line after it
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -92,17 +92,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"record", MCI_RECORD, 1, {}, IDC_RECSTART, "Record Error!", "Ready", kIdle, IDC_RECSTART, "Recording"},
         // A failed stop keeps the flags, and another Stop tries again.
-        Case{"stop", MCI_STOP, 1, {IDC_RECSTART}, IDC_RECSTOP, "Stop Error!", "Recording", kRecording, IDC_RECSTOP,
+        Case{"stop",
+             MCI_STOP,
+             1,
+             {IDC_RECSTART},
+             IDC_RECSTOP,
+             "Stop Error!",
+             "Recording",
+             kRecording,
+             IDC_RECSTOP,
              "Stopped"},
-        Case{"pause", MCI_PAUSE, 1, {IDC_RECSTART}, IDC_PAUSE, "Pause Error!", "Recording", kRecording, IDC_PAUSE,
+        Case{"pause",
+             MCI_PAUSE,
+             1,
+             {IDC_RECSTART},
+             IDC_PAUSE,
+             "Pause Error!",
+             "Recording",
+             kRecording,
+             IDC_PAUSE,
              "Paused"},
-        Case{"resume", MCI_RESUME, 1, {IDC_RECSTART, IDC_PAUSE}, IDC_PAUSE, "Resume Error!", "Paused",
-             kRecordingPaused, IDC_PAUSE, "Recording"},
+        Case{"resume",
+             MCI_RESUME,
+             1,
+             {IDC_RECSTART, IDC_PAUSE},
+             IDC_PAUSE,
+             "Resume Error!",
+             "Paused",
+             kRecordingPaused,
+             IDC_PAUSE,
+             "Recording"},
         // The first cue, at the Recorder's start, is not checked; the button's is.
         Case{"cue", MCI_CUE, 2, {}, IDM_RECCUE, "Cue Error!", "Ready", kIdle, IDM_RECCUE, kCued},
         // A test whose play fails stays a test until Stop or Test ends it.
-        Case{"test", MCI_PLAY, 1, {IDC_RECSTART, IDC_RECSTOP}, IDC_RECTEST, "Play Error!", "Stopped", kTesting,
-             IDC_RECTEST, "Stopped"}),
+        Case{"test",
+             MCI_PLAY,
+             1,
+             {IDC_RECSTART, IDC_RECSTOP},
+             IDC_RECTEST,
+             "Play Error!",
+             "Stopped",
+             kTesting,
+             IDC_RECTEST,
+             "Stopped"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The device fails to open: the Recorder ends at once with its box, and the

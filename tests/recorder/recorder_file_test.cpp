@@ -67,9 +67,9 @@ TEST(RecorderFile, MainWindowListsTheNewFile) {
     EXPECT_TRUE(std::filesystem::exists(s.host_file("new.wav")));
     const auto files = s.list_items(IDC_FILES);
     EXPECT_EQ(files.size(), files_before.size() + 1);
-    EXPECT_NE(std::find_if(files.begin(), files.end(),
-                           [](const std::string& f) { return f == "new.wav" || f == "NEW.WAV"; }),
-              files.end());
+    EXPECT_NE(
+        std::find_if(files.begin(), files.end(), [](const std::string& f) { return f == "new.wav" || f == "NEW.WAV"; }),
+        files.end());
 }
 
 // The type filter chosen in one Save As dialog is the one the next shows, in the

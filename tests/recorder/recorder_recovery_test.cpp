@@ -201,8 +201,10 @@ TEST_P(DecliningRecovery, RemovesTheTake) {
     use_state();
     s.then([&] { s.answer(IDOK); });
     s.then([&] {
-        if (GetParam().command == IDM_RECNEW) s.choose(IDM_RECNEW);
-        else s.press(IDC_EXIT);
+        if (GetParam().command == IDM_RECNEW)
+            s.choose(IDM_RECNEW);
+        else
+            s.press(IDC_EXIT);
     });
     s.then([&] {
         EXPECT_NE(s.h.find_child_by_text(s.box(), "The file (untitled) has changed.\nDo you want to save it?"), 0);

@@ -99,7 +99,9 @@ public:
         GetMenuString(GetMenu(recorder()), static_cast<UINT>(id), text, sizeof text, MF_BYCOMMAND);
         return text;
     }
-    bool grayed(int id) const { return (GetMenuState(GetMenu(recorder()), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED) != 0; }
+    bool grayed(int id) const {
+        return (GetMenuState(GetMenu(recorder()), static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED) != 0;
+    }
 
     // Queues two steps: open a popup ('F' or 'R') as a person would, then read
     // which of `ids` it shows grayed and close it.
@@ -133,15 +135,24 @@ private:
     };
     static MenuPlace place_of(int id) {
         switch (id) {
-        case IDM_RECNEW: return {'F', 0};
-        case IDM_RECSAVE: return {'F', 1};
-        case IDM_RECSAVEAS: return {'F', 2};
-        case IDM_RECEXIT: return {'F', 3};  // Down passes the separator
-        case IDM_RECSTART: return {'R', 0};
-        case IDM_RECSTOP: return {'R', 1};
-        case IDM_RECPAUSE: return {'R', 2};
-        case IDM_RECCUE: return {'R', 3};
-        default: return {'R', 4};  // IDM_RECTEST
+            case IDM_RECNEW:
+                return {'F', 0};
+            case IDM_RECSAVE:
+                return {'F', 1};
+            case IDM_RECSAVEAS:
+                return {'F', 2};
+            case IDM_RECEXIT:
+                return {'F', 3};  // Down passes the separator
+            case IDM_RECSTART:
+                return {'R', 0};
+            case IDM_RECSTOP:
+                return {'R', 1};
+            case IDM_RECPAUSE:
+                return {'R', 2};
+            case IDM_RECCUE:
+                return {'R', 3};
+            default:
+                return {'R', 4};  // IDM_RECTEST
         }
     }
 };

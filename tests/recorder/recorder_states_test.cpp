@@ -13,11 +13,16 @@ enum class State { Idle, Recording, RecordingPaused, Testing, TestingPaused };
 
 const char* name_of(State s) {
     switch (s) {
-    case State::Idle: return "idle";
-    case State::Recording: return "recording";
-    case State::RecordingPaused: return "recording paused";
-    case State::Testing: return "testing";
-    default: return "testing paused";
+        case State::Idle:
+            return "idle";
+        case State::Recording:
+            return "recording";
+        case State::RecordingPaused:
+            return "recording paused";
+        case State::Testing:
+            return "testing";
+        default:
+            return "testing paused";
     }
 }
 
@@ -101,9 +106,15 @@ TEST(RecorderStates, EachCommandInEachState) {
         reach(s, c.state);
         s.then([&] {
             switch (c.by) {
-            case By::Button: s.press(c.id); break;
-            case By::Menu: s.choose(c.id); break;
-            case By::Command: s.command(c.id); break;
+                case By::Button:
+                    s.press(c.id);
+                    break;
+                case By::Menu:
+                    s.choose(c.id);
+                    break;
+                case By::Command:
+                    s.command(c.id);
+                    break;
             }
         });
         s.then([&] {
@@ -133,7 +144,8 @@ TEST(RecorderStates, MenuFollowsTheState) {
         RecorderSession s;
         s.supply(tone(3 * kRate));
         reach(s, state);
-        s.then_popup('F', fileItems, [&](const std::vector<bool>& grayed) { EXPECT_EQ(grayed, busy ? busyFile : idleFile); });
+        s.then_popup('F', fileItems,
+                     [&](const std::vector<bool>& grayed) { EXPECT_EQ(grayed, busy ? busyFile : idleFile); });
         s.then_popup('R', recordingItems,
                      [&](const std::vector<bool>& grayed) { EXPECT_EQ(grayed, busy ? busyRecording : idleRecording); });
         s.then_exit_discarding();
@@ -153,7 +165,8 @@ TEST(RecorderStates, OpensIdleAndUntitledWithStopAndPauseGrayed) {
         EXPECT_EQ(s.field(IDC_RECLENGTH), "0.00");
         EXPECT_EQ(s.field(IDC_RECPOSITION), "0.00");
         for (int id : {IDM_RECSTOP, IDM_RECPAUSE}) EXPECT_TRUE(s.grayed(id)) << id;
-        for (int id : {IDM_RECSTART, IDM_RECCUE, IDM_RECTEST, IDM_RECNEW, IDM_RECSAVE}) EXPECT_FALSE(s.grayed(id)) << id;
+        for (int id : {IDM_RECSTART, IDM_RECCUE, IDM_RECTEST, IDM_RECNEW, IDM_RECSAVE})
+            EXPECT_FALSE(s.grayed(id)) << id;
         EXPECT_EQ(s.item_text(IDM_RECPAUSE), "&Pause");
         EXPECT_FALSE(IsWindowEnabled(hwndMain)) << "the Recorder is modal";
         EXPECT_NE(deviceId, 0u);
@@ -371,9 +384,7 @@ TEST(RecorderStates, TestThatCannotPlay) {
         SetDlgItemText(s.recorder(), IDC_RECLENGTH, "x");
         s.wait(900);
     });
-    s.then([&] {
-        EXPECT_EQ(s.field(IDC_RECLENGTH), "x") << "the timer is gone";
-    });
+    s.then([&] { EXPECT_EQ(s.field(IDC_RECLENGTH), "x") << "the timer is gone"; });
     s.then_exit_discarding();
     s.run();
 }

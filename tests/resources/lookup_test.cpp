@@ -12,8 +12,8 @@
 
 namespace {
 
-using platform::kernel::ResourceType;
 using platform::kernel::find_resource;
+using platform::kernel::ResourceType;
 
 constexpr HINSTANCE instance = 0x4A1;
 
@@ -24,7 +24,7 @@ protected:
 
 struct Named {
     ResourceType type;
-    const char* asked;   // as the program or a user of the platform spells it
+    const char* asked;  // as the program or a user of the platform spells it
     const void* record;
 };
 
@@ -58,7 +58,7 @@ TEST_F(Lookup, EveryBitmapTheProgramLoadsBecomesABitmap) {
     struct Expected {
         int number, width, height;
     };
-    std::vector<Expected> wanted = {{2, 16, 16}, {3, 16, 16}, {4, 16, 16}, {5, 16, 16}, {6, 16, 16},
+    std::vector<Expected> wanted = {{2, 16, 16},  {3, 16, 16},  {4, 16, 16},  {5, 16, 16},     {6, 16, 16},
                                     {10, 16, 16}, {11, 16, 16}, {12, 16, 16}, {1050, 189, 119}};
     for (int button : {100, 101, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 301, 302, 303})
         for (int state : {1000, 3000, 5000}) wanted.push_back({button + state, 63, 39});

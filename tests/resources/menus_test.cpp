@@ -70,9 +70,15 @@ private:
             tries_ = top == last_ ? tries_ + 1 : 0;
             last_ = top;
             switch (tries_) {
-                case 0: h.key(VK_ESCAPE); break;
-                case 1: h.key(VK_F4, platform::host::kModAlt); break;
-                default: ADD_FAILURE() << "cannot close " << h.window_text(top); return;
+                case 0:
+                    h.key(VK_ESCAPE);
+                    break;
+                case 1:
+                    h.key(VK_F4, platform::host::kModAlt);
+                    break;
+                default:
+                    ADD_FAILURE() << "cannot close " << h.window_text(top);
+                    return;
             }
             close_what_opens();
         });

@@ -26,9 +26,10 @@ std::string Seen(SonatineSession& s) {
       << " pause grayed=" << ((GetMenuState(GetMenu(hwndMain), IDM_PAUSE, MF_BYCOMMAND) & MF_GRAYED) != 0)
       << " position=" << s.text(IDC_POSITION) << " length=" << s.text(IDC_LENGTH) << " index=" << queueIndex
       << " device=" << deviceId << " playing=" << playing << " paused=" << paused
-      << " selection=" << SendMessage(hwndQueue, LB_GETCURSEL, 0, 0) << " entries=" << s.list_items(IDC_QUEUELIST).size()
-      << " files=" << s.list_items(IDC_FILES).size() << " beeps=" << s.h.beeps().size()
-      << " window=" << IsWindow(hwndMain) << " top=" << (s.h.top_window() == hwndMain);
+      << " selection=" << SendMessage(hwndQueue, LB_GETCURSEL, 0, 0)
+      << " entries=" << s.list_items(IDC_QUEUELIST).size() << " files=" << s.list_items(IDC_FILES).size()
+      << " beeps=" << s.h.beeps().size() << " window=" << IsWindow(hwndMain)
+      << " top=" << (s.h.top_window() == hwndMain);
     return o.str();
 }
 
@@ -125,7 +126,8 @@ TEST(CommandRouting, TheSameCommandsActWhenTheirGuardsHold) {
 }
 
 TEST(CommandRouting, IdentifiersOutsideTheTableDoNothing) {
-    const int ids[] = {0, IDOK, IDCANCEL, 50, 99, 102, 103, 114, 140, 144, 150, 162, 164, 171, 181, 187, 196, 199, 300, 0xFFFF};
+    const int ids[] = {0,   IDOK, IDCANCEL, 50,  99,  102, 103, 114, 140, 144,
+                       150, 162,  164,      171, 181, 187, 196, 199, 300, 0xFFFF};
     for (Playback state : {Playback::Idle, Playback::Playing}) {
         Program p(state);
         for (int id : ids) {

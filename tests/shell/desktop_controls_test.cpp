@@ -46,15 +46,16 @@ TEST_F(DesktopControlsTest, DroppedFilesAreQueuedByKindAndTheUnnamableRefused) {
     for (int i = 0; i < 9; ++i) deep += "d123456789\\";
     deep += "long.wav";
     s.write_file(deep, "x");
-    const auto outside = std::filesystem::temp_directory_path() / ("sonatine-outside-" + std::to_string(getpid()) + ".wav");
+    const auto outside =
+        std::filesystem::temp_directory_path() / ("sonatine-outside-" + std::to_string(getpid()) + ".wav");
     std::ofstream(outside) << "x";
     s.start();
 
     drop({host("a.wav"), host("music"), host("lists\\two.pla"), outside.string(), host(deep), host("b.mid")});
     std::filesystem::remove(outside);
 
-    const Names expected = {"c:\\a.wav",      "c:\\music\\a.mid", "c:\\music\\c.rmi", "c:\\music\\z.wav",
-                            "c:\\x.wav",      "c:\\y.mid",        "c:\\b.mid"};
+    const Names expected = {"c:\\a.wav", "c:\\music\\a.mid", "c:\\music\\c.rmi", "c:\\music\\z.wav",
+                            "c:\\x.wav", "c:\\y.mid",        "c:\\b.mid"};
     EXPECT_EQ(queue(), expected);
     EXPECT_EQ(s.h.beeps().size(), 2u);  // outside every drive, and past 79 characters
     EXPECT_EQ(platform::shell::drop_table().in_flight(), 0u);

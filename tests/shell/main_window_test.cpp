@@ -144,7 +144,7 @@ TEST(MainWindow, FieldsAndListsAreBlueOnWhiteOtherControlsKeepTheirColours) {
         WORD kind;
         bool coloured;
     };
-    const Case cases[] = {{CTLCOLOR_EDIT, true},   {CTLCOLOR_LISTBOX, true}, {CTLCOLOR_BTN, false},
+    const Case cases[] = {{CTLCOLOR_EDIT, true},    {CTLCOLOR_LISTBOX, true}, {CTLCOLOR_BTN, false},
                           {CTLCOLOR_STATIC, false}, {CTLCOLOR_DLG, false},    {CTLCOLOR_SCROLLBAR, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

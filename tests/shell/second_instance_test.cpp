@@ -62,7 +62,8 @@ TEST(SecondInstanceChild, DISABLED_RunsOneInstance) {
         const HINSTANCE previous = platform::kernel::previous_instance();
         WNDCLASS main{}, recorder{};
         const bool shared = GetClassInfo(0, "bordlgMultiPlayer", &main) && main.lpfnWndProc == &WNDPROC &&
-                            GetClassInfo(0, "bordlgWaveRecorder", &recorder) && recorder.lpfnWndProc == &RECORDERWNDPROC;
+                            GetClassInfo(0, "bordlgWaveRecorder", &recorder) &&
+                            recorder.lpfnWndProc == &RECORDERWNDPROC;
         report(std::string("previous ") + (previous ? "other" : "none") + " shared " + std::to_string(shared));
         if (shared) {
             EXPECT_EQ(main.cbWndExtra, DLGWINDOWEXTRA);
@@ -147,11 +148,13 @@ TEST(SecondInstance, TakesTheFirstOnesClassesOrStartsAsAFirstWhenItCannotTrustTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto runtime = std::filesystem::temp_directory_path() / ("sonatine-instances-" + std::to_string(getpid()));
+        const auto runtime =
+            std::filesystem::temp_directory_path() / ("sonatine-instances-" + std::to_string(getpid()));
         std::filesystem::remove_all(runtime);
         std::filesystem::create_directories(runtime);
         const auto published =
-            runtime / (std::filesystem::path(platform::kernel::module_host_path()).filename().string() + ".instance.classes");
+            runtime /
+            (std::filesystem::path(platform::kernel::module_host_path()).filename().string() + ".instance.classes");
 
         Instance first("first", runtime.string());
         EXPECT_EQ(first.line(), "started none");

@@ -72,15 +72,19 @@ TEST(WorkingDirectory, ThePlaylistDialogsLeaveItAsItWas) {
         const char* what;
         int command;
         std::function<void(Harness&)> finish;
-        Entries queue;         // the queue afterwards
-        const char* written;   // a playlist file in d:\lists afterwards, or 0
+        Entries queue;        // the queue afterwards
+        const char* written;  // a playlist file in d:\lists afterwards, or 0
     };
     const Case cases[] = {
         {"Open, cancelled", IDC_OPEN, cancel, {}, nullptr},
         {"Open, confirmed", IDM_OPEN, [](Harness& h) { TypeName(h, "old.pla"); }, {"c:\\music\\song.wav"}, nullptr},
         {"Save as, cancelled", IDM_SAVEAS, cancel, {"c:\\x.wav"}, nullptr},
         {"Save as, confirmed", IDM_SAVEAS, [](Harness& h) { TypeName(h, "new.pla"); }, {"c:\\x.wav"}, "new.pla"},
-        {"Save of an untitled queue", IDC_SAVE, [](Harness& h) { TypeName(h, "first.pla"); }, {"c:\\x.wav"}, "first.pla"},
+        {"Save of an untitled queue",
+         IDC_SAVE,
+         [](Harness& h) { TypeName(h, "first.pla"); },
+         {"c:\\x.wav"},
+         "first.pla"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

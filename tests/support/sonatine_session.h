@@ -187,7 +187,6 @@ public:
     platform::harness::Harness h;
 
 private:
-
     HINSTANCE library_ = 0;
     bool started_ = false;
 };

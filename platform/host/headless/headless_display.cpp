@@ -127,8 +127,7 @@ void HeadlessDisplay::present(NativeWindow window, const Image& frame, const std
 NativeWindow HeadlessDisplay::window_at(int screen_x, int screen_y) const {
     for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
         const HeadlessWindow& w = windows_.at(*it);
-        if (shown(w) && screen_x >= w.x && screen_x < w.x + w.width && screen_y >= w.y &&
-            screen_y < w.y + w.height)
+        if (shown(w) && screen_x >= w.x && screen_x < w.x + w.width && screen_y >= w.y && screen_y < w.y + w.height)
             return *it;
     }
     return 0;

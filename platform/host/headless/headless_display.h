@@ -28,9 +28,9 @@ struct HeadlessWindow {
     bool minimizable = true;
     bool visible = true;
     bool minimized = false;
-    Image icon;                               // empty when none was given
-    Image screen;                             // what the desktop shows of the content
-    int presents = 0;                         // present() calls, for "only changed parts" checks
+    Image icon;        // empty when none was given
+    Image screen;      // what the desktop shows of the content
+    int presents = 0;  // present() calls, for "only changed parts" checks
 };
 
 struct Beep {

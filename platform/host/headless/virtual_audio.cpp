@@ -11,10 +11,8 @@ constexpr int kBlockFrames = 512;
 
 // The frames that (to_ms - from_ms) covers at `rate`, with the remainder in
 // thousandths of a frame carried to the next interval so no frame is lost.
-int64_t frames_covered(uint64_t from_ms, uint64_t to_ms, int rate, double& carry)
-{
-    if (to_ms <= from_ms)
-        return 0;
+int64_t frames_covered(uint64_t from_ms, uint64_t to_ms, int rate, double& carry) {
+    if (to_ms <= from_ms) return 0;
     int64_t milli = static_cast<int64_t>(to_ms - from_ms) * rate + static_cast<int64_t>(carry);
     carry = static_cast<double>(milli % 1000);
     return milli / 1000;
@@ -22,8 +20,7 @@ int64_t frames_covered(uint64_t from_ms, uint64_t to_ms, int rate, double& carry
 
 }  // namespace
 
-bool VirtualAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string& error)
-{
+bool VirtualAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string& error) {
     if (unavailable_) {
         error = "no sound output device";
         return false;
@@ -38,18 +35,15 @@ bool VirtualAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, 
     return true;
 }
 
-void VirtualAudioOutput::close()
-{
+void VirtualAudioOutput::close() {
     open_ = false;
     pull_ = nullptr;
 }
 
 bool VirtualAudioOutput::is_open() const { return open_; }
 
-void VirtualAudioOutput::advance(uint64_t from_ms, uint64_t to_ms)
-{
-    if (!open_ || paused_)
-        return;
+void VirtualAudioOutput::advance(uint64_t from_ms, uint64_t to_ms) {
+    if (!open_ || paused_) return;
     int64_t left = frames_covered(from_ms, to_ms, format_.rate, carry_);
     block_.resize(static_cast<size_t>(kBlockFrames) * format_.channels);
     while (left > 0 && open_) {
@@ -61,14 +55,12 @@ void VirtualAudioOutput::advance(uint64_t from_ms, uint64_t to_ms)
     }
 }
 
-bool VirtualAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string& error)
-{
+bool VirtualAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string& error) {
     if (unavailable_) {
         error = "no sound input device";
         return false;
     }
-    if (supplied_.empty() && !generate_)
-        format_ = wanted;
+    if (supplied_.empty() && !generate_) format_ = wanted;
     obtained = format_;
     push_ = std::move(push);
     carry_ = 0;
@@ -76,34 +68,29 @@ bool VirtualAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, A
     return true;
 }
 
-void VirtualAudioInput::close()
-{
+void VirtualAudioInput::close() {
     open_ = false;
     push_ = nullptr;
 }
 
 bool VirtualAudioInput::is_open() const { return open_; }
 
-void VirtualAudioInput::supply(std::vector<float> frames, AudioFormat format)
-{
+void VirtualAudioInput::supply(std::vector<float> frames, AudioFormat format) {
     supplied_ = std::move(frames);
     generate_ = nullptr;
     format_ = format;
     read_ = 0;
 }
 
-void VirtualAudioInput::supply(Generator generate, AudioFormat format)
-{
+void VirtualAudioInput::supply(Generator generate, AudioFormat format) {
     supplied_.clear();
     generate_ = std::move(generate);
     format_ = format;
     read_ = 0;
 }
 
-void VirtualAudioInput::advance(uint64_t from_ms, uint64_t to_ms)
-{
-    if (!open_)
-        return;
+void VirtualAudioInput::advance(uint64_t from_ms, uint64_t to_ms) {
+    if (!open_) return;
     int64_t left = frames_covered(from_ms, to_ms, format_.rate, carry_);
     const size_t channels = static_cast<size_t>(format_.channels);
     block_.resize(kBlockFrames * channels);

@@ -38,7 +38,8 @@ AudioDeviceChoice choose_audio_device(bool capture) {
     if (auto found = match_audio_device(setting, devices)) {
         choice.name = *found;
     } else {
-        choice.error = std::string("No sound ") + (capture ? "input" : "output") + " device is named \"" + setting + "\".";
+        choice.error =
+            std::string("No sound ") + (capture ? "input" : "output") + " device is named \"" + setting + "\".";
     }
     return choice;
 }

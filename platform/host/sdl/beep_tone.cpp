@@ -22,8 +22,8 @@ std::vector<float> tone_samples() {
     int frames = kRate * kDurationMs / 1000;
     std::vector<float> samples(frames);
     for (int i = 0; i < frames; ++i) {
-        float fade = std::min({1.0f, static_cast<float>(i) / kFadeFrames,
-                               static_cast<float>(frames - i) / kFadeFrames});
+        float fade =
+            std::min({1.0f, static_cast<float>(i) / kFadeFrames, static_cast<float>(frames - i) / kFadeFrames});
         samples[i] = kVolume * fade * static_cast<float>(std::sin(2.0 * std::numbers::pi * kFrequency * i / kRate));
     }
     return samples;

@@ -14,51 +14,64 @@ bool EventTranslator::translate(const SDL_Event& in, Event& out) const {
         return true;
     }
     switch (in.type) {
-    case SDL_QUIT:
-        out.type = EventType::EndSession;
-        return true;
-    case SDL_WINDOWEVENT:
-        return translate_window(in.window, out);
-    case SDL_MOUSEMOTION:
-        if (in.motion.which == SDL_TOUCH_MOUSEID) return false;
-        out.type = EventType::MouseMove;
-        out.window = in.motion.windowID;
-        set_point(out, in.motion.x, in.motion.y);
-        return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        return translate_button(in.button, out);
-    case SDL_MOUSEWHEEL:
-        return translate_wheel(in.wheel, out);
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        return translate_key(in.key, out);
-    case SDL_TEXTINPUT:
-        out.type = EventType::Text;
-        out.window = in.text.windowID;
-        out.text = in.text.text;
-        return !out.text.empty();
-    default:
-        return false;
+        case SDL_QUIT:
+            out.type = EventType::EndSession;
+            return true;
+        case SDL_WINDOWEVENT:
+            return translate_window(in.window, out);
+        case SDL_MOUSEMOTION:
+            if (in.motion.which == SDL_TOUCH_MOUSEID) return false;
+            out.type = EventType::MouseMove;
+            out.window = in.motion.windowID;
+            set_point(out, in.motion.x, in.motion.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return translate_button(in.button, out);
+        case SDL_MOUSEWHEEL:
+            return translate_wheel(in.wheel, out);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return translate_key(in.key, out);
+        case SDL_TEXTINPUT:
+            out.type = EventType::Text;
+            out.window = in.text.windowID;
+            out.text = in.text.text;
+            return !out.text.empty();
+        default:
+            return false;
     }
 }
 
 bool EventTranslator::translate_window(const SDL_WindowEvent& in, Event& out) const {
     out.window = in.windowID;
     switch (in.event) {
-    case SDL_WINDOWEVENT_CLOSE: out.type = EventType::CloseRequest; return true;
-    // A size the desktop imposed leaves the window's pixels undefined as well.
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = EventType::Exposed; return true;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = EventType::FocusGained; return true;
-    case SDL_WINDOWEVENT_FOCUS_LOST: out.type = EventType::FocusLost; return true;
-    case SDL_WINDOWEVENT_MINIMIZED: out.type = EventType::Minimized; return true;
-    case SDL_WINDOWEVENT_RESTORED: out.type = EventType::Restored; return true;
-    case SDL_WINDOWEVENT_MOVED:
-        out.type = EventType::Moved;
-        set_point(out, in.data1, in.data2);
-        return true;
-    default: return false;
+        case SDL_WINDOWEVENT_CLOSE:
+            out.type = EventType::CloseRequest;
+            return true;
+        // A size the desktop imposed leaves the window's pixels undefined as well.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.type = EventType::Exposed;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            out.type = EventType::FocusGained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            out.type = EventType::FocusLost;
+            return true;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            out.type = EventType::Minimized;
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            out.type = EventType::Restored;
+            return true;
+        case SDL_WINDOWEVENT_MOVED:
+            out.type = EventType::Moved;
+            set_point(out, in.data1, in.data2);
+            return true;
+        default:
+            return false;
     }
 }
 

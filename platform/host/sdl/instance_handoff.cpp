@@ -12,24 +12,21 @@ namespace platform::host::sdl {
 
 namespace {
 
-bool name_has_owner(sd_bus* bus)
-{
+bool name_has_owner(sd_bus* bus) {
     sd_bus_message* reply = nullptr;
     int owned = 0;
     int r = sd_bus_call_method(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
                                "NameHasOwner", nullptr, &reply, "s", kMprisName);
-    if (r >= 0)
-        r = sd_bus_message_read(reply, "b", &owned);
+    if (r >= 0) r = sd_bus_message_read(reply, "b", &owned);
     sd_bus_message_unref(reply);
     return r >= 0 && owned;
 }
 
-bool open_uri(sd_bus* bus, const std::string& host_path)
-{
+bool open_uri(sd_bus* bus, const std::string& host_path) {
     sd_bus_error error = SD_BUS_ERROR_NULL;
     const std::string uri = shell::file_uri(host_path);
-    int r = sd_bus_call_method(bus, kMprisName, kMprisPath, kPlayerInterface, "OpenUri", &error, nullptr, "s",
-                               uri.c_str());
+    int r =
+        sd_bus_call_method(bus, kMprisName, kMprisPath, kPlayerInterface, "OpenUri", &error, nullptr, "s", uri.c_str());
     if (r < 0)
         std::fprintf(stderr, "sonatine: the running instance did not take %s: %s\n", host_path.c_str(),
                      error.message ? error.message : "no answer");
@@ -39,8 +36,7 @@ bool open_uri(sd_bus* bus, const std::string& host_path)
 
 }  // namespace
 
-std::vector<std::string> command_line_files(int argc, char** argv)
-{
+std::vector<std::string> command_line_files(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         std::error_code ec;
@@ -50,15 +46,12 @@ std::vector<std::string> command_line_files(int argc, char** argv)
     return files;
 }
 
-bool hand_files_to_running_instance(const std::vector<std::string>& host_paths)
-{
+bool hand_files_to_running_instance(const std::vector<std::string>& host_paths) {
     sd_bus* bus = nullptr;
-    if (host_paths.empty() || sd_bus_open_user(&bus) < 0)
-        return false;
+    if (host_paths.empty() || sd_bus_open_user(&bus) < 0) return false;
     const bool running = name_has_owner(bus);
     if (running)
-        for (const std::string& path : host_paths)
-            open_uri(bus, path);
+        for (const std::string& path : host_paths) open_uri(bus, path);
     sd_bus_flush_close_unref(bus);
     return running;
 }

@@ -18,8 +18,7 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> files = platform::host::sdl::command_line_files(argc, argv);
-    if (platform::host::sdl::hand_files_to_running_instance(files))
-        return 0;
+    if (platform::host::sdl::hand_files_to_running_instance(files)) return 0;
     try {
         platform::host::sdl::SdlHost desktop;
         platform::kernel::Task task;

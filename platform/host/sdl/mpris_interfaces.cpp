@@ -17,8 +17,8 @@ using shell::media_session;
 
 // What the program plays, as the desktop entry lists it.
 constexpr const char* kMimeTypes[] = {
-    "audio/x-wav", "audio/wav",   "audio/vnd.wave", "audio/midi",      "audio/x-midi",     "audio/flac", "audio/x-flac",
-    "audio/ogg",   "audio/x-vorbis+ogg", "audio/x-opus+ogg", "audio/opus", "audio/mpeg", nullptr};
+    "audio/x-wav", "audio/wav",          "audio/vnd.wave",   "audio/midi", "audio/x-midi", "audio/flac", "audio/x-flac",
+    "audio/ogg",   "audio/x-vorbis+ogg", "audio/x-opus+ogg", "audio/opus", "audio/mpeg",   nullptr};
 
 MprisService& service(void* userdata) { return *static_cast<MprisService*>(userdata); }
 
@@ -26,62 +26,54 @@ MprisService& service(void* userdata) { return *static_cast<MprisService*>(userd
 
 int boolean(sd_bus_message* reply, bool value) { return sd_bus_message_append(reply, "b", value ? 1 : 0); }
 
-int get_true(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_true(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return boolean(reply, true);
 }
 
-int get_false(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_false(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return boolean(reply, false);
 }
 
-int get_one(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_one(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return sd_bus_message_append(reply, "d", 1.0);
 }
 
-int get_identity(sd_bus*, const char*, const char*, const char* property, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_identity(sd_bus*, const char*, const char*, const char* property, sd_bus_message* reply, void*, sd_bus_error*) {
     return sd_bus_message_append(reply, "s", std::strcmp(property, "Identity") == 0 ? "Sonatine" : "sonatine");
 }
 
-int get_schemes(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_schemes(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return sd_bus_message_append(reply, "as", 1, "file");
 }
 
-int get_mime_types(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_mime_types(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return sd_bus_message_append_strv(reply, const_cast<char**>(kMimeTypes));
 }
 
-int get_status(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_status(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     switch (media_session().playback()) {
-    case shell::Playback::Playing: return sd_bus_message_append(reply, "s", "Playing");
-    case shell::Playback::Paused: return sd_bus_message_append(reply, "s", "Paused");
-    default: return sd_bus_message_append(reply, "s", "Stopped");
+        case shell::Playback::Playing:
+            return sd_bus_message_append(reply, "s", "Playing");
+        case shell::Playback::Paused:
+            return sd_bus_message_append(reply, "s", "Paused");
+        default:
+            return sd_bus_message_append(reply, "s", "Stopped");
     }
 }
 
-int get_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return sd_bus_message_append(reply, "s", media_session().loop() ? "Playlist" : "None");
 }
 
-int get_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return boolean(reply, media_session().shuffle());
 }
 
-int get_position(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_position(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     return sd_bus_message_append(reply, "x", static_cast<int64_t>(media_session().position_us()));
 }
 
-int get_ability(sd_bus*, const char*, const char*, const char* property, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_ability(sd_bus*, const char*, const char*, const char* property, sd_bus_message* reply, void*, sd_bus_error*) {
     const shell::MediaSession& session = media_session();
     if (std::strcmp(property, "CanPlay") == 0) return boolean(reply, session.can_play());
     if (std::strcmp(property, "CanPause") == 0) return boolean(reply, session.can_pause());
@@ -89,8 +81,7 @@ int get_ability(sd_bus*, const char*, const char*, const char* property, sd_bus_
     return boolean(reply, session.can_seek());
 }
 
-int append_entry(sd_bus_message* reply, const char* key, const char* type, auto value)
-{
+int append_entry(sd_bus_message* reply, const char* key, const char* type, auto value) {
     int r = sd_bus_message_open_container(reply, 'e', "sv");
     if (r >= 0) r = sd_bus_message_append(reply, "s", key);
     if (r >= 0) r = sd_bus_message_append(reply, "v", type, value);
@@ -98,8 +89,7 @@ int append_entry(sd_bus_message* reply, const char* key, const char* type, auto 
     return r;
 }
 
-int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*)
-{
+int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
     int r = sd_bus_message_open_container(reply, 'a', "{sv}");
     const std::optional<shell::TrackReport> track = media_session().track();
     if (r >= 0 && track) {
@@ -113,8 +103,7 @@ int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message*
 
 // ---- Property writes ----
 
-int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata, sd_bus_error*)
-{
+int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata, sd_bus_error*) {
     const char* mode = nullptr;
     int r = sd_bus_message_read(value, "s", &mode);
     if (r < 0) return r;
@@ -123,8 +112,7 @@ int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* val
     return 0;
 }
 
-int set_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata, sd_bus_error*)
-{
+int set_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata, sd_bus_error*) {
     int on = 0;
     int r = sd_bus_message_read(value, "b", &on);
     if (r < 0) return r;
@@ -136,16 +124,14 @@ int set_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* 
 
 // A method with no arguments: the session's action, after the bus is read.
 template <void (shell::MediaSession::*Action)()>
-int act(sd_bus_message* call, void* userdata, sd_bus_error*)
-{
+int act(sd_bus_message* call, void* userdata, sd_bus_error*) {
     service(userdata).later([] { (media_session().*Action)(); });
     return sd_bus_reply_method_return(call, "");
 }
 
 int previous(sd_bus_message* call, void*, sd_bus_error*) { return sd_bus_reply_method_return(call, ""); }
 
-int seek(sd_bus_message* call, void* userdata, sd_bus_error*)
-{
+int seek(sd_bus_message* call, void* userdata, sd_bus_error*) {
     int64_t offset = 0;
     int r = sd_bus_message_read(call, "x", &offset);
     if (r < 0) return r;
@@ -153,8 +139,7 @@ int seek(sd_bus_message* call, void* userdata, sd_bus_error*)
     return sd_bus_reply_method_return(call, "");
 }
 
-int set_position(sd_bus_message* call, void* userdata, sd_bus_error*)
-{
+int set_position(sd_bus_message* call, void* userdata, sd_bus_error*) {
     const char* track = nullptr;
     int64_t position = 0;
     int r = sd_bus_message_read(call, "ox", &track, &position);
@@ -163,8 +148,7 @@ int set_position(sd_bus_message* call, void* userdata, sd_bus_error*)
     return sd_bus_reply_method_return(call, "");
 }
 
-int open_uri(sd_bus_message* call, void* userdata, sd_bus_error* error)
-{
+int open_uri(sd_bus_message* call, void* userdata, sd_bus_error* error) {
     const char* uri = nullptr;
     int r = sd_bus_message_read(call, "s", &uri);
     if (r < 0) return r;

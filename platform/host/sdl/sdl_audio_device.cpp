@@ -14,8 +14,7 @@ constexpr Uint16 kPeriodFrames = 1024;
 SdlAudioDevice::~SdlAudioDevice() { close(); }
 
 bool SdlAudioDevice::open(bool capture, const AudioFormat& wanted, SDL_AudioCallback callback, void* userdata,
-                          AudioFormat& obtained, std::string& error)
-{
+                          AudioFormat& obtained, std::string& error) {
     close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
@@ -45,21 +44,16 @@ bool SdlAudioDevice::open(bool capture, const AudioFormat& wanted, SDL_AudioCall
     channels_ = have.channels;
     // Filled before the device starts: the callback may come before open returns.
     obtained = AudioFormat{have.freq, have.channels};
-    if (capture)
-        SDL_PauseAudioDevice(device_, 0);
+    if (capture) SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
-void SdlAudioDevice::set_paused(bool paused)
-{
-    if (device_ != 0)
-        SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+void SdlAudioDevice::set_paused(bool paused) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
-void SdlAudioDevice::close()
-{
-    if (device_ == 0)
-        return;
+void SdlAudioDevice::close() {
+    if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
     device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

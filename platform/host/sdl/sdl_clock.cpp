@@ -4,8 +4,6 @@
 
 namespace platform::host::sdl {
 
-uint64_t SdlClock::now_ms() const {
-    return SDL_GetTicks64();
-}
+uint64_t SdlClock::now_ms() const { return SDL_GetTicks64(); }
 
 }  // namespace platform::host::sdl

@@ -13,17 +13,20 @@ namespace {
 
 SDL_SystemCursor system_cursor(CursorShape shape) {
     switch (shape) {
-    case CursorShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
-    case CursorShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
-    case CursorShape::Arrow: break;
+        case CursorShape::Wait:
+            return SDL_SYSTEM_CURSOR_WAIT;
+        case CursorShape::IBeam:
+            return SDL_SYSTEM_CURSOR_IBEAM;
+        case CursorShape::Arrow:
+            break;
     }
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 
 // The frame's pixels as an SDL surface, without copying them.
 SDL_Surface* wrap_frame(const Image& frame) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width,
-                                              frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGB888);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32,
+                                              frame.width * 4, SDL_PIXELFORMAT_RGB888);
 }
 
 bool is_popup(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_POPUP_MENU) != 0; }
@@ -67,8 +70,8 @@ Uint32 SdlDisplay::window_flags(const WindowDesc& desc) {
 }
 
 NativeWindow SdlDisplay::create_window(const WindowDesc& desc) {
-    SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), desc.x * scale_, desc.y * scale_,
-                                          desc.width * scale_, desc.height * scale_, window_flags(desc));
+    SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), desc.x * scale_, desc.y * scale_, desc.width * scale_,
+                                          desc.height * scale_, window_flags(desc));
     if (window == nullptr) return 0;
     NativeWindow id = SDL_GetWindowID(window);
     // An owned window stays above its owner: the desktop learns whose it is.
@@ -90,8 +93,9 @@ void SdlDisplay::set_icon(NativeWindow window, const Image& icon) {
     SDL_Window* w = SDL_GetWindowFromID(window);
     if (w == nullptr || icon.width <= 0 || icon.height <= 0) return;
     // The icon's top byte is its alpha, which is SDL's ARGB layout.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width,
-                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                           icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return;
     SDL_SetWindowIcon(w, surface);
     SDL_FreeSurface(surface);
@@ -189,9 +193,7 @@ void SdlDisplay::beep(unsigned) {
     beep_.play();
 }
 
-void SdlDisplay::set_clipboard(const std::string& utf8) {
-    SDL_SetClipboardText(utf8.c_str());
-}
+void SdlDisplay::set_clipboard(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }
 
 std::string SdlDisplay::clipboard() {
     char* text = SDL_GetClipboardText();
@@ -200,9 +202,7 @@ std::string SdlDisplay::clipboard() {
     return result;
 }
 
-int SdlDisplay::scale() const {
-    return scale_;
-}
+int SdlDisplay::scale() const { return scale_; }
 
 Rect SdlDisplay::screen() const {
     SDL_Rect bounds{0, 0, 640 * scale_, 480 * scale_};

@@ -17,8 +17,6 @@ int SdlHost::screen_scale() {
     return choose_scale(std::getenv("SONATINE_SCALE"), dpi);
 }
 
-Host SdlHost::host() {
-    return Host{&display_, &events_, &clock_, &audio_out_, &audio_in_};
-}
+Host SdlHost::host() { return Host{&display_, &events_, &clock_, &audio_out_, &audio_in_}; }
 
 }  // namespace platform::host::sdl

@@ -11,8 +11,7 @@ using WindowCall = int (*)(Display*, Window);
 using Flush = int (*)(Display*);
 
 // Calls Xlib's `name` on the window's X window; false when it cannot.
-bool call_on_window(SDL_Window* window, const char* name)
-{
+bool call_on_window(SDL_Window* window, const char* name) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
@@ -32,14 +31,8 @@ bool call_on_window(SDL_Window* window, const char* name)
 
 }  // namespace
 
-bool X11PopupMapping::show(SDL_Window* window)
-{
-    return call_on_window(window, "XMapRaised");
-}
+bool X11PopupMapping::show(SDL_Window* window) { return call_on_window(window, "XMapRaised"); }
 
-bool X11PopupMapping::hide(SDL_Window* window)
-{
-    return call_on_window(window, "XUnmapWindow");
-}
+bool X11PopupMapping::hide(SDL_Window* window) { return call_on_window(window, "XUnmapWindow"); }
 
 }  // namespace platform::host::sdl

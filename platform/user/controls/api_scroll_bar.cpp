@@ -18,8 +18,10 @@ ScrollBarState* state_of(HWND hwnd, int bar, bool make) {
 }
 
 void redraw(HWND hwnd, int bar) {
-    if (bar == SB_CTL) InvalidateRect(hwnd, nullptr, FALSE);
-    else if (WindowScrollBars* bars = WindowScrollBars::of(hwnd, false)) bars->redraw(hwnd);
+    if (bar == SB_CTL)
+        InvalidateRect(hwnd, nullptr, FALSE);
+    else if (WindowScrollBars* bars = WindowScrollBars::of(hwnd, false))
+        bars->redraw(hwnd);
 }
 
 }  // namespace

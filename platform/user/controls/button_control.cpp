@@ -22,28 +22,38 @@ void redraw(Window& w) { InvalidateRect(w.handle, nullptr, FALSE); }
 }  // namespace
 
 WNDCLASS ButtonControl::window_class() {
-    return WNDCLASS{CS_DBLCLKS, &control_proc<ButtonControl>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "BUTTON"};
+    return WNDCLASS{CS_DBLCLKS, &control_proc<ButtonControl>, 0, 0,       0,
+                    0,          LoadCursor(0, IDC_ARROW),     0, nullptr, "BUTTON"};
 }
 
 LRESULT ButtonControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_GETDLGCODE: return dialog_code(w);
+        case WM_PAINT:
+            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_GETDLGCODE:
+            return dialog_code(w);
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
         case WM_KEYDOWN:
             if (type_of(w) == BS_GROUPBOX) return 0;  // a frame takes no presses
             break;
-        case BM_GETCHECK: return check_;
-        case BM_SETCHECK: set_check(w, wParam); return 0;
-        case BM_GETSTATE: return check_ | state_.state_bits();
+        case BM_GETCHECK:
+            return check_;
+        case BM_SETCHECK:
+            set_check(w, wParam);
+            return 0;
+        case BM_GETSTATE:
+            return check_ | state_.state_bits();
         case BM_SETSTYLE:
             SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>((w.style & ~0x0Fu) | (wParam & 0x0F)));
             if (LOWORD(lParam)) redraw(w);
             return 0;
-        default: break;
+        default:
+            break;
     }
     ButtonReply reply = state_.handle(w, message, wParam, lParam);
     if (reply.clicked) click(w);
@@ -78,7 +88,8 @@ void ButtonControl::click(Window& w) {
     if (t == BS_AUTO3STATE) set_check(w, (check_ + 1) % 3);
     if (t == BS_AUTORADIOBUTTON) {
         for (HWND c : DialogNavigation(w.parent).group_of(hwnd))
-            if (c != hwnd && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) SendMessage(c, BM_SETCHECK, 0, 0);
+            if (c != hwnd && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+                SendMessage(c, BM_SETCHECK, 0, 0);
         set_check(w, 1);
     }
     if (w.parent) SendMessage(w.parent, WM_COMMAND, w.id, MAKELPARAM(hwnd, BN_CLICKED));
@@ -93,16 +104,25 @@ void ButtonControl::paint(Window& w, HDC hdc) {
     RECT r;
     GetClientRect(w.handle, &r);
     HBRUSH brush = control_colors(w.handle, hdc, CTLCOLOR_BTN);
-    ButtonFace face{w.text, state_.font(), state_.pressed(), state_.focused(), IsWindowEnabled(w.handle) != FALSE, t == BS_DEFPUSHBUTTON,
-                    check_, (w.style & BS_LEFTTEXT) != 0};
+    ButtonFace face{w.text,
+                    state_.font(),
+                    state_.pressed(),
+                    state_.focused(),
+                    IsWindowEnabled(w.handle) != FALSE,
+                    t == BS_DEFPUSHBUTTON,
+                    check_,
+                    (w.style & BS_LEFTTEXT) != 0};
     if (is_push(t)) {
         ButtonLook::push_button(hdc, r, face);
         return;
     }
     FillRect(hdc, &r, brush);  // a group box too: the buttons it holds are drawn over it
-    if (t == BS_GROUPBOX) ButtonLook::group_box(hdc, r, face);
-    else if (is_radio(t)) ButtonLook::radio_button(hdc, r, face);
-    else ButtonLook::check_box(hdc, r, face);
+    if (t == BS_GROUPBOX)
+        ButtonLook::group_box(hdc, r, face);
+    else if (is_radio(t))
+        ButtonLook::radio_button(hdc, r, face);
+    else
+        ButtonLook::check_box(hdc, r, face);
 }
 
 void ButtonControl::owner_draw(Window& w, HDC hdc) {

@@ -96,13 +96,17 @@ void ButtonLook::mark(HDC hdc, const RECT& r, const ButtonFace& face, bool round
         for (int x = 0; x < size; ++x) {
             double d2 = (x - c) * (x - c) + (y - c) * (y - c);
             int ring = 2;
-            if (round) ring = d2 > 36 ? -1 : d2 > 25 ? 0 : d2 > 16 ? 1 : 2;
-            else ring = std::min({x, y, size - 1 - x, size - 1 - y, 2});
+            if (round)
+                ring = d2 > 36 ? -1 : d2 > 25 ? 0 : d2 > 16 ? 1 : 2;
+            else
+                ring = std::min({x, y, size - 1 - x, size - 1 - y, 2});
             if (ring < 0) continue;
             bool upper_left = round ? x + y < size - 1 : (x < size - 1 - ring && y < size - 1 - ring);
             COLORREF colour = inside;
-            if (ring == 0) colour = upper_left ? sys(COLOR_BTNSHADOW) : sys(COLOR_BTNHIGHLIGHT);
-            else if (ring == 1) colour = upper_left ? sys(COLOR_WINDOWFRAME) : sys(COLOR_BTNFACE);
+            if (ring == 0)
+                colour = upper_left ? sys(COLOR_BTNSHADOW) : sys(COLOR_BTNHIGHLIGHT);
+            else if (ring == 1)
+                colour = upper_left ? sys(COLOR_WINDOWFRAME) : sys(COLOR_BTNFACE);
             bool dot = round && face.check && d2 <= 2.5;
             bool tick = !round && face.check && x >= 3 && x < 10 && y >= 3 && y < 10 && kTick[y - 3][x - 3] == 'X';
             if (dot || tick) colour = face.check == 2 ? sys(COLOR_BTNSHADOW) : ink;
@@ -118,8 +122,10 @@ void ButtonLook::radio_button(HDC hdc, const RECT& r, const ButtonFace& face) { 
 void ButtonLook::marked(HDC hdc, const RECT& r, const ButtonFace& face, bool round) {
     mark(hdc, r, face, round);
     RECT text = r;
-    if (face.text_left) text.right -= kBoxSize + 4;
-    else text.left += kBoxSize + 4;
+    if (face.text_left)
+        text.right -= kBoxSize + 4;
+    else
+        text.left += kBoxSize + 4;
     label(hdc, text, face, DT_LEFT | DT_SINGLELINE, true);
 }
 

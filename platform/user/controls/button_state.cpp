@@ -22,18 +22,36 @@ ButtonReply ButtonState::handle(Window& w, UINT message, WPARAM wParam, LPARAM l
             font_ = static_cast<HFONT>(wParam);
             if (LOWORD(lParam)) redraw(w);
             return {true};
-        case WM_GETFONT: return {true, false, font_};
-        case WM_ENABLE: redraw(w); return {true};
-        case WM_SETFOCUS: focus(w); return {true};
-        case WM_KILLFOCUS: lose_focus(w); return {true};
+        case WM_GETFONT:
+            return {true, false, font_};
+        case WM_ENABLE:
+            redraw(w);
+            return {true};
+        case WM_SETFOCUS:
+            focus(w);
+            return {true};
+        case WM_KILLFOCUS:
+            lose_focus(w);
+            return {true};
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: mouse_down(w); return {true};
-        case WM_MOUSEMOVE: mouse_move(w, lParam); return {true};
-        case WM_LBUTTONUP: return {true, mouse_up(w)};
-        case WM_KEYDOWN: key_down(w, wParam); return {true};
-        case WM_KEYUP: return {true, key_up(w, wParam)};
-        case BM_SETSTATE: set_pressed(w, wParam != 0); return {true};
-        default: return {};
+        case WM_LBUTTONDBLCLK:
+            mouse_down(w);
+            return {true};
+        case WM_MOUSEMOVE:
+            mouse_move(w, lParam);
+            return {true};
+        case WM_LBUTTONUP:
+            return {true, mouse_up(w)};
+        case WM_KEYDOWN:
+            key_down(w, wParam);
+            return {true};
+        case WM_KEYUP:
+            return {true, key_up(w, wParam)};
+        case BM_SETSTATE:
+            set_pressed(w, wParam != 0);
+            return {true};
+        default:
+            return {};
     }
 }
 

@@ -25,13 +25,13 @@ struct Forwarded {
 };
 
 constexpr Forwarded kForwarded[] = {
-    {CB_ADDSTRING, LB_ADDSTRING, true},         {CB_INSERTSTRING, LB_INSERTSTRING, true},
-    {CB_DELETESTRING, LB_DELETESTRING, true},   {CB_RESETCONTENT, LB_RESETCONTENT, true},
-    {CB_SETCURSEL, LB_SETCURSEL, true},         {CB_SELECTSTRING, LB_SELECTSTRING, true},
-    {CB_SETITEMDATA, LB_SETITEMDATA, true},     {CB_DIR, LB_DIR, true},
-    {CB_GETCOUNT, LB_GETCOUNT, false},          {CB_GETCURSEL, LB_GETCURSEL, false},
-    {CB_GETLBTEXT, LB_GETTEXT, false},          {CB_GETLBTEXTLEN, LB_GETTEXTLEN, false},
-    {CB_GETITEMDATA, LB_GETITEMDATA, false},    {CB_FINDSTRING, LB_FINDSTRING, false},
+    {CB_ADDSTRING, LB_ADDSTRING, true},       {CB_INSERTSTRING, LB_INSERTSTRING, true},
+    {CB_DELETESTRING, LB_DELETESTRING, true}, {CB_RESETCONTENT, LB_RESETCONTENT, true},
+    {CB_SETCURSEL, LB_SETCURSEL, true},       {CB_SELECTSTRING, LB_SELECTSTRING, true},
+    {CB_SETITEMDATA, LB_SETITEMDATA, true},   {CB_DIR, LB_DIR, true},
+    {CB_GETCOUNT, LB_GETCOUNT, false},        {CB_GETCURSEL, LB_GETCURSEL, false},
+    {CB_GETLBTEXT, LB_GETTEXT, false},        {CB_GETLBTEXTLEN, LB_GETTEXTLEN, false},
+    {CB_GETITEMDATA, LB_GETITEMDATA, false},  {CB_FINDSTRING, LB_FINDSTRING, false},
 };
 
 DWORD list_style(DWORD combo) {
@@ -57,15 +57,21 @@ WNDCLASS ComboBox::drop_class() {
 }
 
 ComboBox::ComboBox(Window& w, const CREATESTRUCT& cs)
-    : hwnd_(w.handle), owner_draw_((cs.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0), requested_height_(cs.cy) {}
+    : hwnd_(w.handle),
+      owner_draw_((cs.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0),
+      requested_height_(cs.cy) {}
 
 // The field is measured first (itemID -1), then the dropped list measures its
 // items (itemID 0) as it is made; both before the combo box's creation returns.
 void ComboBox::create(const CREATESTRUCT& cs) {
     field_item_height_ = text_height(0);
     if (owner_draw_) {
-        MEASUREITEMSTRUCT mis{ODT_COMBOBOX, static_cast<UINT>(GetDlgCtrlID(hwnd_)), static_cast<UINT>(-1),
-                              static_cast<UINT>(cs.cx), static_cast<UINT>(field_item_height_), 0};
+        MEASUREITEMSTRUCT mis{ODT_COMBOBOX,
+                              static_cast<UINT>(GetDlgCtrlID(hwnd_)),
+                              static_cast<UINT>(-1),
+                              static_cast<UINT>(cs.cx),
+                              static_cast<UINT>(field_item_height_),
+                              0};
         SendMessage(GetParent(hwnd_), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
         field_item_height_ = std::clamp<int>(mis.itemHeight, 1, 255);
     }
@@ -108,12 +114,15 @@ LRESULT ComboBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
             else
                 close(true);
             return TRUE;
-        case CB_GETDROPPEDSTATE: return dropped_;
+        case CB_GETDROPPEDSTATE:
+            return dropped_;
         case CB_GETDROPPEDCONTROLRECT:
             if (lParam) *reinterpret_cast<RECT*>(lParam) = drop_rect();
             return CB_OKAY;
-        case WM_GETTEXT: return get_text(wParam, reinterpret_cast<LPSTR>(lParam));
-        case WM_GETTEXTLENGTH: return std::max<LRESULT>(0, SendMessage(list_, LB_GETTEXTLEN, selection(), 0));
+        case WM_GETTEXT:
+            return get_text(wParam, reinterpret_cast<LPSTR>(lParam));
+        case WM_GETTEXTLENGTH:
+            return std::max<LRESULT>(0, SendMessage(list_, LB_GETTEXTLEN, selection(), 0));
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd_, &ps);
@@ -121,26 +130,44 @@ LRESULT ComboBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(hwnd_, &ps);
             return 0;
         }
-        case WM_ERASEBKGND: return 1;  // the paint covers every pixel
-        case WM_ENABLE: redraw_field(); return 0;
-        case WM_SETFONT: set_font(static_cast<HFONT>(wParam), lParam != 0); return 0;
-        case WM_GETFONT: return font_;
-        case WM_SETFOCUS: set_focus(true); return 0;
-        case WM_KILLFOCUS: set_focus(false); return 0;
-        case WM_GETDLGCODE: return dialog_code(lParam);
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_ENABLE:
+            redraw_field();
+            return 0;
+        case WM_SETFONT:
+            set_font(static_cast<HFONT>(wParam), lParam != 0);
+            return 0;
+        case WM_GETFONT:
+            return font_;
+        case WM_SETFOCUS:
+            set_focus(true);
+            return 0;
+        case WM_KILLFOCUS:
+            set_focus(false);
+            return 0;
+        case WM_GETDLGCODE:
+            return dialog_code(lParam);
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: button_down(); return 0;
-        case WM_KEYDOWN: key_down(wParam, lParam); return 0;
+        case WM_LBUTTONDBLCLK:
+            button_down();
+            return 0;
+        case WM_KEYDOWN:
+            key_down(wParam, lParam);
+            return 0;
         case WM_SYSKEYDOWN:
             if (wParam != VK_DOWN && wParam != VK_UP) break;
             toggle();
             return 0;
-        case WM_CHAR: SendMessage(list_, WM_CHAR, wParam, lParam); return 0;
+        case WM_CHAR:
+            SendMessage(list_, WM_CHAR, wParam, lParam);
+            return 0;
         case WM_DESTROY:
             if (frame_) DestroyWindow(frame_);
             frame_ = list_ = 0;
             return 0;
-        default: break;
+        default:
+            break;
     }
     return DefWindowProc(hwnd_, message, wParam, lParam);
 }
@@ -181,16 +208,25 @@ LRESULT ComboBox::get_text(WPARAM size, LPSTR buffer) const {
 
 void ComboBox::key_down(WPARAM key, LPARAM lParam) {
     switch (key) {
-        case VK_F4: toggle(); break;
-        case VK_RETURN: close(true); break;
-        case VK_ESCAPE: close(false); break;
+        case VK_F4:
+            toggle();
+            break;
+        case VK_RETURN:
+            close(true);
+            break;
+        case VK_ESCAPE:
+            close(false);
+            break;
         case VK_UP:
         case VK_DOWN:
         case VK_PRIOR:
         case VK_NEXT:
         case VK_HOME:
-        case VK_END: SendMessage(list_, WM_KEYDOWN, key, lParam); break;
-        default: break;
+        case VK_END:
+            SendMessage(list_, WM_KEYDOWN, key, lParam);
+            break;
+        default:
+            break;
     }
 }
 
@@ -264,7 +300,8 @@ void ComboBox::list_changed() {
 void ComboBox::list_pressed_outside(POINT screen) {
     RECT field;
     GetWindowRect(hwnd_, &field);
-    bool on_field = screen.x >= field.left && screen.x < field.right && screen.y >= field.top && screen.y < field.bottom;
+    bool on_field =
+        screen.x >= field.left && screen.x < field.right && screen.y >= field.top && screen.y < field.bottom;
     close(on_field);
 }
 
@@ -302,7 +339,8 @@ void ComboBox::set_font(HFONT font, bool redraw) {
 // The window is the field alone; the rest of the template's height is the list's.
 void ComboBox::fit_field() {
     const Window* w = find_window(hwnd_);
-    if (w && w->height() != field_height()) MoveWindow(hwnd_, w->rect.left, w->rect.top, w->width(), field_height(), TRUE);
+    if (w && w->height() != field_height())
+        MoveWindow(hwnd_, w->rect.left, w->rect.top, w->width(), field_height(), TRUE);
 }
 
 void ComboBox::notify(WORD code) {

@@ -48,7 +48,6 @@ public:
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-
     void create(const CREATESTRUCT& cs);
     bool forward(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     LRESULT dialog_code(LPARAM lParam) const;
@@ -71,13 +70,13 @@ private:
     HWND frame_ = 0;
     HWND list_ = 0;
     bool owner_draw_;
-    int requested_height_;      // the template's height: field and dropped list
+    int requested_height_;  // the template's height: field and dropped list
     int field_item_height_ = 16;
     HFONT font_ = 0;
     bool dropped_ = false;
     bool focused_ = false;
-    int drop_selection_ = -1;        // to put back when the dropped list is cancelled
-    int announced_ = -1;             // the selection the parent knows of
+    int drop_selection_ = -1;  // to put back when the dropped list is cancelled
+    int announced_ = -1;       // the selection the parent knows of
 };
 
 }  // namespace platform::user

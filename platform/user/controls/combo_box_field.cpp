@@ -99,7 +99,8 @@ void ComboBoxField::send_draw(HDC hdc, int index, const RECT& rect) const {
     dis.hwndItem = combo_.hwnd();
     dis.hDC = hdc;
     dis.rcItem = rect;
-    dis.itemData = index < 0 ? 0 : static_cast<DWORD>(SendMessage(combo_.list(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+    dis.itemData =
+        index < 0 ? 0 : static_cast<DWORD>(SendMessage(combo_.list(), LB_GETITEMDATA, static_cast<WPARAM>(index), 0));
     SendMessage(GetParent(combo_.hwnd()), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
 }
 

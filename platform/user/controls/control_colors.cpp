@@ -24,8 +24,7 @@ HBRUSH control_colors(HWND control, HDC hdc, WORD kind) {
     Window* w = find_window(control);
     HWND parent = w ? w->parent : 0;
     if (!parent) return own;
-    auto answer = static_cast<HBRUSH>(
-        window_manager().send(parent, WM_CTLCOLOR, hdc, MAKELPARAM(control, kind)));
+    auto answer = static_cast<HBRUSH>(window_manager().send(parent, WM_CTLCOLOR, hdc, MAKELPARAM(control, kind)));
     if (answer) return answer;
     // The parent may have set colours before declining: the control's own win.
     return own_control_colors(hdc, kind);

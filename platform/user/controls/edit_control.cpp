@@ -20,9 +20,7 @@ POINT point_param(LPARAM l) { return {static_cast<int16_t>(LOWORD(l)), static_ca
 // A DC on the field with its font, for measuring.
 class MeasureDC {
 public:
-    MeasureDC(HWND hwnd, HFONT font) : hwnd_(hwnd), hdc_(GetDC(hwnd)) {
-        old_ = font ? SelectObject(hdc_, font) : 0;
-    }
+    MeasureDC(HWND hwnd, HFONT font) : hwnd_(hwnd), hdc_(GetDC(hwnd)) { old_ = font ? SelectObject(hdc_, font) : 0; }
     ~MeasureDC() {
         if (old_) SelectObject(hdc_, old_);
         ReleaseDC(hwnd_, hdc_);
@@ -46,10 +44,17 @@ EditControl::EditControl(Window& w, const CREATESTRUCT&) { text_.assign(w.text);
 LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE: measure(w); return 0;
-        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_SETTEXT: set_text(w, reinterpret_cast<LPCSTR>(lParam)); return TRUE;
+        case WM_CREATE:
+            measure(w);
+            return 0;
+        case WM_PAINT:
+            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SETTEXT:
+            set_text(w, reinterpret_cast<LPCSTR>(lParam));
+            return TRUE;
         case WM_SETFONT:
             font_ = static_cast<HFONT>(wParam);
             measure(w);
@@ -60,9 +65,14 @@ LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPara
             }
             if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
-        case WM_GETFONT: return font_;
-        case WM_SIZE: scroll_to_caret(w); return 0;
-        case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_GETFONT:
+            return font_;
+        case WM_SIZE:
+            scroll_to_caret(w);
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (multiline(w) ? DLGC_WANTALLKEYS : 0);
         case WM_SETFOCUS:
@@ -81,29 +91,56 @@ LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPara
             InvalidateRect(hwnd, nullptr, FALSE);
             notify(w, EN_KILLFOCUS);
             return 0;
-        case WM_LBUTTONDOWN: mouse_down(w, lParam, false); return 0;
-        case WM_LBUTTONDBLCLK: mouse_down(w, lParam, true); return 0;
-        case WM_MOUSEMOVE: mouse_move(w, lParam); return 0;
+        case WM_LBUTTONDOWN:
+            mouse_down(w, lParam, false);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            mouse_down(w, lParam, true);
+            return 0;
+        case WM_MOUSEMOVE:
+            mouse_move(w, lParam);
+            return 0;
         case WM_LBUTTONUP:
             if (selecting_) ReleaseCapture();
             selecting_ = false;
             return 0;
-        case WM_KEYDOWN: key_down(w, wParam); return 0;
-        case WM_CHAR: character(w, static_cast<unsigned char>(wParam)); return 0;
-        case WM_COPY: copy(); return 0;
+        case WM_KEYDOWN:
+            key_down(w, wParam);
+            return 0;
+        case WM_CHAR:
+            character(w, static_cast<unsigned char>(wParam));
+            return 0;
+        case WM_COPY:
+            copy();
+            return 0;
         case WM_CUT:
             copy();
             erase(w, true);
             return 0;
-        case WM_PASTE: paste(w); return 0;
-        case WM_CLEAR: erase(w, true); return 0;
-        case EM_GETSEL: return MAKELONG(static_cast<WORD>(text_.start()), static_cast<WORD>(text_.end()));
-        case EM_SETSEL: set_selection(w, lParam); return 0;
-        case EM_REPLACESEL: insert(w, lParam ? reinterpret_cast<LPCSTR>(lParam) : ""); return 0;
-        case EM_LIMITTEXT: limit_ = wParam ? wParam : 0xFFFF; return 0;
-        case EM_GETMODIFY: return modified_;
-        case EM_SETMODIFY: modified_ = wParam != 0; return 0;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        case WM_PASTE:
+            paste(w);
+            return 0;
+        case WM_CLEAR:
+            erase(w, true);
+            return 0;
+        case EM_GETSEL:
+            return MAKELONG(static_cast<WORD>(text_.start()), static_cast<WORD>(text_.end()));
+        case EM_SETSEL:
+            set_selection(w, lParam);
+            return 0;
+        case EM_REPLACESEL:
+            insert(w, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
+            return 0;
+        case EM_LIMITTEXT:
+            limit_ = wParam ? wParam : 0xFFFF;
+            return 0;
+        case EM_GETMODIFY:
+            return modified_;
+        case EM_SETMODIFY:
+            modified_ = wParam != 0;
+            return 0;
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -114,40 +151,63 @@ void EditControl::key_down(Window& w, WPARAM key) {
     size_t caret = text_.caret();
     switch (key) {
         case VK_LEFT:
-            if (ctrl) move(w, text_.previous_word(caret), shift);
-            else if (text_.has_selection() && !shift) move(w, text_.start(), false);
-            else move(w, caret > 0 ? caret - 1 - (caret > 1 && text_.text()[caret - 1] == '\n' ? 1 : 0) : 0, shift);
+            if (ctrl)
+                move(w, text_.previous_word(caret), shift);
+            else if (text_.has_selection() && !shift)
+                move(w, text_.start(), false);
+            else
+                move(w, caret > 0 ? caret - 1 - (caret > 1 && text_.text()[caret - 1] == '\n' ? 1 : 0) : 0, shift);
             break;
         case VK_RIGHT:
-            if (ctrl) move(w, text_.next_word(caret), shift);
-            else if (text_.has_selection() && !shift) move(w, text_.end(), false);
-            else move(w, caret + (text_.text().compare(caret, 2, "\r\n") == 0 ? 2 : 1), shift);
+            if (ctrl)
+                move(w, text_.next_word(caret), shift);
+            else if (text_.has_selection() && !shift)
+                move(w, text_.end(), false);
+            else
+                move(w, caret + (text_.text().compare(caret, 2, "\r\n") == 0 ? 2 : 1), shift);
             break;
-        case VK_HOME: move(w, ctrl || !multiline(w) ? 0 : line_start(caret), shift); break;
-        case VK_END: move(w, ctrl || !multiline(w) ? text_.size() : line_end(caret), shift); break;
-        case VK_UP: vertical(w, -1, shift); break;
-        case VK_DOWN: vertical(w, 1, shift); break;
+        case VK_HOME:
+            move(w, ctrl || !multiline(w) ? 0 : line_start(caret), shift);
+            break;
+        case VK_END:
+            move(w, ctrl || !multiline(w) ? text_.size() : line_end(caret), shift);
+            break;
+        case VK_UP:
+            vertical(w, -1, shift);
+            break;
+        case VK_DOWN:
+            vertical(w, 1, shift);
+            break;
         case VK_DELETE:
             if (shift) copy();
             erase(w, true);
             break;
         case VK_INSERT:
-            if (shift) paste(w);
-            else if (ctrl) copy();
+            if (shift)
+                paste(w);
+            else if (ctrl)
+                copy();
             break;
         case VK_TAB:
             // A multiline field takes every key, but Tab still leaves it.
             if (multiline(w) && w.parent) SendMessage(w.parent, WM_NEXTDLGCTL, shift ? 1 : 0, 0);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void EditControl::character(Window& w, unsigned char c) {
     switch (c) {
-        case '\b': erase(w, false); return;
-        case 0x03: copy(); return;
-        case 0x16: paste(w); return;
+        case '\b':
+            erase(w, false);
+            return;
+        case 0x03:
+            copy();
+            return;
+        case 0x16:
+            paste(w);
+            return;
         case 0x18:
             copy();
             erase(w, true);
@@ -155,7 +215,8 @@ void EditControl::character(Window& w, unsigned char c) {
         case '\r':
             if (multiline(w)) insert(w, "\r\n");
             return;
-        default: break;
+        default:
+            break;
     }
     if (c < ' ') return;
     if (w.style & ES_UPPERCASE) c = dos::ansi_upper(c);
@@ -210,8 +271,8 @@ void EditControl::vertical(Window& w, int lines, bool extend) {
 // not fit.
 bool EditControl::insert(Window& w, std::string text) {
     if (w.style & ES_READONLY) return false;
-    if (!multiline(w)) text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }),
-                                  text.end());
+    if (!multiline(w))
+        text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
     size_t want = text.size();
     if (!multiline(w) && !(w.style & ES_AUTOHSCROLL)) {
         std::string kept = text_.text().substr(0, text_.start()) + text_.text().substr(text_.end());
@@ -236,9 +297,12 @@ void EditControl::erase(Window& w, bool forward) {
         size_t c = text_.caret();
         bool pair_after = text_.text().compare(c, 2, "\r\n") == 0;
         bool pair_before = c >= 2 && text_.text().compare(c - 2, 2, "\r\n") == 0;
-        if (forward && c < text_.size()) text_.select(c, c + (pair_after ? 2 : 1));
-        else if (!forward && c > 0) text_.select(c, c - (pair_before ? 2 : 1));
-        else return;
+        if (forward && c < text_.size())
+            text_.select(c, c + (pair_after ? 2 : 1));
+        else if (!forward && c > 0)
+            text_.select(c, c - (pair_before ? 2 : 1));
+        else
+            return;
     }
     text_.replace_selection("", limit_);
     changed(w);
@@ -269,8 +333,10 @@ void EditControl::set_text(Window& w, LPCSTR text) {
 void EditControl::set_selection(Window& w, LPARAM lParam) {
     WORD start = LOWORD(lParam), end = HIWORD(lParam);
     size_t e = end == 0xFFFF ? text_.size() : end;
-    if (start == 0xFFFF) text_.select(text_.caret(), text_.caret());
-    else text_.select(start, e);
+    if (start == 0xFFFF)
+        text_.select(text_.caret(), text_.caret());
+    else
+        text_.select(start, e);
     scroll_to_caret(w);
     show_caret_position(w);
     InvalidateRect(w.handle, nullptr, FALSE);
@@ -341,8 +407,8 @@ size_t EditControl::line_end(size_t pos) const {
 }
 
 POINT EditControl::point_of(const Window& w, size_t pos) const {
-    if (!multiline(w)) return {kMargin + width_of(w, first_, pos) - (pos < first_ ? width_of(w, pos, first_) : 0),
-                               text_top(w)};
+    if (!multiline(w))
+        return {kMargin + width_of(w, first_, pos) - (pos < first_ ? width_of(w, pos, first_) : 0), text_top(w)};
     int line = static_cast<int>(std::count(text_.text().begin(), text_.text().begin() + static_cast<long>(pos), '\n'));
     return {kMargin + width_of(w, line_start(pos), pos), text_top(w) + line * line_height_};
 }

@@ -32,7 +32,6 @@ public:
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-
     // Input
     void key_down(Window& w, WPARAM key);
     void character(Window& w, unsigned char c);

@@ -17,7 +17,9 @@ namespace platform::user {
 
 namespace {
 
-bool has_strings(DWORD style) { return !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (style & LBS_HASSTRINGS); }
+bool has_strings(DWORD style) {
+    return !(style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || (style & LBS_HASSTRINGS);
+}
 
 // Indexes travel as 16-bit words; -1 is 0xFFFF.
 int index_param(WPARAM wParam) { return static_cast<INT16>(wParam); }
@@ -34,9 +36,7 @@ WNDCLASS ListBox::combo_list_class() {
     return WNDCLASS{0, &control_proc<ListBox>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kComboListClassName};
 }
 
-ListBox* ListBox::of(HWND hwnd) {
-    return find_data<ListBox>(hwnd);
-}
+ListBox* ListBox::of(HWND hwnd) { return find_data<ListBox>(hwnd); }
 
 ListBox::ListBox(Window& w, const CREATESTRUCT& cs)
     : hwnd_(w.handle),
@@ -48,9 +48,7 @@ ListBox::ListBox(Window& w, const CREATESTRUCT& cs)
       owner_draw_((cs.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
       integral_(!(cs.style & LBS_NOINTEGRALHEIGHT)) {}
 
-ComboListOwner* ListBox::combo_owner() const {
-    return find_data<ComboListOwner>(combo_);
-}
+ComboListOwner* ListBox::combo_owner() const { return find_data<ComboListOwner>(combo_); }
 
 HWND ListBox::draw_target() const { return GetParent(identity()); }
 
@@ -64,8 +62,8 @@ void ListBox::create() {
     if (!owner_draw_) return;
     RECT c;
     GetClientRect(hwnd_, &c);
-    MEASUREITEMSTRUCT mis{control_type(), control_id(), 0, static_cast<UINT>(c.right),
-                          static_cast<UINT>(item_height_), 0};
+    MEASUREITEMSTRUCT mis{
+        control_type(), control_id(), 0, static_cast<UINT>(c.right), static_cast<UINT>(item_height_), 0};
     SendMessage(draw_target(), WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
     item_height_ = std::clamp<int>(mis.itemHeight, 1, 255);
 }
@@ -84,17 +82,37 @@ LRESULT ListBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
     result = handle_view(message, wParam, lParam, handled);
     if (handled) return result;
     switch (message) {
-        case WM_LBUTTONDOWN: input_.button_down(point_param(lParam), false); return 0;
-        case WM_LBUTTONDBLCLK: input_.button_down(point_param(lParam), true); return 0;
-        case WM_MOUSEMOVE: input_.mouse_move(point_param(lParam), (wParam & MK_LBUTTON) != 0); return 0;
-        case WM_LBUTTONUP: input_.button_up(point_param(lParam)); return 0;
-        case WM_MOUSEWHEEL: input_.wheel(static_cast<INT16>(wParam)); return 0;
-        case WM_KEYDOWN: input_.key_down(wParam); return 0;
-        case WM_CHAR: input_.character(static_cast<char>(wParam)); return 0;
-        case WM_SETFOCUS: set_focus(true); return 0;
-        case WM_KILLFOCUS: set_focus(false); return 0;
-        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        default: return DefWindowProc(hwnd_, message, wParam, lParam);
+        case WM_LBUTTONDOWN:
+            input_.button_down(point_param(lParam), false);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            input_.button_down(point_param(lParam), true);
+            return 0;
+        case WM_MOUSEMOVE:
+            input_.mouse_move(point_param(lParam), (wParam & MK_LBUTTON) != 0);
+            return 0;
+        case WM_LBUTTONUP:
+            input_.button_up(point_param(lParam));
+            return 0;
+        case WM_MOUSEWHEEL:
+            input_.wheel(static_cast<INT16>(wParam));
+            return 0;
+        case WM_KEYDOWN:
+            input_.key_down(wParam);
+            return 0;
+        case WM_CHAR:
+            input_.character(static_cast<char>(wParam));
+            return 0;
+        case WM_SETFOCUS:
+            set_focus(true);
+            return 0;
+        case WM_KILLFOCUS:
+            set_focus(false);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        default:
+            return DefWindowProc(hwnd_, message, wParam, lParam);
     }
 }
 
@@ -102,18 +120,27 @@ LRESULT ListBox::handle_items(UINT message, WPARAM wParam, LPARAM lParam, bool& 
     int index = index_param(wParam);
     switch (message) {
         case LB_ADDSTRING:
-        case LB_INSERTSTRING: return add(message, wParam, lParam);
-        case LB_DELETESTRING: return remove(index);
-        case LB_RESETCONTENT: reset(); return LB_OKAY;
-        case LB_GETCOUNT: return items_.count();
-        case LB_GETTEXT: return get_text(index, reinterpret_cast<LPSTR>(lParam));
-        case LB_GETTEXTLEN: return text_length(index);
-        case LB_GETITEMDATA: return items_.valid(index) ? static_cast<LRESULT>(items_.at(index).data) : LB_ERR;
+        case LB_INSERTSTRING:
+            return add(message, wParam, lParam);
+        case LB_DELETESTRING:
+            return remove(index);
+        case LB_RESETCONTENT:
+            reset();
+            return LB_OKAY;
+        case LB_GETCOUNT:
+            return items_.count();
+        case LB_GETTEXT:
+            return get_text(index, reinterpret_cast<LPSTR>(lParam));
+        case LB_GETTEXTLEN:
+            return text_length(index);
+        case LB_GETITEMDATA:
+            return items_.valid(index) ? static_cast<LRESULT>(items_.at(index).data) : LB_ERR;
         case LB_SETITEMDATA:
             if (!items_.valid(index)) return LB_ERR;
             items_.at(index).data = static_cast<DWORD>(lParam);
             return LB_OKAY;
-        case LB_FINDSTRING: return find(index, lParam);
+        case LB_FINDSTRING:
+            return find(index, lParam);
         case LB_SELECTSTRING: {
             LRESULT found = find(index, lParam);
             if (found != LB_ERR) {
@@ -122,35 +149,55 @@ LRESULT ListBox::handle_items(UINT message, WPARAM wParam, LPARAM lParam, bool& 
             }
             return found;
         }
-        case LB_DIR: return list_directory(wParam, reinterpret_cast<LPCSTR>(lParam));
-        default: handled = false; return 0;
+        case LB_DIR:
+            return list_directory(wParam, reinterpret_cast<LPCSTR>(lParam));
+        default:
+            handled = false;
+            return 0;
     }
 }
 
 LRESULT ListBox::handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     int index = index_param(wParam);
     switch (message) {
-        case LB_GETCURSEL: return selection_;
+        case LB_GETCURSEL:
+            return selection_;
         case LB_SETCURSEL:
             if (index != -1 && !items_.valid(index)) return LB_ERR;
             select(index, false);
             ensure_visible(index);
             return index == -1 ? LB_ERR : index;
-        case LB_GETTOPINDEX: return top_;
+        case LB_GETTOPINDEX:
+            return top_;
         case LB_SETTOPINDEX:
             if (!items_.valid(index)) return LB_ERR;
             set_top(index);
             return LB_OKAY;
-        case LB_GETITEMRECT: return item_rect_message(index, reinterpret_cast<RECT*>(lParam));
-        case LB_GETITEMHEIGHT: return item_height_;
-        case LB_SETITEMHEIGHT: return set_item_height(static_cast<INT16>(LOWORD(lParam)));
-        case WM_SETFONT: set_font(static_cast<HFONT>(wParam), lParam != 0); return 0;
-        case WM_GETFONT: return font_;
-        case WM_SETREDRAW: set_redraw(wParam); return 0;
-        case WM_SIZE: sized(); return 0;
-        case WM_VSCROLL: scroll(wParam, static_cast<INT16>(LOWORD(lParam))); return 0;
-        case WM_ENABLE: InvalidateRect(hwnd_, nullptr, TRUE); return 0;
-        case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+        case LB_GETITEMRECT:
+            return item_rect_message(index, reinterpret_cast<RECT*>(lParam));
+        case LB_GETITEMHEIGHT:
+            return item_height_;
+        case LB_SETITEMHEIGHT:
+            return set_item_height(static_cast<INT16>(LOWORD(lParam)));
+        case WM_SETFONT:
+            set_font(static_cast<HFONT>(wParam), lParam != 0);
+            return 0;
+        case WM_GETFONT:
+            return font_;
+        case WM_SETREDRAW:
+            set_redraw(wParam);
+            return 0;
+        case WM_SIZE:
+            sized();
+            return 0;
+        case WM_VSCROLL:
+            scroll(wParam, static_cast<INT16>(LOWORD(lParam)));
+            return 0;
+        case WM_ENABLE:
+            InvalidateRect(hwnd_, nullptr, TRUE);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd_, &ps);
@@ -158,7 +205,9 @@ LRESULT ListBox::handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& h
             EndPaint(hwnd_, &ps);
             return 0;
         }
-        default: handled = false; return 0;
+        default:
+            handled = false;
+            return 0;
     }
 }
 
@@ -170,7 +219,8 @@ LRESULT ListBox::add(UINT message, WPARAM wParam, LPARAM lParam) {
         item.text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
     else
         item.data = static_cast<DWORD>(lParam);
-    int index = message == LB_ADDSTRING ? items_.add(std::move(item)) : items_.insert(index_param(wParam), std::move(item));
+    int index =
+        message == LB_ADDSTRING ? items_.add(std::move(item)) : items_.insert(index_param(wParam), std::move(item));
     if (index < 0) return LB_ERR;
     inserted(index);
     changed_items();
@@ -219,9 +269,8 @@ LRESULT ListBox::text_length(int index) const {
 }
 
 LRESULT ListBox::find(int start, LPARAM key) const {
-    int index = items_.has_strings()
-                    ? items_.find_prefix(start, key ? reinterpret_cast<LPCSTR>(key) : "")
-                    : items_.find_data(start, static_cast<DWORD>(key));
+    int index = items_.has_strings() ? items_.find_prefix(start, key ? reinterpret_cast<LPCSTR>(key) : "")
+                                     : items_.find_data(start, static_cast<DWORD>(key));
     return index < 0 ? LB_ERR : index;
 }
 
@@ -286,15 +335,30 @@ void ListBox::ensure_visible(int index) {
 
 void ListBox::scroll(WPARAM code, int position) {
     switch (code) {
-        case SB_LINEUP: set_top(top_ - 1); break;
-        case SB_LINEDOWN: set_top(top_ + 1); break;
-        case SB_PAGEUP: set_top(top_ - page()); break;
-        case SB_PAGEDOWN: set_top(top_ + page()); break;
+        case SB_LINEUP:
+            set_top(top_ - 1);
+            break;
+        case SB_LINEDOWN:
+            set_top(top_ + 1);
+            break;
+        case SB_PAGEUP:
+            set_top(top_ - page());
+            break;
+        case SB_PAGEDOWN:
+            set_top(top_ + page());
+            break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: set_top(position); break;
-        case SB_TOP: set_top(0); break;
-        case SB_BOTTOM: set_top(max_top()); break;
-        default: break;
+        case SB_THUMBPOSITION:
+            set_top(position);
+            break;
+        case SB_TOP:
+            set_top(0);
+            break;
+        case SB_BOTTOM:
+            set_top(max_top());
+            break;
+        default:
+            break;
     }
 }
 

@@ -83,8 +83,8 @@ void ListBoxInput::combo_down(POINT at) {
         ClientToScreen(hwnd, &screen);
         RECT window;
         GetWindowRect(hwnd, &window);
-        bool on_frame = screen.x >= window.left && screen.x < window.right && screen.y >= window.top &&
-                        screen.y < window.bottom;
+        bool on_frame =
+            screen.x >= window.left && screen.x < window.right && screen.y >= window.top && screen.y < window.bottom;
         if (NonClientHandler* bar = non_client_handler(hwnd); bar && on_frame)
             bar->mouse(hwnd, WM_LBUTTONDOWN, {screen.x - window.left, screen.y - window.top});
         else if (ComboListOwner* owner = list_.combo_owner())
@@ -101,9 +101,7 @@ void ListBoxInput::combo_up(POINT at) {
     if (ComboListOwner* owner = list_.combo_owner()) owner->list_released(on_item);
 }
 
-void ListBoxInput::wheel(int delta) {
-    list_.set_top(list_.top() - delta / kWheelDelta * kWheelLines);
-}
+void ListBoxInput::wheel(int delta) { list_.set_top(list_.top() - delta / kWheelDelta * kWheelLines); }
 
 void ListBoxInput::key_down(WPARAM key) {
     int count = list_.items().count();
@@ -113,13 +111,26 @@ void ListBoxInput::key_down(WPARAM key) {
     int step = std::max(1, list_.page() - 1);
     int target;
     switch (key) {
-        case VK_UP: target = selected ? caret - 1 : caret; break;
-        case VK_DOWN: target = selected ? caret + 1 : caret; break;
-        case VK_PRIOR: target = caret - step; break;
-        case VK_NEXT: target = caret + step; break;
-        case VK_HOME: target = 0; break;
-        case VK_END: target = count - 1; break;
-        default: return;
+        case VK_UP:
+            target = selected ? caret - 1 : caret;
+            break;
+        case VK_DOWN:
+            target = selected ? caret + 1 : caret;
+            break;
+        case VK_PRIOR:
+            target = caret - step;
+            break;
+        case VK_NEXT:
+            target = caret + step;
+            break;
+        case VK_HOME:
+            target = 0;
+            break;
+        case VK_END:
+            target = count - 1;
+            break;
+        default:
+            return;
     }
     list_.select(std::clamp(target, 0, count - 1), true);
 }

@@ -25,7 +25,10 @@ public:
     void key_down(WPARAM key);
     void character(char c);
     // The capture went away with the focus.
-    void cancel() { tracking_ = false; double_pending_ = false; }
+    void cancel() {
+        tracking_ = false;
+        double_pending_ = false;
+    }
 
 private:
     void track(POINT at);

@@ -20,9 +20,7 @@ WNDCLASS ScrollBarControl::window_class() {
     return WNDCLASS{0, &control_proc<ScrollBarControl>, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, "SCROLLBAR"};
 }
 
-ScrollBarControl* ScrollBarControl::find(HWND hwnd) {
-    return find_data<ScrollBarControl>(hwnd);
-}
+ScrollBarControl* ScrollBarControl::find(HWND hwnd) { return find_data<ScrollBarControl>(hwnd); }
 
 ScrollBarState* ScrollBarControl::state_of(HWND hwnd) {
     ScrollBarControl* c = find(hwnd);
@@ -46,10 +44,16 @@ ScrollBarLayout ScrollBarControl::layout(const Window& w) const {
 LRESULT ScrollBarControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
-        case WM_ERASEBKGND: return 1;
-        case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
-        case WM_GETDLGCODE: return DLGC_WANTARROWS;
+        case WM_PAINT:
+            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             if ((w.style & WS_TABSTOP) && GetFocus() != hwnd) SetFocus(hwnd);
@@ -70,9 +74,14 @@ LRESULT ScrollBarControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM 
             if (tracker_.active() && GetCapture() == hwnd) ReleaseCapture();
             tracker_.cancel();
             return 0;
-        case WM_KEYDOWN: key(w, wParam, true); return 0;
-        case WM_KEYUP: key(w, wParam, false); return 0;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        case WM_KEYDOWN:
+            key(w, wParam, true);
+            return 0;
+        case WM_KEYUP:
+            key(w, wParam, false);
+            return 0;
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -81,17 +90,31 @@ void ScrollBarControl::key(Window& w, WPARAM key, bool down) {
     WPARAM code;
     switch (key) {
         case VK_LEFT:
-        case VK_UP: code = SB_LINEUP; break;
+        case VK_UP:
+            code = SB_LINEUP;
+            break;
         case VK_RIGHT:
-        case VK_DOWN: code = SB_LINEDOWN; break;
-        case VK_PRIOR: code = SB_PAGEUP; break;
-        case VK_NEXT: code = SB_PAGEDOWN; break;
-        case VK_HOME: code = SB_TOP; break;
-        case VK_END: code = SB_BOTTOM; break;
-        default: return;
+        case VK_DOWN:
+            code = SB_LINEDOWN;
+            break;
+        case VK_PRIOR:
+            code = SB_PAGEUP;
+            break;
+        case VK_NEXT:
+            code = SB_PAGEDOWN;
+            break;
+        case VK_HOME:
+            code = SB_TOP;
+            break;
+        case VK_END:
+            code = SB_BOTTOM;
+            break;
+        default:
+            return;
     }
     if (!w.parent) return;
-    SendMessage(w.parent, is_vertical(w) ? WM_VSCROLL : WM_HSCROLL, down ? code : SB_ENDSCROLL, MAKELPARAM(0, w.handle));
+    SendMessage(w.parent, is_vertical(w) ? WM_VSCROLL : WM_HSCROLL, down ? code : SB_ENDSCROLL,
+                MAKELPARAM(0, w.handle));
 }
 
 void ScrollBarControl::paint(Window& w, HDC hdc) {

@@ -73,19 +73,24 @@ void ScrollBarPainter::arrow(HDC hdc, const RECT& r, bool vertical, bool toward_
     for (int i = 0; i < size; ++i) {
         int row = toward_start ? i : size - 1 - i;  // 0 is the tip
         int offset = i - size / 2;
-        if (vertical) hline(hdc, cx - row, cx + row + 1, cy + offset, index);
-        else vline(hdc, cx + offset, cy - row, cy + row + 1, index);
+        if (vertical)
+            hline(hdc, cx - row, cx + row + 1, cy + offset, index);
+        else
+            vline(hdc, cx + offset, cy - row, cy + row + 1, index);
     }
 }
 
-void ScrollBarPainter::paint(HDC hdc, const ScrollBarLayout& layout, ScrollPart pressed, bool enabled, HBRUSH track_brush) {
+void ScrollBarPainter::paint(HDC hdc, const ScrollBarLayout& layout, ScrollPart pressed, bool enabled,
+                             HBRUSH track_brush) {
     bool v = layout.vertical();
     for (ScrollPart p : {ScrollPart::LineUp, ScrollPart::LineDown}) {
         RECT r = layout.part(p);
         if (r.right <= r.left || r.bottom <= r.top) continue;
         bool down = pressed == p;
-        if (down) sunken(hdc, r);
-        else raised(hdc, r);
+        if (down)
+            sunken(hdc, r);
+        else
+            raised(hdc, r);
         arrow(hdc, r, v, p == ScrollPart::LineUp, down, enabled);
     }
     HBRUSH track = track_brush ? track_brush : track_pattern();

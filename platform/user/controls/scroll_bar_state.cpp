@@ -43,19 +43,25 @@ RECT ScrollBarLayout::span(int from, int to) const {
 RECT ScrollBarLayout::part(ScrollPart p) const {
     int ts = track_start(), te = ts + track_;
     switch (p) {
-        case ScrollPart::LineUp: return span(start_, start_ + arrow_);
-        case ScrollPart::LineDown: return span(te, te + arrow_);
-        case ScrollPart::Thumb: return thumb_ ? span(thumb_start(), thumb_start() + thumb_) : span(ts, ts);
-        case ScrollPart::PageUp: return thumb_ ? span(ts, thumb_start()) : span(ts, te);
-        case ScrollPart::PageDown: return thumb_ ? span(thumb_start() + thumb_, te) : span(te, te);
-        case ScrollPart::None: break;
+        case ScrollPart::LineUp:
+            return span(start_, start_ + arrow_);
+        case ScrollPart::LineDown:
+            return span(te, te + arrow_);
+        case ScrollPart::Thumb:
+            return thumb_ ? span(thumb_start(), thumb_start() + thumb_) : span(ts, ts);
+        case ScrollPart::PageUp:
+            return thumb_ ? span(ts, thumb_start()) : span(ts, te);
+        case ScrollPart::PageDown:
+            return thumb_ ? span(thumb_start() + thumb_, te) : span(te, te);
+        case ScrollPart::None:
+            break;
     }
     return {0, 0, 0, 0};
 }
 
 ScrollPart ScrollBarLayout::hit(POINT p) const {
-    for (ScrollPart part : {ScrollPart::LineUp, ScrollPart::LineDown, ScrollPart::Thumb, ScrollPart::PageUp,
-                            ScrollPart::PageDown}) {
+    for (ScrollPart part :
+         {ScrollPart::LineUp, ScrollPart::LineDown, ScrollPart::Thumb, ScrollPart::PageUp, ScrollPart::PageDown}) {
         RECT r = part == ScrollPart::PageUp && !thumb_ ? RECT{0, 0, 0, 0} : this->part(part);
         if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return part;
     }

@@ -8,11 +8,16 @@ bool inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p
 
 WPARAM code_of(ScrollPart part) {
     switch (part) {
-        case ScrollPart::LineUp: return SB_LINEUP;
-        case ScrollPart::LineDown: return SB_LINEDOWN;
-        case ScrollPart::PageUp: return SB_PAGEUP;
-        case ScrollPart::PageDown: return SB_PAGEDOWN;
-        default: return SB_ENDSCROLL;
+        case ScrollPart::LineUp:
+            return SB_LINEUP;
+        case ScrollPart::LineDown:
+            return SB_LINEDOWN;
+        case ScrollPart::PageUp:
+            return SB_PAGEUP;
+        case ScrollPart::PageDown:
+            return SB_PAGEDOWN;
+        default:
+            return SB_ENDSCROLL;
     }
 }
 

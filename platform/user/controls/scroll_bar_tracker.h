@@ -35,7 +35,8 @@ public:
 
     // p and the layouts are in the same coordinates. `repeat` is the TIMERPROC
     // that finds this tracker again and calls tick().
-    void press(const Target& target, const ScrollBarLayout& layout, const ScrollBarState& state, POINT p, TIMERPROC repeat);
+    void press(const Target& target, const ScrollBarLayout& layout, const ScrollBarState& state, POINT p,
+               TIMERPROC repeat);
     // Returns true when what is drawn changed.
     bool move(const ScrollBarLayout& layout, POINT p);
     void release();
@@ -50,7 +51,7 @@ private:
     Target target_{};
     ScrollPart part_ = ScrollPart::None;
     bool over_ = false;
-    int grab_ = 0;       // pixels from the thumb's start to the pointer
+    int grab_ = 0;  // pixels from the thumb's start to the pointer
     int track_pos_ = 0;
     POINT last_{0, 0};
     TIMERPROC repeat_ = nullptr;

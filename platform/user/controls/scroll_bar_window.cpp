@@ -58,8 +58,7 @@ RECT WindowScrollBars::bar_rect(HWND hwnd, int bar) const {
     int b = border(hwnd);
     int width = w->width() - 2 * b, height = w->height() - 2 * b;
     int right = width - base_.right, bottom = height - base_.bottom;
-    if (bar == SB_VERT)
-        return {right - kThickness, base_.top, right, bottom - (show_horizontal_ ? kThickness : 0)};
+    if (bar == SB_VERT) return {right - kThickness, base_.top, right, bottom - (show_horizontal_ ? kThickness : 0)};
     return {base_.left, bottom - kThickness, right - (show_vertical_ ? kThickness : 0), bottom};
 }
 

@@ -40,7 +40,8 @@ public:
     void key_menu(HWND hwnd, int character) override;
 
 private:
-    WindowScrollBars(std::shared_ptr<NonClientHandler> previous, RECT base) : previous_(std::move(previous)), base_(base) {}
+    WindowScrollBars(std::shared_ptr<NonClientHandler> previous, RECT base)
+        : previous_(std::move(previous)), base_(base) {}
     static void repeat(HWND hwnd, UINT, UINT, DWORD);
     void apply_band(HWND hwnd);
     // Bar rectangles in the handler's drawing coordinates (inside a border).

@@ -12,8 +12,8 @@ namespace platform::user {
 
 void register_standard_classes() {
     for (const WNDCLASS& wc : {StaticControl::window_class(), ButtonControl::window_class(),
-                             EditControl::window_class(), ScrollBarControl::window_class(), ListBox::window_class(),
-                             ListBox::combo_list_class(), ComboBox::window_class(), ComboBox::drop_class()})
+                               EditControl::window_class(), ScrollBarControl::window_class(), ListBox::window_class(),
+                               ListBox::combo_list_class(), ComboBox::window_class(), ComboBox::drop_class()})
         register_system_class(wc);
 }
 

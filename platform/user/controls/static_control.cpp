@@ -25,8 +25,11 @@ StaticControl::~StaticControl() {
 LRESULT StaticControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); }); return 0;
-        case WM_ERASEBKGND: return 1;  // painting covers every pixel
+        case WM_PAINT:
+            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // painting covers every pixel
         case WM_SETTEXT: {
             LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
             InvalidateRect(hwnd, nullptr, TRUE);
@@ -36,10 +39,15 @@ LRESULT StaticControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPa
             font_ = static_cast<HFONT>(wParam);
             if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
-        case WM_GETFONT: return font_;
-        case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
-        case WM_GETDLGCODE: return DLGC_STATIC;
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        case WM_GETFONT:
+            return font_;
+        case WM_ENABLE:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 
@@ -47,15 +55,24 @@ void StaticControl::paint(Window& w, HDC hdc) const {
     RECT r;
     GetClientRect(w.handle, &r);
     switch (kind_of(w)) {
-        case SS_BLACKRECT: FillRect(hdc, &r, window_manager().default_proc().system_brush(COLOR_WINDOWFRAME)); return;
-        case SS_GRAYRECT: FillRect(hdc, &r, window_manager().default_proc().system_brush(COLOR_BTNSHADOW)); return;
-        case SS_WHITERECT: FillRect(hdc, &r, window_manager().default_proc().system_brush(COLOR_WINDOW)); return;
-        default: break;
+        case SS_BLACKRECT:
+            FillRect(hdc, &r, window_manager().default_proc().system_brush(COLOR_WINDOWFRAME));
+            return;
+        case SS_GRAYRECT:
+            FillRect(hdc, &r, window_manager().default_proc().system_brush(COLOR_BTNSHADOW));
+            return;
+        case SS_WHITERECT:
+            FillRect(hdc, &r, window_manager().default_proc().system_brush(COLOR_WINDOW));
+            return;
+        default:
+            break;
     }
     HBRUSH brush = control_colors(w.handle, hdc, CTLCOLOR_STATIC);
     FillRect(hdc, &r, brush);
-    if (kind_of(w) == SS_ICON) paint_icon(w, hdc);
-    else paint_text(w, hdc, r);
+    if (kind_of(w) == SS_ICON)
+        paint_icon(w, hdc);
+    else
+        paint_text(w, hdc, r);
 }
 
 bool StaticControl::hollow(const std::string& text, DWORD style) const {
@@ -67,11 +84,20 @@ bool StaticControl::hollow(const std::string& text, DWORD style) const {
 void StaticControl::paint_text(Window& w, HDC hdc, const RECT& r) const {
     UINT format = DT_EXPANDTABS;
     switch (kind_of(w)) {
-        case SS_CENTER: format |= DT_CENTER | DT_WORDBREAK; break;
-        case SS_RIGHT: format |= DT_RIGHT | DT_WORDBREAK; break;
-        case SS_SIMPLE: format = DT_SINGLELINE; break;
-        case SS_LEFTNOWORDWRAP: break;
-        default: format |= DT_WORDBREAK; break;
+        case SS_CENTER:
+            format |= DT_CENTER | DT_WORDBREAK;
+            break;
+        case SS_RIGHT:
+            format |= DT_RIGHT | DT_WORDBREAK;
+            break;
+        case SS_SIMPLE:
+            format = DT_SINGLELINE;
+            break;
+        case SS_LEFTNOWORDWRAP:
+            break;
+        default:
+            format |= DT_WORDBREAK;
+            break;
     }
     if (w.style & SS_NOPREFIX) format |= DT_NOPREFIX;
     if (w.disabled_flag()) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));

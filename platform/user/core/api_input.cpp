@@ -39,7 +39,9 @@ void GetCursorPos(POINT* point) {
 }
 
 BOOL SetCaretPos(int x, int y) { return window_manager().caret().set_pos(x, y); }
-BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) { return window_manager().caret().create(hwnd, width, height); }
+BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
+    return window_manager().caret().create(hwnd, width, height);
+}
 BOOL DestroyCaret() { return window_manager().caret().destroy(); }
 BOOL ShowCaret(HWND hwnd) { return window_manager().caret().show(hwnd); }
 BOOL HideCaret(HWND hwnd) { return window_manager().caret().hide(hwnd); }

@@ -29,7 +29,8 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, UINT removeFlags) {
     MSG m;
-    bool found = window_manager().loop().peek(m, MessageFilter{hwnd, filterMin, filterMax}, (removeFlags & PM_REMOVE) != 0);
+    bool found =
+        window_manager().loop().peek(m, MessageFilter{hwnd, filterMin, filterMax}, (removeFlags & PM_REMOVE) != 0);
     if (found && msg) *msg = m;
     return found;
 }
@@ -62,7 +63,9 @@ BOOL KillTimer(HWND hwnd, UINT id) { return window_manager().timers().kill(hwnd,
 
 namespace platform::user {
 
-int add_wake_handler(std::function<void()> handler) { return window_manager().loop().add_wake_handler(std::move(handler)); }
+int add_wake_handler(std::function<void()> handler) {
+    return window_manager().loop().add_wake_handler(std::move(handler));
+}
 void remove_wake_handler(int handle) { window_manager().loop().remove_wake_handler(handle); }
 
 }  // namespace platform::user

@@ -16,12 +16,14 @@ int wsprintf(LPSTR buffer, LPCSTR format, ...) {
 }
 
 LPSTR AnsiLower(LPSTR text) {
-    for (char* p = text; p && *p; ++p) *p = static_cast<char>(platform::dos::ansi_lower(static_cast<unsigned char>(*p)));
+    for (char* p = text; p && *p; ++p)
+        *p = static_cast<char>(platform::dos::ansi_lower(static_cast<unsigned char>(*p)));
     return text;
 }
 
 LPSTR AnsiUpper(LPSTR text) {
-    for (char* p = text; p && *p; ++p) *p = static_cast<char>(platform::dos::ansi_upper(static_cast<unsigned char>(*p)));
+    for (char* p = text; p && *p; ++p)
+        *p = static_cast<char>(platform::dos::ansi_upper(static_cast<unsigned char>(*p)));
     return text;
 }
 

@@ -32,8 +32,8 @@ BOOL UnregisterClass(LPCSTR className, HINSTANCE instance) {
 BOOL GetClassInfo(HINSTANCE, LPCSTR className, WNDCLASS* out) {
     auto c = window_manager().classes().find(className);
     if (!c || !out) return FALSE;
-    *out = WNDCLASS{c->style,  c->proc,   c->class_extra, c->window_extra, c->instance,
-                    c->icon,   c->cursor, c->background,  nullptr,         className};
+    *out = WNDCLASS{c->style, c->proc,   c->class_extra, c->window_extra, c->instance,
+                    c->icon,  c->cursor, c->background,  nullptr,         className};
     return TRUE;
 }
 

@@ -35,7 +35,7 @@ private:
     HWND owner_ = 0;
     int width_ = 0, height_ = 0;
     int x_ = 0, y_ = 0;
-    int hide_count_ = 1;   // a new caret starts hidden
+    int hide_count_ = 1;  // a new caret starts hidden
     bool drawn_ = false;
     uint64_t next_ = 0;
 };

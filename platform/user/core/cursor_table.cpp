@@ -50,7 +50,9 @@ gdi::Image draw_mark(const Mark& m) {
         for (int c = 0; c < 5; ++c) {
             if (m.rows[r][c] != '#') continue;
             for (int dy = 0; dy < 3; ++dy)
-                for (int dx = 0; dx < 3; ++dx) img.pixels[(6 + r * 3 + dy + (m.triangle ? 2 : 0)) * kIconSize + 8 + c * 3 + dx] = 0xFF000000u | ink;
+                for (int dx = 0; dx < 3; ++dx)
+                    img.pixels[(6 + r * 3 + dy + (m.triangle ? 2 : 0)) * kIconSize + 8 + c * 3 + dx] =
+                        0xFF000000u | ink;
         }
     return img;
 }
@@ -60,7 +62,8 @@ gdi::Image draw_mark(const Mark& m) {
 CursorTable::CursorTable() {
     // Fixed handles that no icon handle collides with.
     system_cursors_ = {{kIdcArrow, 0x0010}, {kIdcIBeam, 0x0011}, {kIdcWait, 0x0012}};
-    shapes_ = {{0x0010, host::CursorShape::Arrow}, {0x0011, host::CursorShape::IBeam}, {0x0012, host::CursorShape::Wait}};
+    shapes_ = {
+        {0x0010, host::CursorShape::Arrow}, {0x0011, host::CursorShape::IBeam}, {0x0012, host::CursorShape::Wait}};
     current_ = 0x0010;
     make_system_icons();
 }

@@ -40,7 +40,7 @@ private:
     std::map<HCURSOR, host::CursorShape> shapes_;
     HCURSOR current_ = 0;
     HandleTable<Icon> icons_{0x0100};
-    std::map<int, HICON> system_icons_;      // by IDI_* number
+    std::map<int, HICON> system_icons_;  // by IDI_* number
 };
 
 }  // namespace platform::user

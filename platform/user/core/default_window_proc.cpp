@@ -22,34 +22,53 @@ LRESULT DefaultWindowProc::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         case WM_SETTEXT:
             wm.state().set_text(*w, reinterpret_cast<LPCSTR>(lParam));
             return TRUE;
-        case WM_GETTEXT: return get_text(*w, wParam, lParam);
-        case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
-        case WM_CLOSE: wm.lifecycle().destroy(hwnd); return 0;
-        case WM_ERASEBKGND: return erase_background(*w, static_cast<HDC>(wParam));
-        case WM_SETCURSOR: return set_cursor(*w, wParam, lParam);
-        case WM_CTLCOLOR: return ctl_color(static_cast<HDC>(wParam), HIWORD(lParam));
+        case WM_GETTEXT:
+            return get_text(*w, wParam, lParam);
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(w->text.size());
+        case WM_CLOSE:
+            wm.lifecycle().destroy(hwnd);
+            return 0;
+        case WM_ERASEBKGND:
+            return erase_background(*w, static_cast<HDC>(wParam));
+        case WM_SETCURSOR:
+            return set_cursor(*w, wParam, lParam);
+        case WM_CTLCOLOR:
+            return ctl_color(static_cast<HDC>(wParam), HIWORD(lParam));
         case WM_PAINT: {
             PAINTSTRUCT ps;
             wm.painter().begin_paint(*w, &ps);
             wm.painter().end_paint(*w, &ps);
             return 0;
         }
-        case WM_SETREDRAW: w->redraw = wParam != 0; return 0;
-        case WM_SYSCOMMAND: return sys_command(*w, wParam, lParam);
-        case WM_KEYDOWN: alt_alone_ = false; return 0;
+        case WM_SETREDRAW:
+            w->redraw = wParam != 0;
+            return 0;
+        case WM_SYSCOMMAND:
+            return sys_command(*w, wParam, lParam);
+        case WM_KEYDOWN:
+            alt_alone_ = false;
+            return 0;
         case WM_SYSKEYDOWN:
         case WM_SYSKEYUP:
-        case WM_SYSCHAR: return sys_key(*w, message, wParam, lParam);
+        case WM_SYSCHAR:
+            return sys_key(*w, message, wParam, lParam);
         case WM_NCMOUSEMOVE:
         case WM_NCLBUTTONDOWN:
         case WM_NCLBUTTONUP:
         case WM_NCLBUTTONDBLCLK:
         case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONUP: return non_client_mouse(*w, message, lParam);
-        case WM_ACTIVATE: activate(*w, wParam); return 0;
-        case WM_QUERYENDSESSION: return TRUE;
-        case WM_MOUSEACTIVATE: return 1;  // activate
-        default: return 0;
+        case WM_NCRBUTTONUP:
+            return non_client_mouse(*w, message, lParam);
+        case WM_ACTIVATE:
+            activate(*w, wParam);
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_MOUSEACTIVATE:
+            return 1;  // activate
+        default:
+            return 0;
     }
 }
 
@@ -107,13 +126,20 @@ LRESULT DefaultWindowProc::ctl_color(HDC hdc, WORD kind) {
 LRESULT DefaultWindowProc::sys_command(Window& w, WPARAM command, LPARAM lParam) {
     WindowManager& wm = window_manager();
     switch (command & 0xFFF0) {
-        case SC_CLOSE: wm.send(w.handle, WM_CLOSE, 0, 0); break;
-        case SC_MINIMIZE: wm.state().show(w.handle, SW_MINIMIZE); break;
-        case SC_RESTORE: wm.state().show(w.handle, SW_RESTORE); break;
+        case SC_CLOSE:
+            wm.send(w.handle, WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            wm.state().show(w.handle, SW_MINIMIZE);
+            break;
+        case SC_RESTORE:
+            wm.state().show(w.handle, SW_RESTORE);
+            break;
         case SC_KEYMENU:
             if (Window* top = top_of(w); top && top->non_client) top->non_client->key_menu(top->handle, LOWORD(lParam));
             break;
-        default: break;
+        default:
+            break;
     }
     return 0;
 }

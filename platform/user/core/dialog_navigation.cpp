@@ -89,7 +89,8 @@ bool DialogNavigation::names_mnemonic(HWND control, unsigned char letter) const 
     LRESULT code = SendMessage(control, WM_GETDLGCODE, 0, 0);
     bool labelled = code & (DLGC_STATIC | DLGC_BUTTON | DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON | DLGC_RADIOBUTTON);
     // A static that shows its '&'s literally names nothing.
-    if (!labelled || ((code & DLGC_STATIC) && (w->style & SS_NOPREFIX) && ClassTable::same_name(w->window_class->name.c_str(), "STATIC")))
+    if (!labelled || ((code & DLGC_STATIC) && (w->style & SS_NOPREFIX) &&
+                      ClassTable::same_name(w->window_class->name.c_str(), "STATIC")))
         return false;
     char buffer[256];
     GetWindowText(control, buffer, sizeof buffer);

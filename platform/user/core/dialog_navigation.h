@@ -28,7 +28,7 @@ public:
     // a static text that has it. 0 when none.
     HWND mnemonic_target(HWND focus, unsigned char letter) const;
 
-    static bool usable(HWND control);        // shown and enabled
+    static bool usable(HWND control);           // shown and enabled
     static char mnemonic_of(const char* text);  // the letter after a single '&', lower case; 0 for none
 
 private:

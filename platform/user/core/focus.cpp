@@ -50,8 +50,7 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
     HWND old = active_;
     if (target == old) return old;
     Window* old_window = wm.windows().find(old);
-    if (old_window && old_window->top && focus_ &&
-        (focus_ == old || wm.windows().is_descendant(old, focus_)))
+    if (old_window && old_window->top && focus_ && (focus_ == old || wm.windows().is_descendant(old, focus_)))
         old_window->top->last_focus = focus_;
     active_ = target;
     if (old_window)

@@ -17,10 +17,14 @@ LPARAM point_param(int x, int y) {
 // The client message of a host mouse event, before double clicks are considered.
 UINT mouse_message(const host::Event& e) {
     switch (e.type) {
-        case host::EventType::MouseMove: return WM_MOUSEMOVE;
-        case host::EventType::MouseDown: return e.button == 3 ? WM_RBUTTONDOWN : e.button == 1 ? WM_LBUTTONDOWN : 0;
-        case host::EventType::MouseUp: return e.button == 3 ? WM_RBUTTONUP : e.button == 1 ? WM_LBUTTONUP : 0;
-        default: return 0;
+        case host::EventType::MouseMove:
+            return WM_MOUSEMOVE;
+        case host::EventType::MouseDown:
+            return e.button == 3 ? WM_RBUTTONDOWN : e.button == 1 ? WM_LBUTTONDOWN : 0;
+        case host::EventType::MouseUp:
+            return e.button == 3 ? WM_RBUTTONUP : e.button == 1 ? WM_LBUTTONUP : 0;
+        default:
+            return 0;
     }
 }
 
@@ -72,11 +76,19 @@ void InputRouter::handle(const host::Event& e) {
         case host::EventType::MouseMove:
         case host::EventType::MouseDown:
         case host::EventType::MouseUp:
-        case host::EventType::MouseWheel: mouse(e); break;
+        case host::EventType::MouseWheel:
+            mouse(e);
+            break;
         case host::EventType::KeyDown:
-        case host::EventType::KeyUp: key(e); break;
-        case host::EventType::Text: text(e); break;
-        case host::EventType::CloseRequest: close_request(e); break;
+        case host::EventType::KeyUp:
+            key(e);
+            break;
+        case host::EventType::Text:
+            text(e);
+            break;
+        case host::EventType::CloseRequest:
+            close_request(e);
+            break;
         case host::EventType::Exposed:
             if (Window* top = top_for(e.window)) wm.painter().present_all(*top);
             break;
@@ -102,9 +114,14 @@ void InputRouter::handle(const host::Event& e) {
         case host::EventType::Moved:
             if (Window* top = top_for(e.window)) wm.state().host_moved(*top, e.x, e.y);
             break;
-        case host::EventType::EndSession: end_session(); break;
-        case host::EventType::Drop: shell::drop_table().drop_at(e.window, {e.x, e.y}, e.files); break;
-        case host::EventType::Wake: break;
+        case host::EventType::EndSession:
+            end_session();
+            break;
+        case host::EventType::Drop:
+            shell::drop_table().drop_at(e.window, {e.x, e.y}, e.files);
+            break;
+        case host::EventType::Wake:
+            break;
     }
 }
 
@@ -123,7 +140,8 @@ void InputRouter::mouse(const host::Event& e) {
     }
     UINT message = mouse_message(e);
     if (!message) return;
-    if (e.type != host::EventType::MouseMove) async_.set(e.button == 3 ? VK_RBUTTON : VK_LBUTTON, e.type == host::EventType::MouseDown);
+    if (e.type != host::EventType::MouseMove)
+        async_.set(e.button == 3 ? VK_RBUTTON : VK_LBUTTON, e.type == host::EventType::MouseDown);
     const Geometry& g = wm.geometry();
 
     if (HWND nc = wm.focus().non_client_capture()) {
@@ -153,8 +171,8 @@ void InputRouter::mouse(const host::Event& e) {
     int hit = in_client ? HTCLIENT : (!w->parent && w->band.top ? HTMENU : HTBORDER);
     if (!capture) wm.send(target, WM_SETCURSOR, target, MAKELPARAM(static_cast<WORD>(hit), message));
     if (!in_client) {
-        queue(target, message - WM_MOUSEMOVE + WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), point_param(cursor_.x, cursor_.y),
-              e.modifiers);
+        queue(target, message - WM_MOUSEMOVE + WM_NCMOUSEMOVE, static_cast<WPARAM>(hit),
+              point_param(cursor_.x, cursor_.y), e.modifiers);
         return;
     }
     if (is_down(message) && e.clicks >= 2 && (w->window_class->style & CS_DBLCLKS))
@@ -247,14 +265,25 @@ void InputRouter::retrieved(const InputMessage& input) {
             last_chars_ = input.chars;
             break;
         case WM_KEYUP:
-        case WM_SYSKEYUP: keys_.set(m.wParam, false); break;
+        case WM_SYSKEYUP:
+            keys_.set(m.wParam, false);
+            break;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK: keys_.set(VK_LBUTTON, true); break;
-        case WM_LBUTTONUP: keys_.set(VK_LBUTTON, false); break;
+        case WM_LBUTTONDBLCLK:
+            keys_.set(VK_LBUTTON, true);
+            break;
+        case WM_LBUTTONUP:
+            keys_.set(VK_LBUTTON, false);
+            break;
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK: keys_.set(VK_RBUTTON, true); break;
-        case WM_RBUTTONUP: keys_.set(VK_RBUTTON, false); break;
-        default: break;
+        case WM_RBUTTONDBLCLK:
+            keys_.set(VK_RBUTTON, true);
+            break;
+        case WM_RBUTTONUP:
+            keys_.set(VK_RBUTTON, false);
+            break;
+        default:
+            break;
     }
 }
 

@@ -13,8 +13,8 @@
 namespace platform::user {
 
 struct MessageFilter {
-    HWND hwnd = 0;   // 0: any window, and messages for the task
-    UINT min = 0;    // min = max = 0: any message
+    HWND hwnd = 0;  // 0: any window, and messages for the task
+    UINT min = 0;   // min = max = 0: any message
     UINT max = 0;
     bool matches(HWND h, UINT message) const {
         if (hwnd && h != hwnd) return false;

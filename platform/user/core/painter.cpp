@@ -16,9 +16,7 @@ gdi::Region client_region(const Window& w, const RECT* rect) {
     return r;
 }
 
-bool painting_allowed(const Window& w) {
-    return w.redraw && !w.destroying && window_manager().geometry().is_shown(w);
-}
+bool painting_allowed(const Window& w) { return w.redraw && !w.destroying && window_manager().geometry().is_shown(w); }
 
 int layer(const Window& w) {
     if (!w.data) return 0;
@@ -252,7 +250,8 @@ void Painter::present_dirty() {
         w->top->dirty.add(gdi::take_dirty(w->top->frame.pixels.data()));
         if (w->top->dirty.empty() || !display || !w->top->native) continue;
         std::vector<host::Rect> rects;
-        for (const RECT& r : w->top->dirty.rects()) rects.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+        for (const RECT& r : w->top->dirty.rects())
+            rects.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
         w->top->dirty.clear();
         display->present(w->top->native, w->top->frame, rects);
     }

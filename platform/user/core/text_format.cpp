@@ -53,8 +53,10 @@ std::string number(const Spec& s, int32_t v) {
             std::string d = digits(v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v), 10, false);
             return v < 0 ? "-" + d : d;
         }
-        case 'u': return digits(static_cast<uint32_t>(v), 10, false);
-        default: return digits(static_cast<uint32_t>(v), 16, s.kind == 'X');
+        case 'u':
+            return digits(static_cast<uint32_t>(v), 10, false);
+        default:
+            return digits(static_cast<uint32_t>(v), 16, s.kind == 'X');
     }
 }
 
@@ -85,7 +87,9 @@ int TextFormat::format(char* out, const char* fmt, va_list args) {
             case 'i':
             case 'u':
             case 'x':
-            case 'X': pad(text, number(s, va_arg(args, int)), s, true); break;
+            case 'X':
+                pad(text, number(s, va_arg(args, int)), s, true);
+                break;
             case 's': {
                 const char* str = va_arg(args, const char*);
                 std::string body = str ? str : "(null)";
@@ -93,10 +97,18 @@ int TextFormat::format(char* out, const char* fmt, va_list args) {
                 pad(text, body, s, false);
                 break;
             }
-            case 'c': pad(text, std::string(1, static_cast<char>(va_arg(args, int))), s, false); break;
-            case '%': text += '%'; break;
-            case 0: --p; break;  // a lone '%' at the end
-            default: text += s.kind; break;
+            case 'c':
+                pad(text, std::string(1, static_cast<char>(va_arg(args, int))), s, false);
+                break;
+            case '%':
+                text += '%';
+                break;
+            case 0:
+                --p;
+                break;  // a lone '%' at the end
+            default:
+                text += s.kind;
+                break;
         }
     }
     if (text.size() > kLimit - 1) text.resize(kLimit - 1);

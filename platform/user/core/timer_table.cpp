@@ -5,7 +5,8 @@
 namespace platform::user {
 
 Timer* TimerTable::find(HWND hwnd, UINT id) {
-    auto it = std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it =
+        std::find_if(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     return it == timers_.end() ? nullptr : &*it;
 }
 

@@ -52,7 +52,7 @@ struct WindowClass {
     HCURSOR cursor = 0;
     HBRUSH background = 0;  // a brush, or a COLOR_* index + 1
     std::string menu_name;
-    bool system = false;    // registered by the platform itself: survives a reset
+    bool system = false;  // registered by the platform itself: survives a reset
     std::vector<uint8_t> extra;
 };
 
@@ -70,9 +70,9 @@ struct Window {
     HWND handle = 0;
     std::shared_ptr<WindowClass> window_class;
     WNDPROCPTR proc = nullptr;
-    HWND parent = 0;               // 0 for a top-level window
-    HWND owner = 0;                // a popup's owner
-    std::vector<HWND> children;    // z-order, top first; creation order
+    HWND parent = 0;             // 0 for a top-level window
+    HWND owner = 0;              // a popup's owner
+    std::vector<HWND> children;  // z-order, top first; creation order
     DWORD style = 0;
     WORD id = 0;
     HINSTANCE instance = 0;
@@ -80,17 +80,17 @@ struct Window {
     std::string text;
     std::vector<uint8_t> extra;
 
-    gdi::Region update;            // client coordinates
+    gdi::Region update;  // client coordinates
     bool erase_pending = false;
-    bool redraw = true;            // WM_SETREDRAW
+    bool redraw = true;  // WM_SETREDRAW
     bool destroying = false;
-    bool created = false;          // WM_CREATE returned
-    bool frame_dirty = false;      // the non-client area needs drawing
+    bool created = false;      // WM_CREATE returned
+    bool frame_dirty = false;  // the non-client area needs drawing
 
-    RECT band{};                   // non-client widths set by a handler (menu bar, ...)
+    RECT band{};  // non-client widths set by a handler (menu bar, ...)
     std::shared_ptr<NonClientHandler> non_client;
     HMENU menu = 0;
-    bool accepts_files = false;    // DragAcceptFiles
+    bool accepts_files = false;  // DragAcceptFiles
 
     std::unique_ptr<WindowData> data;
     std::unique_ptr<TopLevel> top;

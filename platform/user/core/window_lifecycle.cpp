@@ -101,8 +101,8 @@ HWND WindowLifecycle::create(const CreateArgs& a) {
         if (a.menu_or_id) w->menu = a.menu_or_id;
         if (attach_menu_) attach_menu_(hwnd, a.menu_or_id);
     }
-    CREATESTRUCT cs{a.param,   a.instance, a.menu_or_id, a.parent,     w->height(), w->width(),
-                    w->rect.top, w->rect.left, a.style,   a.window_name, a.class_name};
+    CREATESTRUCT cs{a.param,     a.instance,   a.menu_or_id, a.parent,      w->height(), w->width(),
+                    w->rect.top, w->rect.left, a.style,      a.window_name, a.class_name};
     if (wm.send(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1 || !wm.windows().find(hwnd)) {
         destroy(hwnd);
         return 0;

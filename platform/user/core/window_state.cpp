@@ -52,7 +52,8 @@ void WindowState::minimize(Window& w) {
     w.style |= WS_MINIMIZE | WS_VISIBLE;
     if (display() && native_of(w)) display()->minimize(native_of(w));
     // A minimised window keeps no keyboard focus.
-    if (wm.focus().focus() && (wm.focus().focus() == w.handle || wm.windows().is_descendant(w.handle, wm.focus().focus())))
+    if (wm.focus().focus() &&
+        (wm.focus().focus() == w.handle || wm.windows().is_descendant(w.handle, wm.focus().focus())))
         wm.focus().set_focus(0);
     wm.send(w.handle, WM_SIZE, SIZE_MINIMIZED, 0);
 }
@@ -88,8 +89,12 @@ BOOL WindowState::show(HWND hwnd, int command) {
             reveal(*w, true);
             break;
         case SW_SHOWNOACTIVATE:
-        case SW_SHOWNA: reveal(*w, false); break;
-        default: reveal(*w, true); break;
+        case SW_SHOWNA:
+            reveal(*w, false);
+            break;
+        default:
+            reveal(*w, true);
+            break;
     }
     return was;
 }

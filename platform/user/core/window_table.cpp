@@ -49,8 +49,7 @@ void WindowTable::link(Window& window) {
 }
 
 void WindowTable::unlink(Window& window) {
-    std::vector<HWND>& siblings =
-        window.parent && find(window.parent) ? find(window.parent)->children : top_levels_;
+    std::vector<HWND>& siblings = window.parent && find(window.parent) ? find(window.parent)->children : top_levels_;
     std::erase(siblings, window.handle);
 }
 
@@ -74,11 +73,16 @@ HWND WindowTable::related(HWND hwnd, UINT relation) const {
     auto it = std::find(s.begin(), s.end(), hwnd);
     if (it == s.end()) return 0;
     switch (relation) {
-        case GW_HWNDFIRST: return s.front();
-        case GW_HWNDLAST: return s.back();
-        case GW_HWNDNEXT: return it + 1 == s.end() ? 0 : *(it + 1);
-        case GW_HWNDPREV: return it == s.begin() ? 0 : *(it - 1);
-        default: return 0;
+        case GW_HWNDFIRST:
+            return s.front();
+        case GW_HWNDLAST:
+            return s.back();
+        case GW_HWNDNEXT:
+            return it + 1 == s.end() ? 0 : *(it + 1);
+        case GW_HWNDPREV:
+            return it == s.begin() ? 0 : *(it - 1);
+        default:
+            return 0;
     }
 }
 

@@ -19,10 +19,14 @@ bool fits(const Window& w, int index, int size) {
 
 WORD WindowWords::get_word(Window& w, int index) const {
     switch (index) {
-        case GWW_ID: return w.id;
-        case GWW_HINSTANCE: return w.instance;
-        case GWW_HWNDPARENT: return w.parent ? w.parent : w.owner;
-        default: break;
+        case GWW_ID:
+            return w.id;
+        case GWW_HINSTANCE:
+            return w.instance;
+        case GWW_HWNDPARENT:
+            return w.parent ? w.parent : w.owner;
+        default:
+            break;
     }
     if (!fits(w, index, 2)) return 0;
     WORD v;
@@ -33,12 +37,17 @@ WORD WindowWords::get_word(Window& w, int index) const {
 WORD WindowWords::set_word(Window& w, int index, WORD value) {
     WORD old = get_word(w, index);
     switch (index) {
-        case GWW_ID: w.id = value; return old;
-        case GWW_HINSTANCE: w.instance = value; return old;
+        case GWW_ID:
+            w.id = value;
+            return old;
+        case GWW_HINSTANCE:
+            w.instance = value;
+            return old;
         case GWW_HWNDPARENT:
             if (!w.parent) w.owner = value;
             return old;
-        default: break;
+        default:
+            break;
     }
     if (!fits(w, index, 2)) return 0;
     std::memcpy(w.extra.data() + index, &value, 2);
@@ -47,9 +56,12 @@ WORD WindowWords::set_word(Window& w, int index, WORD value) {
 
 LONG WindowWords::get_long(Window& w, int index) {
     switch (index) {
-        case GWL_STYLE: return static_cast<LONG>(w.style);
-        case GWL_WNDPROC: return token_of(w.proc);
-        default: break;
+        case GWL_STYLE:
+            return static_cast<LONG>(w.style);
+        case GWL_WNDPROC:
+            return token_of(w.proc);
+        default:
+            break;
     }
     if (!fits(w, index, 4)) return 0;
     LONG v;
@@ -59,7 +71,8 @@ LONG WindowWords::get_long(Window& w, int index) {
 
 LONG WindowWords::set_long(Window& w, int index, LONG value) {
     switch (index) {
-        case GWL_STYLE: return window_manager().state().set_style(w, static_cast<DWORD>(value));
+        case GWL_STYLE:
+            return window_manager().state().set_style(w, static_cast<DWORD>(value));
         case GWL_WNDPROC: {
             WNDPROCPTR proc = proc_of(value);
             if (!proc) return 0;
@@ -67,7 +80,8 @@ LONG WindowWords::set_long(Window& w, int index, LONG value) {
             w.proc = proc;
             return old;
         }
-        default: break;
+        default:
+            break;
     }
     if (!fits(w, index, 4)) return 0;
     LONG old = get_long(w, index);

@@ -46,9 +46,7 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     return platform::user::default_dialog_message(dialog, message, wParam, lParam);
 }
 
-BOOL IsDialogMessage(HWND dialog, MSG* msg) {
-    return msg && platform::user::DialogKeyboard(dialog).handle(*msg);
-}
+BOOL IsDialogMessage(HWND dialog, MSG* msg) { return msg && platform::user::DialogKeyboard(dialog).handle(*msg); }
 
 void MapDialogRect(HWND dialog, RECT* rect) {
     DialogWindow* d = DialogWindow::of(dialog);
@@ -88,7 +86,9 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPA
 }
 
 void CheckDlgButton(HWND dialog, int id, UINT check) { SendDlgItemMessage(dialog, id, BM_SETCHECK, check, 0); }
-UINT IsDlgButtonChecked(HWND dialog, int id) { return static_cast<UINT>(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0)); }
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+    return static_cast<UINT>(SendDlgItemMessage(dialog, id, BM_GETCHECK, 0, 0));
+}
 
 void CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
     DialogItems::check_radio(dialog, firstId, lastId, checkId);

@@ -17,8 +17,8 @@ RECT DialogBuilder::units_rect(int x, int y, int cx, int cy) const {
 void DialogBuilder::choose_font() {
     const DLGTEMPLATE& t = *request_.tmpl;
     if ((t.style & DS_SETFONT) && t.fontFace && *t.fontFace) {
-        state_.font = CreateFont(-PointsToPixels(t.fontPointSize), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
-                                 0, VARIABLE_PITCH | FF_SWISS, t.fontFace);
+        state_.font = CreateFont(-PointsToPixels(t.fontPointSize), 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0,
+                                 VARIABLE_PITCH | FF_SWISS, t.fontFace);
         state_.owns_font = state_.font != 0;
     }
     state_.units = DialogUnits::of_font(state_.font);
@@ -45,8 +45,8 @@ HWND DialogBuilder::make_window(std::unique_ptr<DialogWindow>& pending) {
     RECT r = window_rect();
     // A template's menu becomes the dialog's menu bar.
     HMENU menu = t.menuName && !(t.style & WS_CHILD) ? LoadMenu(request_.instance, t.menuName) : 0;
-    HWND hwnd = CreateWindow(cls, t.caption ? t.caption : "", t.style & ~WS_VISIBLE, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, request_.owner, menu, request_.instance,
+    HWND hwnd = CreateWindow(cls, t.caption ? t.caption : "", t.style & ~WS_VISIBLE, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, request_.owner, menu, request_.instance,
                              reinterpret_cast<LPVOID>(request_.init));
     if (!hwnd) {
         if (menu) DestroyMenu(menu);

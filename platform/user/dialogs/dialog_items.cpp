@@ -28,8 +28,10 @@ std::optional<int> DialogItems::parse_int(std::string_view text, bool is_signed)
 
 void DialogItems::set_int(HWND dialog, int id, UINT value, bool is_signed) {
     char text[8];
-    if (is_signed) std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int16_t>(value)));
-    else std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
+    if (is_signed)
+        std::snprintf(text, sizeof text, "%d", static_cast<int>(static_cast<int16_t>(value)));
+    else
+        std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(value));
     SetDlgItemText(dialog, id, text);
 }
 

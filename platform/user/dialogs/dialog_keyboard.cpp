@@ -72,9 +72,14 @@ bool DialogKeyboard::key_down(MSG& msg, LRESULT code) {
             if (code & DLGC_WANTARROWS) return false;
             arrow(msg.wParam == VK_LEFT || msg.wParam == VK_UP);
             return true;
-        case VK_RETURN: enter(); return true;
-        case VK_ESCAPE: escape(); return true;
-        default: return false;
+        case VK_RETURN:
+            enter();
+            return true;
+        case VK_ESCAPE:
+            escape();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -96,7 +101,8 @@ void DialogKeyboard::tab(bool previous) {
     // Back from a later radio button of a group, the tab stop found is the
     // group's first button, which leads straight back to the checked one: the
     // group is passed over instead.
-    if (focus && target == focus && next != focus) target = tab_arrival(navigation, navigation.next_tab_item(next, previous));
+    if (focus && target == focus && next != focus)
+        target = tab_arrival(navigation, navigation.next_tab_item(next, previous));
     set_dialog_focus(dialog_, target);
 }
 

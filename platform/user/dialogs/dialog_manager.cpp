@@ -126,7 +126,8 @@ void set_dialog_focus(HWND dialog, HWND control) {
     if (!control || !IsChild(dialog, control)) return;
     if (DialogWindow* d = DialogWindow::of(dialog)) d->saved_focus = control;
     SetFocus(control);
-    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+    if (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessage(control, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
     note_dialog_focus(control);
 }
 

@@ -17,8 +17,8 @@ DialogWindow* state_of(HWND dialog) {
 // Messages whose answer is the dialog procedure's own return value rather than
 // DWL_MSGRESULT.
 bool answers_directly(UINT message) {
-    return message == WM_INITDIALOG || message == WM_CTLCOLOR || message == WM_VKEYTOITEM ||
-           message == WM_CHARTOITEM || message == WM_COMPAREITEM;
+    return message == WM_INITDIALOG || message == WM_CTLCOLOR || message == WM_VKEYTOITEM || message == WM_CHARTOITEM ||
+           message == WM_COMPAREITEM;
 }
 
 }  // namespace
@@ -40,23 +40,40 @@ LRESULT DefaultDialogProc::handle(HWND dialog, UINT message, WPARAM wParam, LPAR
     DialogWindow* d = state_of(dialog);
     if (!d) return DefWindowProc(dialog, message, wParam, lParam);
     switch (message) {
-        case WM_INITDIALOG: return TRUE;
-        case WM_CLOSE: return close(dialog);
-        case WM_ERASEBKGND: return erase(dialog, static_cast<HDC>(wParam));
-        case WM_CTLCOLOR: return 0;
-        case WM_SETFONT: d->font = static_cast<HFONT>(wParam); return 0;
-        case WM_GETFONT: return d->font;
-        case WM_SETFOCUS: restore_focus(dialog, *d); return 0;
-        case WM_ACTIVATE:
-            if (wParam == WA_INACTIVE) save_focus(dialog, *d);
-            else if (!IsIconic(dialog)) restore_focus(dialog, *d);
+        case WM_INITDIALOG:
+            return TRUE;
+        case WM_CLOSE:
+            return close(dialog);
+        case WM_ERASEBKGND:
+            return erase(dialog, static_cast<HDC>(wParam));
+        case WM_CTLCOLOR:
             return 0;
-        case WM_KILLFOCUS: return 0;
-        case DM_GETDEFID: return d->default_id ? MAKELONG(static_cast<WORD>(d->default_id), DC_HASDEFID) : 0;
-        case DM_SETDEFID: return set_default_id(dialog, *d, wParam);
-        case WM_NEXTDLGCTL: return next_control(dialog, wParam, lParam);
-        case WM_COMMAND: return 0;
-        default: return DefWindowProc(dialog, message, wParam, lParam);
+        case WM_SETFONT:
+            d->font = static_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return d->font;
+        case WM_SETFOCUS:
+            restore_focus(dialog, *d);
+            return 0;
+        case WM_ACTIVATE:
+            if (wParam == WA_INACTIVE)
+                save_focus(dialog, *d);
+            else if (!IsIconic(dialog))
+                restore_focus(dialog, *d);
+            return 0;
+        case WM_KILLFOCUS:
+            return 0;
+        case DM_GETDEFID:
+            return d->default_id ? MAKELONG(static_cast<WORD>(d->default_id), DC_HASDEFID) : 0;
+        case DM_SETDEFID:
+            return set_default_id(dialog, *d, wParam);
+        case WM_NEXTDLGCTL:
+            return next_control(dialog, wParam, lParam);
+        case WM_COMMAND:
+            return 0;
+        default:
+            return DefWindowProc(dialog, message, wParam, lParam);
     }
 }
 

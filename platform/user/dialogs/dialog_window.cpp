@@ -9,8 +9,6 @@ DialogWindow::~DialogWindow() {
     if (owns_font && font) DeleteObject(font);
 }
 
-DialogWindow* DialogWindow::of(HWND hwnd) {
-    return find_data<DialogWindow>(hwnd);
-}
+DialogWindow* DialogWindow::of(HWND hwnd) { return find_data<DialogWindow>(hwnd); }
 
 }  // namespace platform::user

@@ -25,8 +25,8 @@ public:
     HFONT font = 0;          // 0: the system font
     bool owns_font = false;  // made from the template: deleted with the dialog
     DialogUnits units;
-    HWND saved_focus = 0;    // the control to give the focus back to
-    int default_id = 0;      // DM_SETDEFID's; 0 for none (Enter then means IDOK)
+    HWND saved_focus = 0;  // the control to give the focus back to
+    int default_id = 0;    // DM_SETDEFID's; 0 for none (Enter then means IDOK)
 
     bool modal = false;
     bool ended = false;

@@ -11,10 +11,10 @@
 
 namespace platform::user {
 
-const DirectoryList::Messages DirectoryList::list_box = {LB_RESETCONTENT, LB_DIR, LB_GETCURSEL, LB_GETTEXTLEN,
-                                                         LB_GETTEXT, LB_ERR};
-const DirectoryList::Messages DirectoryList::combo_box = {CB_RESETCONTENT, CB_DIR, CB_GETCURSEL, CB_GETLBTEXTLEN,
-                                                          CB_GETLBTEXT, CB_ERR};
+const DirectoryList::Messages DirectoryList::list_box = {LB_RESETCONTENT, LB_DIR,     LB_GETCURSEL,
+                                                         LB_GETTEXTLEN,   LB_GETTEXT, LB_ERR};
+const DirectoryList::Messages DirectoryList::combo_box = {CB_RESETCONTENT, CB_DIR,       CB_GETCURSEL,
+                                                          CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_ERR};
 
 namespace {
 

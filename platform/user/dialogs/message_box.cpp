@@ -24,12 +24,18 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> buttons_of(UINT style) {
     switch (style & 0x0F) {
-        case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-        case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
-        case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
-        case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-        case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
-        default: return {{IDOK, "OK"}};
+        case MB_OKCANCEL:
+            return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        case MB_ABORTRETRYIGNORE:
+            return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+        case MB_YESNOCANCEL:
+            return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+        case MB_YESNO:
+            return {{IDYES, "&Yes"}, {IDNO, "&No"}};
+        case MB_RETRYCANCEL:
+            return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
+        default:
+            return {{IDOK, "OK"}};
     }
 }
 
@@ -61,7 +67,8 @@ Box* box_of(HWND dialog) {
 void build_template(Box& box, LPCSTR caption) {
     const MessageBoxLook& look = *box.look;
     if (box.has_icon())
-        box.items.push_back({0, 0, 0, 0, kIconId, kItemStyle | static_cast<DWORD>(box.icon_kind()), look.icon_class, ""});
+        box.items.push_back(
+            {0, 0, 0, 0, kIconId, kItemStyle | static_cast<DWORD>(box.icon_kind()), look.icon_class, ""});
     box.items.push_back({0, 0, 0, 0, kTextId, kItemStyle | SS_LEFT | SS_NOPREFIX, "STATIC", box.text.c_str()});
     for (size_t i = 0; i < box.buttons.size(); ++i) {
         DWORD kind = i == box.default_index() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
@@ -92,10 +99,12 @@ MessageBoxMeasures measure(HWND dialog, const Box& box, LPCSTR caption) {
     m.button_count = static_cast<int>(box.buttons.size());
     HDC hdc = GetDC(dialog);
     HGDIOBJ old = d->font ? SelectObject(hdc, d->font) : 0;
-    m.text = text_extent(hdc, box.text, MessageBoxLayout::text_width_limit(m.units), DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    m.text = text_extent(hdc, box.text, MessageBoxLayout::text_width_limit(m.units),
+                         DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     m.caption_width = caption ? text_extent(hdc, caption, 0, DT_SINGLELINE | DT_NOPREFIX).cx : 0;
     int widest = 0;
-    for (const ButtonSpec& b : box.buttons) widest = std::max(widest, static_cast<int>(text_extent(hdc, b.text, 0, DT_SINGLELINE).cx));
+    for (const ButtonSpec& b : box.buttons)
+        widest = std::max(widest, static_cast<int>(text_extent(hdc, b.text, 0, DT_SINGLELINE).cx));
     if (old) SelectObject(hdc, old);
     ReleaseDC(dialog, hdc);
     m.button = {std::max(m.units.x_pixels(box.look->button_units.cx), widest + 2 * m.units.char_width),

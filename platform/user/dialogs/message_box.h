@@ -25,7 +25,7 @@ struct MessageBoxLook {
     LPCSTR icon_class = nullptr;
     LPCSTR font_face = nullptr;  // 0: the system font
     int font_points = 0;
-    SIZE button_units{40, 14};   // a button's size in dialog units at least
+    SIZE button_units{40, 14};  // a button's size in dialog units at least
 };
 
 class MessageBoxRunner {

@@ -14,8 +14,10 @@ void shape(HDC hdc, const RECT& r, COLORREF fill, bool round) {
     HBRUSH brush = CreateSolidBrush(fill);
     HGDIOBJ old_brush = SelectObject(hdc, brush);
     HGDIOBJ old_pen = SelectObject(hdc, GetStockObject(BLACK_PEN));
-    if (round) Ellipse(hdc, r.left, r.top, r.right, r.bottom);
-    else Rectangle(hdc, r.left, r.top, r.right, r.bottom);
+    if (round)
+        Ellipse(hdc, r.left, r.top, r.right, r.bottom);
+    else
+        Rectangle(hdc, r.left, r.top, r.right, r.bottom);
     SelectObject(hdc, old_pen);
     SelectObject(hdc, old_brush);
     DeleteObject(brush);
@@ -66,12 +68,14 @@ void MessageBoxIcon::draw(HDC hdc, const RECT& r, int kind) {
             shape(hdc, {box.left + 1, box.top + 1, box.right - 1, box.bottom - 5}, RGB(255, 255, 255), true);
             draw_mark(hdc, {box.left, box.top, box.right, box.bottom - 5}, "i", RGB(0, 0, 255), 20);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 void MessageBoxIcon::draw_mark(HDC hdc, RECT r, const char* text, COLORREF colour, int height) {
-    HFONT font = CreateFont(-height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
+    HFONT font =
+        CreateFont(-height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
     HGDIOBJ old = SelectObject(hdc, font);
     int mode = SetBkMode(hdc, TRANSPARENT);
     COLORREF before = SetTextColor(hdc, colour);

@@ -14,8 +14,8 @@ namespace platform::user {
 struct MessageBoxMeasures {
     DialogUnits units;
     bool has_icon = false;
-    SIZE text{0, 0};        // the wrapped text's extent
-    SIZE button{0, 0};      // every button's size
+    SIZE text{0, 0};    // the wrapped text's extent
+    SIZE button{0, 0};  // every button's size
     int button_count = 0;
     int caption_width = 0;  // the caption's text, which the box must not cut
 };

@@ -6,7 +6,8 @@
 using platform::user::menus;
 
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name) {
-    const platform::kernel::Resource* r = platform::kernel::find_resource(instance, platform::kernel::ResourceType::Menu, name);
+    const platform::kernel::Resource* r =
+        platform::kernel::find_resource(instance, platform::kernel::ResourceType::Menu, name);
     return r ? LoadMenuIndirect(static_cast<const MENUTEMPLATE*>(r->data)) : 0;
 }
 

@@ -13,8 +13,8 @@
 namespace platform::user {
 
 struct MenuItem {
-    UINT flags = 0;     // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP, MF_MENUBREAK
-    UINT id = 0;        // the command; a popup item's id is its popup's handle
+    UINT flags = 0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_SEPARATOR, MF_POPUP, MF_MENUBREAK
+    UINT id = 0;     // the command; a popup item's id is its popup's handle
     HMENU popup = 0;
     std::string text;
 

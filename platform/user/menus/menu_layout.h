@@ -25,8 +25,8 @@ public:
         std::vector<RECT> items;  // client coordinates of the popup window
         int width = 0;
         int height = 0;
-        int text_left = 0;        // where labels start (checks go to the left of it)
-        int text_right = 0;       // where right-aligned parts end
+        int text_left = 0;   // where labels start (checks go to the left of it)
+        int text_right = 0;  // where right-aligned parts end
     };
     static Popup popup(const Menu& menu);
 

@@ -99,9 +99,13 @@ void MenuPopupWindow::paint(HWND hwnd) const {
 LRESULT MenuPopupWindow::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT: paint(hwnd); return 0;
-        case WM_ERASEBKGND: return 1;  // the paint covers every pixel
-        default: return DefWindowProc(hwnd, message, wParam, lParam);
+        case WM_PAINT:
+            paint(hwnd);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        default:
+            return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }
 

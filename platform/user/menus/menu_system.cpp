@@ -10,17 +10,22 @@ struct SystemItem {
 };
 
 constexpr SystemItem kItems[] = {
-    {SC_RESTORE, "&Restore"}, {SC_MOVE, "&Move"},      {SC_SIZE, "&Size"}, {SC_MINIMIZE, "Mi&nimize"},
-    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},          {SC_CLOSE, "&Close\tAlt+F4"},
+    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},           {SC_MINIMIZE, "Mi&nimize"},
+    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},       {SC_CLOSE, "&Close\tAlt+F4"},
 };
 
 bool applies(UINT command, DWORD style) {
     switch (command) {
-        case SC_RESTORE: return (style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
-        case SC_SIZE: return (style & WS_THICKFRAME) && !(style & WS_MINIMIZE);
-        case SC_MINIMIZE: return (style & WS_MINIMIZEBOX) && !(style & WS_MINIMIZE);
-        case SC_MAXIMIZE: return (style & WS_MAXIMIZEBOX) && !(style & WS_MAXIMIZE);
-        default: return true;
+        case SC_RESTORE:
+            return (style & (WS_MINIMIZE | WS_MAXIMIZE)) != 0;
+        case SC_SIZE:
+            return (style & WS_THICKFRAME) && !(style & WS_MINIMIZE);
+        case SC_MINIMIZE:
+            return (style & WS_MINIMIZEBOX) && !(style & WS_MINIMIZE);
+        case SC_MAXIMIZE:
+            return (style & WS_MAXIMIZEBOX) && !(style & WS_MAXIMIZE);
+        default:
+            return true;
     }
 }
 

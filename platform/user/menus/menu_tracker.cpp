@@ -273,20 +273,33 @@ void MenuTracker::key(const MSG& msg) {
             }
             break;
         case WM_CHAR:
-        case WM_SYSCHAR: character(static_cast<unsigned char>(msg.wParam)); break;
-        default: break;  // key releases belong to the menu too
+        case WM_SYSCHAR:
+            character(static_cast<unsigned char>(msg.wParam));
+            break;
+        default:
+            break;  // key releases belong to the menu too
     }
 }
 
 void MenuTracker::bar_key(WPARAM vk, const MSG& msg) {
     switch (vk) {
-        case VK_LEFT: move_bar(-1, false); break;
-        case VK_RIGHT: move_bar(1, false); break;
+        case VK_LEFT:
+            move_bar(-1, false);
+            break;
+        case VK_RIGHT:
+            move_bar(1, false);
+            break;
         case VK_UP:
         case VK_DOWN:
-        case VK_RETURN: choose(kBarLevel, bar_item_); break;
-        case VK_ESCAPE: end(); break;
-        default: TranslateMessage(&msg); break;
+        case VK_RETURN:
+            choose(kBarLevel, bar_item_);
+            break;
+        case VK_ESCAPE:
+            end();
+            break;
+        default:
+            TranslateMessage(&msg);
+            break;
     }
 }
 
@@ -295,8 +308,12 @@ void MenuTracker::popup_key(WPARAM vk, const MSG& msg) {
     int selected = MenuPopupWindow::selected(popups_[top]);
     const MenuItem* item = item_of(MenuPopupWindow::menu(popups_[top]), selected);
     switch (vk) {
-        case VK_UP: step(-1); break;
-        case VK_DOWN: step(1); break;
+        case VK_UP:
+            step(-1);
+            break;
+        case VK_DOWN:
+            step(1);
+            break;
         case VK_RIGHT:
             if (item && item->is_popup() && !item->inactive())
                 open_submenu(selected, true);
@@ -316,7 +333,9 @@ void MenuTracker::popup_key(WPARAM vk, const MSG& msg) {
             close_from(top);
             if (popups_.empty() && !has_bar_) end();
             break;
-        default: TranslateMessage(&msg); break;
+        default:
+            TranslateMessage(&msg);
+            break;
     }
 }
 

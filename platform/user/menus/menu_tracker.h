@@ -70,10 +70,10 @@ private:
 
     bool running_ = false;
     bool done_ = false;
-    bool system_ = false;      // the root is the system menu
+    bool system_ = false;  // the root is the system menu
     HWND owner_ = 0;
-    HWND active_ = 0;          // the window active when the loop started
-    HMENU root_ = 0;           // the bar, the system menu or the tracked popup
+    HWND active_ = 0;  // the window active when the loop started
+    HMENU root_ = 0;   // the bar, the system menu or the tracked popup
     bool has_bar_ = false;
     int bar_item_ = -1;
     std::vector<HWND> popups_;  // open popup windows, outermost first

@@ -32,11 +32,11 @@ protected:
         char name[] = "/tmp/sonatine-commdlg-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
         base_ = name;
-        for (const char* f : {"c/music/a.pla", "c/music/b.pla", "c/music/song.wav", "c/music/old/x.pla",
-                              "c/readme.txt", "d/tune.pla"})
+        for (const char* f :
+             {"c/music/a.pla", "c/music/b.pla", "c/music/song.wav", "c/music/old/x.pla", "c/readme.txt", "d/tune.pla"})
             touch(f);
-        const std::string spec = "C=" + (base_ / "c").string() + ":fixed:SYSTEM;D=" + (base_ / "d").string() +
-                                 ":cdrom:TUNES";
+        const std::string spec =
+            "C=" + (base_ / "c").string() + ":fixed:SYSTEM;D=" + (base_ / "d").string() + ":cdrom:TUNES";
         setenv("SONATINE_DRIVES", spec.c_str(), 1);
         platform::dos::reload_drives();
         ASSERT_EQ(dos_chdir("c:\\music"), 0);

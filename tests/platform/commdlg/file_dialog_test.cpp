@@ -45,8 +45,7 @@ TEST_F(FileDialogTest, AFileChosenInTheListIsConfirmed) {
         Steps steps;
     } cases[] = {
         {"double click", {[&](Harness& h) { click_item(h, box(h), ids::kFileList, "b.pla", true); }}},
-        {"click then OK",
-         {[&](Harness& h) {
+        {"click then OK", {[&](Harness& h) {
              click_item(h, box(h), ids::kFileList, "b.pla", false);
              h.press_button(box(h), IDOK);
          }}},
@@ -116,8 +115,8 @@ TEST_F(FileDialogTest, SaveAsProposesThePathGivenAndAddsTheDefaultExtension) {
     EXPECT_STREQ(file, "c:\\music\\old\\take1.pla");
     EXPECT_EQ(ofn.nFileExtension, 19u);
     // A name with an extension keeps it; one ending in a dot has none.
-    for (const auto& [typed, expected] : {std::pair{"take2.txt", "c:\\music\\old\\take2.txt"},
-                                          std::pair{"take3.", "c:\\music\\old\\take3"}}) {
+    for (const auto& [typed, expected] :
+         {std::pair{"take2.txt", "c:\\music\\old\\take2.txt"}, std::pair{"take3.", "c:\\music\\old\\take3"}}) {
         h.respond([typed = std::string(typed)](Harness& h) { h.type(typed + "\r"); });
         ASSERT_TRUE(GetSaveFileName(&ofn));
         EXPECT_STREQ(file, expected);
@@ -181,7 +180,8 @@ TEST_F(FileDialogTest, APathThatDoesNotFitTheBufferFailsAndChangesNothing) {
 }
 
 TEST_F(FileDialogTest, AWrongRecordSizeFailsWithoutADialog) {
-    for (DWORD size : {0u, static_cast<DWORD>(sizeof(OPENFILENAME) - 1), static_cast<DWORD>(sizeof(OPENFILENAME) + 1)}) {
+    for (DWORD size :
+         {0u, static_cast<DWORD>(sizeof(OPENFILENAME) - 1), static_cast<DWORD>(sizeof(OPENFILENAME) + 1)}) {
         ofn.lStructSize = size;
         EXPECT_FALSE(GetOpenFileName(&ofn));
         EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);

@@ -64,8 +64,9 @@ TEST_F(FileDialogTest, NoPromptWithoutItsFlagAndMustExistRefusesNewNames) {
     ofn.Flags = OFN_FILEMUSTEXIST;
     h.respond([](Harness& h) { h.type("fresh.pla\r"); });
     h.respond([](Harness& h) {
-        EXPECT_NE(h.find_child_by_text(h.top_window(), "c:\\music\\fresh.pla\nThis file does not exist.\nCheck the "
-                                                       "file name and try again."),
+        EXPECT_NE(h.find_child_by_text(h.top_window(),
+                                       "c:\\music\\fresh.pla\nThis file does not exist.\nCheck the "
+                                       "file name and try again."),
                   0);
         h.key(VK_RETURN);
     });

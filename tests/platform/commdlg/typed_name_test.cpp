@@ -16,14 +16,10 @@ TEST(TypedName, SplitsTheDirectoryFromTheLastNameAndSeesPatterns) {
         bool pattern;
         bool valid;
     } cases[] = {
-        {"  song.wav ", "", "song.wav", false, true},
-        {"c:\\music\\*.wav", "c:\\music\\", "*.wav", true, true},
-        {"d:a?.pla", "d:", "a?.pla", true, true},
-        {"..\\old\\", "..\\old\\", "", false, true},
-        {"my song", "", "my song", false, false},
-        {"a*b\\c.pla", "a*b\\", "c.pla", false, false},
-        {"c:\\x:y", "c:\\x:", "y", false, false},
-        {"a/b", "", "a/b", false, false},
+        {"  song.wav ", "", "song.wav", false, true}, {"c:\\music\\*.wav", "c:\\music\\", "*.wav", true, true},
+        {"d:a?.pla", "d:", "a?.pla", true, true},     {"..\\old\\", "..\\old\\", "", false, true},
+        {"my song", "", "my song", false, false},     {"a*b\\c.pla", "a*b\\", "c.pla", false, false},
+        {"c:\\x:y", "c:\\x:", "y", false, false},     {"a/b", "", "a/b", false, false},
         {"[x].pla", "", "[x].pla", false, false},
     };
     for (const auto& c : cases) {
@@ -66,8 +62,8 @@ TEST(FilterList, PairsEndAtAnEmptyTextAndTheIndexCountsFromOne) {
 TEST(FolderTree, OpenFoldersDownToTheCurrentOneAndItsSubdirectoriesBelow) {
     const FolderTree tree("C:\\MUSIC\\MIDI", {"OLD", "NEW"});
     std::vector<std::string> texts;
-    for (const auto& i : tree.items()) texts.push_back(i.text + "/" + std::to_string(i.level) + "/" +
-                                                       std::to_string(static_cast<int>(i.kind)));
+    for (const auto& i : tree.items())
+        texts.push_back(i.text + "/" + std::to_string(i.level) + "/" + std::to_string(static_cast<int>(i.kind)));
     EXPECT_EQ(texts, (std::vector<std::string>{"c:\\/0/0", "music/1/0", "midi/2/1", "old/3/2", "new/3/2"}));
     EXPECT_EQ(tree.current(), 2);
     EXPECT_EQ(tree.path_of(0), "c:\\");

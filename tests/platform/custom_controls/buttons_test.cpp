@@ -44,8 +44,18 @@ TEST_F(Buttons, TheFaceFollowsPressAndFocus) {
         {"held, pointer outside", [&] { h.mouse_move(b, kFaceWidth + 20, 4); }, kFocused},
         {"held, pointer back", [&] { h.mouse_move(b, 5, 5); }, kPressed},
         {"released", [&] { h.mouse_up(b, 5, 5); }, kFocused},
-        {"focus elsewhere", [&] { SetFocus(GetDlgItem(d, IDOK)); h.run_until_idle(); }, kNormal},
-        {"Space held", [&] { SetFocus(b); h.key_down(VK_SPACE); }, kPressed},
+        {"focus elsewhere",
+         [&] {
+             SetFocus(GetDlgItem(d, IDOK));
+             h.run_until_idle();
+         },
+         kNormal},
+        {"Space held",
+         [&] {
+             SetFocus(b);
+             h.key_down(VK_SPACE);
+         },
+         kPressed},
         {"Space released", [&] { h.key_up(VK_SPACE); }, kFocused},
     };
     for (const Step& s : steps) {
@@ -74,10 +84,24 @@ TEST_F(Buttons, ClicksFromMouseSpaceAndEnter) {
     } cases[] = {
         {"click", kFaced, [](platform::harness::Harness& h, HWND b) { h.click(b, 3, 3); }, true},
         {"released outside", kFaced, [](platform::harness::Harness& h, HWND b) { h.drag(b, 3, 3, 200, 3); }, false},
-        {"Space", kPlain, [](platform::harness::Harness& h, HWND b) { SetFocus(b); h.key(VK_SPACE); }, true},
-        {"Enter on the focused button", kPlain, [](platform::harness::Harness& h, HWND b) { SetFocus(b); h.key(VK_RETURN); }, true},
+        {"Space", kPlain,
+         [](platform::harness::Harness& h, HWND b) {
+             SetFocus(b);
+             h.key(VK_SPACE);
+         },
+         true},
+        {"Enter on the focused button", kPlain,
+         [](platform::harness::Harness& h, HWND b) {
+             SetFocus(b);
+             h.key(VK_RETURN);
+         },
+         true},
         {"Enter elsewhere: the default button", IDOK,
-         [](platform::harness::Harness& h, HWND b) { SetFocus(GetDlgItem(GetParent(b), kWave)); h.key(VK_RETURN); }, true},
+         [](platform::harness::Harness& h, HWND b) {
+             SetFocus(GetDlgItem(GetParent(b), kWave));
+             h.key(VK_RETURN);
+         },
+         true},
         {"mnemonic", kPlain, [](platform::harness::Harness& h, HWND) { h.key('P', platform::host::kModAlt); }, true},
     };
     for (const Case& c : cases) {

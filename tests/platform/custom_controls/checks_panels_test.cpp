@@ -146,8 +146,11 @@ TEST_F(OwnClass, GetsDialogBehaviourAndTheGreyFace) {
     struct Case {
         WORD kind;
         bool grey;
-    } cases[] = {{CTLCOLOR_STATIC, true}, {CTLCOLOR_BTN, true}, {CTLCOLOR_DLG, true},
-                 {CTLCOLOR_EDIT, false}, {CTLCOLOR_LISTBOX, false}};
+    } cases[] = {{CTLCOLOR_STATIC, true},
+                 {CTLCOLOR_BTN, true},
+                 {CTLCOLOR_DLG, true},
+                 {CTLCOLOR_EDIT, false},
+                 {CTLCOLOR_LISTBOX, false}};
     for (const Case& c : cases) {
         SetBkColor(hdc, RGB(1, 2, 3));
         LRESULT brush = SendMessage(d, WM_CTLCOLOR, hdc, MAKELPARAM(GetDlgItem(d, 10), c.kind));
@@ -169,9 +172,19 @@ const DLGITEMTEMPLATE kNestedItems[] = {
     {10, 10, 60, 12, 201, kChild | 1, "BorShade", ""},
     {4, 4, 90, 40, 202, kChild | 1, "BorShade", ""},
 };
-const DLGTEMPLATE kNestedTemplate = {
-    "Nested", WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT, 20, 20, 100, 50, nullptr, nullptr,
-    "Nested", "MS Sans Serif", 8, kNestedItems, static_cast<int>(std::size(kNestedItems))};
+const DLGTEMPLATE kNestedTemplate = {"Nested",
+                                     WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT,
+                                     20,
+                                     20,
+                                     100,
+                                     50,
+                                     nullptr,
+                                     nullptr,
+                                     "Nested",
+                                     "MS Sans Serif",
+                                     8,
+                                     kNestedItems,
+                                     static_cast<int>(std::size(kNestedItems))};
 
 TEST_F(Checks, AFrameInsideALargerFrameShowsWhateverTheirOrder) {
     static const platform::kernel::Resource table[] = {

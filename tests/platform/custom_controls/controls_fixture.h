@@ -22,16 +22,16 @@ constexpr HINSTANCE kInstance = 0x7301;
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
 enum Id {
-    kFrame = 200,    // BorShade group frame round the buttons
-    kFaced = 300,    // BorBtn with normal, pressed and focused faces
+    kFrame = 200,      // BorShade group frame round the buttons
+    kFaced = 300,      // BorBtn with normal, pressed and focused faces
     kHalfFaced = 301,  // BorBtn with only a normal face
-    kPlain = 310,    // BorBtn without faces: a text button
-    kPicture = 320,  // BorBtn picture
-    kWave = 330,     // BorRadio group
+    kPlain = 310,      // BorBtn without faces: a text button
+    kPicture = 320,    // BorBtn picture
+    kWave = 330,       // BorRadio group
     kMidi = 331,
     kBoth = 332,
-    kLoop = 340,     // BorCheck
-    kDip = 350,      // BorShade lines
+    kLoop = 340,  // BorCheck
+    kDip = 350,   // BorShade lines
     kDivider = 351,
     kBump = 352,
 };
@@ -93,18 +93,38 @@ inline const DLGITEMTEMPLATE kItems[] = {
     {4, 100, 150, 1, kBump, kChild | BSS_HBUMP, "BorShade", ""},
 };
 
-inline const DLGTEMPLATE kTemplate = {
-    "Controls", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 10, 10, 160, 106, nullptr, "BorDlg",
-    "Controls", "MS Sans Serif", 8, kItems, static_cast<int>(std::size(kItems))};
+inline const DLGTEMPLATE kTemplate = {"Controls",
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME,
+                                      10,
+                                      10,
+                                      160,
+                                      106,
+                                      nullptr,
+                                      "BorDlg",
+                                      "Controls",
+                                      "MS Sans Serif",
+                                      8,
+                                      kItems,
+                                      static_cast<int>(std::size(kItems))};
 
 // A dialog whose class names its own window procedure, as the program's windows do.
 inline const DLGITEMTEMPLATE kOwnClassItems[] = {
     {4, 4, 80, 10, 10, kChild | SS_LEFT, "STATIC", "Label"},
     {4, 20, 36, 24, IDOK, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "BorBtn", "OK"},
 };
-inline const DLGTEMPLATE kOwnClassTemplate = {
-    "OwnClass", WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT, 20, 20, 100, 50, nullptr, "ctlTestOwnClass",
-    "Own class", "MS Sans Serif", 8, kOwnClassItems, static_cast<int>(std::size(kOwnClassItems))};
+inline const DLGTEMPLATE kOwnClassTemplate = {"OwnClass",
+                                              WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT,
+                                              20,
+                                              20,
+                                              100,
+                                              50,
+                                              nullptr,
+                                              "ctlTestOwnClass",
+                                              "Own class",
+                                              "MS Sans Serif",
+                                              8,
+                                              kOwnClassItems,
+                                              static_cast<int>(std::size(kOwnClassItems))};
 
 inline const std::vector<uint8_t>& face_bytes(COLORREF colour) {
     static const std::vector<uint8_t> normal = solid_bmp(kFaceWidth, kFaceHeight, kNormal);

@@ -30,7 +30,12 @@ const Answer kAnswers[] = {
     {"OK/Cancel: Cancel clicked", MB_OKCANCEL, Press::Button, IDCANCEL, {IDOK, IDCANCEL}, IDCANCEL},
     {"OK/Cancel: Enter", MB_OKCANCEL, Press::Enter, 0, {IDOK, IDCANCEL}, IDOK},
     {"OK/Cancel: Escape", MB_OKCANCEL | MB_ICONQUESTION, Press::Escape, 0, {IDOK, IDCANCEL}, IDCANCEL},
-    {"Yes/No/Cancel: Yes clicked", MB_YESNOCANCEL | MB_ICONQUESTION, Press::Button, IDYES, {IDYES, IDNO, IDCANCEL}, IDYES},
+    {"Yes/No/Cancel: Yes clicked",
+     MB_YESNOCANCEL | MB_ICONQUESTION,
+     Press::Button,
+     IDYES,
+     {IDYES, IDNO, IDCANCEL},
+     IDYES},
     {"Yes/No/Cancel: No clicked", MB_YESNOCANCEL | MB_ICONQUESTION, Press::Button, IDNO, {IDYES, IDNO, IDCANCEL}, IDNO},
     {"Yes/No/Cancel: Escape", MB_YESNOCANCEL, Press::Escape, 0, {IDYES, IDNO, IDCANCEL}, IDCANCEL},
     {"Yes/No/Cancel: Enter", MB_YESNOCANCEL, Press::Enter, 0, {IDYES, IDNO, IDCANCEL}, IDYES},
@@ -57,13 +62,19 @@ void check_answers(Harness& h, HWND owner, const Show& show) {
                 EXPECT_FALSE(IsWindowEnabled(owner)) << a.what;
             }
             switch (a.press) {
-                case Press::Enter: h.key(VK_RETURN); break;
-                case Press::Escape: h.key(VK_ESCAPE); break;
+                case Press::Enter:
+                    h.key(VK_RETURN);
+                    break;
+                case Press::Escape:
+                    h.key(VK_ESCAPE);
+                    break;
                 case Press::EscapeThenNo:
                     h.key(VK_ESCAPE);
                     h.pass_time(10);
                     break;
-                case Press::Button: h.press_button(box, a.button); break;
+                case Press::Button:
+                    h.press_button(box, a.button);
+                    break;
             }
         });
         if (a.press == Press::EscapeThenNo)
@@ -84,7 +95,8 @@ void check_answers(Harness& h, HWND owner, const Show& show) {
 class LibraryBox : public LibraryTest {};
 
 TEST_F(LibraryBox, AnswersEachStyle) {
-    HWND owner = CreateWindow("BorDlg", "Owner", WS_OVERLAPPED | WS_VISIBLE, 40, 40, 300, 200, 0, 0, kInstance, nullptr);
+    HWND owner =
+        CreateWindow("BorDlg", "Owner", WS_OVERLAPPED | WS_VISIBLE, 40, 40, 300, 200, 0, 0, kInstance, nullptr);
     h.run_until_idle();
     check_answers(h, owner, CtlMessageBox);
 }

@@ -16,7 +16,8 @@ TEST(TaskEnd, WindowsLeftOpenGoBeforeTheGraphicsTheyRelease) {
     add_test_resources();
     ASSERT_GT(LoadLibrary("bwcc.dll"), 32);
     HWND owner = CreateWindow("BUTTON", "Owner", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, 0, 0, kInstance, nullptr);
-    HWND faced = CreateWindow("BorBtn", "", kChild, 5, 5, 10, 10, owner, static_cast<HMENU>(kFaced), kInstance, nullptr);
+    HWND faced =
+        CreateWindow("BorBtn", "", kChild, 5, 5, 10, 10, owner, static_cast<HMENU>(kFaced), kInstance, nullptr);
     ASSERT_NE(faced, 0);
     RECT r;
     GetWindowRect(faced, &r);

@@ -25,13 +25,20 @@ TEST(CodePage, Utf8ThatTheCodePageLacksOrThatIsMalformed) {
         const char* ansi;
         bool lossless;
     } cases[] = {
-        {"caf\xC3\xA9", "caf\xE9", true},      {"\xE2\x82\xAC" "5", "\x80" "5", true},
+        {"caf\xC3\xA9", "caf\xE9", true},
+        {"\xE2\x82\xAC"
+         "5",
+         "\x80"
+         "5",
+         true},
         {"\xE2\x80\x9Cq\xE2\x80\x9D", "\x93q\x94", true},
-        {"\xCE\xB1", "_", false},              // a Greek letter
-        {"a\xFF" "b", "a_b", false},           // a byte that starts nothing
-        {"\xC3", "_", false},                  // cut short
-        {"\xC0\xAF", "_", false},              // an over-long form: one replacement
-        {"\xED\xA0\x80", "_", false},          // a surrogate
+        {"\xCE\xB1", "_", false},  // a Greek letter
+        {"a\xFF"
+         "b",
+         "a_b", false},                // a byte that starts nothing
+        {"\xC3", "_", false},          // cut short
+        {"\xC0\xAF", "_", false},      // an over-long form: one replacement
+        {"\xED\xA0\x80", "_", false},  // a surrogate
     };
     for (const auto& c : cases) {
         bool lossless = !c.lossless;
@@ -43,7 +50,7 @@ TEST(CodePage, Utf8ThatTheCodePageLacksOrThatIsMalformed) {
 TEST(CodePage, CaseMapping) {
     struct Case {
         unsigned char upper, lower;
-    } pairs[] = {{'A', 'a'}, {'Z', 'z'}, {0xC0, 0xE0}, {0xC9, 0xE9}, {0xDE, 0xFE},
+    } pairs[] = {{'A', 'a'},   {'Z', 'z'},   {0xC0, 0xE0}, {0xC9, 0xE9}, {0xDE, 0xFE},
                  {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
     for (const auto& p : pairs) {
         EXPECT_EQ(ansi_lower(p.upper), p.lower) << int(p.upper);

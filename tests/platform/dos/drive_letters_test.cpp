@@ -21,7 +21,9 @@ std::string mount_line(int id, const std::string& device, const std::string& poi
 MountProbe probe_with_uuids() {
     MountProbe p;
     p.is_removable = [](const std::string& number) { return number == "8:16" || number == "8:32"; };
-    p.uuid_of = [](const std::string& device) { return device == "/dev/sda1" ? std::string() : "uuid-" + device.substr(5); };
+    p.uuid_of = [](const std::string& device) {
+        return device == "/dev/sda1" ? std::string() : "uuid-" + device.substr(5);
+    };
     p.is_directory = [](const std::string&) { return true; };
     return p;
 }
@@ -61,7 +63,8 @@ TEST_F(DriveLetterRuns, AMountAddedAndOneRemovedMoveNoOtherDrive) {
     const std::string srv = mount_line(3, "8:3", "/srv", "ext4", "/dev/sda3");
     const std::string stick = mount_line(4, "8:16", "/run/media/me/STICK", "vfat", "/dev/sdb1");
     const auto first = start(root + nas + srv + stick);
-    EXPECT_EQ(first, (std::map<std::string, char>{{"/", 'C'}, {"/mnt/nas", 'D'}, {"/run/media/me/STICK", 'A'}, {"/srv", 'E'}}));
+    EXPECT_EQ(first, (std::map<std::string, char>{
+                         {"/", 'C'}, {"/mnt/nas", 'D'}, {"/run/media/me/STICK", 'A'}, {"/srv", 'E'}}));
 
     // A disk mounted before the others in mount-point order, the stick gone;
     // then the stick back at another mount point and the new disk gone.
@@ -80,8 +83,8 @@ TEST_F(DriveLetterRuns, AMountAddedAndOneRemovedMoveNoOtherDrive) {
 
 TEST_F(DriveLetterRuns, ADamagedFileIsSetAsideAndRebuilt) {
     const std::string path = DriveLetterFile::default_path();
-    const std::string mounts = mount_line(1, "8:1", "/", "ext4", "/dev/sda1") +
-                               mount_line(2, "8:3", "/srv", "ext4", "/dev/sda3");
+    const std::string mounts =
+        mount_line(1, "8:1", "/", "ext4", "/dev/sda1") + mount_line(2, "8:3", "/srv", "ext4", "/dev/sda3");
     const char* damaged[] = {
         "garbage\n",
         "sonatine drive letters 1\nrun 3\nD 2 uuid:a\nD 3 uuid:b\n",  // one letter twice
@@ -99,18 +102,19 @@ TEST_F(DriveLetterRuns, ADamagedFileIsSetAsideAndRebuilt) {
         EXPECT_EQ(read(path + ".damaged"), text);
         // The rebuilt file holds the letter for the next start.
         EXPECT_TRUE(DriveLetters::parse(read(path)).has_value()) << read(path);
-        EXPECT_EQ(start(mount_line(1, "8:1", "/", "ext4", "/dev/sda1") + mount_line(3, "8:4", "/a", "ext4", "/dev/sda4") +
-                        mount_line(2, "8:3", "/srv", "ext4", "/dev/sda3"))
-                      .at("/srv"),
-                  'D');
+        EXPECT_EQ(
+            start(mount_line(1, "8:1", "/", "ext4", "/dev/sda1") + mount_line(3, "8:4", "/a", "ext4", "/dev/sda4") +
+                  mount_line(2, "8:3", "/srv", "ext4", "/dev/sda3"))
+                .at("/srv"),
+            'D');
         std::filesystem::remove(path);
     }
 }
 
 TEST_F(DriveLetterRuns, AnUnwritableStateFolderCostsOnlyTheMemory) {
     file("state");  // a file where the folder should be
-    const std::string mounts = mount_line(1, "8:1", "/", "ext4", "/dev/sda1") +
-                               mount_line(2, "8:3", "/srv", "ext4", "/dev/sda3");
+    const std::string mounts =
+        mount_line(1, "8:1", "/", "ext4", "/dev/sda1") + mount_line(2, "8:3", "/srv", "ext4", "/dev/sda3");
     EXPECT_EQ(start(mounts).at("/srv"), 'D');
 }
 
@@ -150,7 +154,8 @@ TEST_F(DriveLetterRuns, TheDrivesVariableReplacesTheMachineAndItsLetters) {
 
 TEST_F(DriveLetterRuns, MountsThatFindNoLetterAreNamedOnceOnStderr) {
     std::string table = mount_line(1, "8:1", "/", "ext4", "/dev/sda1");
-    for (int i = 0; i < 25; ++i) table += mount_line(i + 2, "8:9", "/m" + std::to_string(10 + i), "ext4", "/dev/x" + std::to_string(i));
+    for (int i = 0; i < 25; ++i)
+        table += mount_line(i + 2, "8:9", "/m" + std::to_string(10 + i), "ext4", "/dev/x" + std::to_string(i));
     use_mount_source({[table] { return table; }, probe_with_uuids()});
     unsetenv("SONATINE_DRIVES");
     reload_drives();

@@ -100,9 +100,10 @@ TEST(DriveTable, ThirdRemovableGoesAfterC) {
 TEST(DriveTable, SpecSyntax) {
     const std::string net63 = "\\\\" + std::string(30, 's') + "\\" + std::string(30, 'x');
     ASSERT_EQ(net63.size(), 63u);
-    const auto drives = drives_from_spec("c=/home/me/:fixed:My Disk Label;D=/tmp/x:ramdisk;"
-                                         "E=/mnt/cd:cdrom;F=/net:remote::" + net63 +
-                                         ";G=relative:fixed;H=/y:floppy;C=/again;A=/media/a:removable");
+    const auto drives = drives_from_spec(
+        "c=/home/me/:fixed:My Disk Label;D=/tmp/x:ramdisk;"
+        "E=/mnt/cd:cdrom;F=/net:remote::" +
+        net63 + ";G=relative:fixed;H=/y:floppy;C=/again;A=/media/a:removable");
     ASSERT_EQ(drives.size(), 5u);
     EXPECT_EQ(drives[0].number, 0);
     EXPECT_EQ(drives[0].kind, DriveKind::removable);
@@ -140,10 +141,10 @@ TEST_F(DriveServices, DriveTypesLabelsNetNamesAndTheCdromChecks) {
         bool cdrom;
         const char* label_name;  // what find-first with the label attribute gives
     } cases[] = {
-        {0, DRIVE_REMOVABLE, false, nullptr}, {1, DRIVE_NO_ROOT_DIR, false, nullptr},
+        {0, DRIVE_REMOVABLE, false, nullptr},    {1, DRIVE_NO_ROOT_DIR, false, nullptr},
         {2, DRIVE_FIXED, false, "ELEVENCH.ARS"}, {3, DRIVE_FIXED, false, "EIGHTCHR"},
-        {4, DRIVE_REMOTE, true, nullptr},      {5, DRIVE_REMOTE, false, nullptr},
-        {6, DRIVE_FIXED, false, nullptr},      {25, DRIVE_NO_ROOT_DIR, false, nullptr},
+        {4, DRIVE_REMOTE, true, nullptr},        {5, DRIVE_REMOTE, false, nullptr},
+        {6, DRIVE_FIXED, false, nullptr},        {25, DRIVE_NO_ROOT_DIR, false, nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(drive_type(c.drive), c.type) << c.drive;
@@ -271,7 +272,7 @@ TEST(DriveTable, TheMountTableParserSkipsWhatItCannotReadAndNeverThrows) {
         {"1 0 8:1 / /mnt/a\\04 rw - ext4 /dev/sda1 rw", 1, "/mnt/a\\04"},  // cut short at the end
         {"1 0 8:1 / /mnt/a\\040b rw - ext4 /dev/sda1 rw", 1, "/mnt/a b"},
         {"1 0 8:1 / /mnt/a\\377 rw - ext4 /dev/sda1 rw", 1, "/mnt/a\xFF"},
-        {"1 0 8:1 / /mnt/a rw - ext4", 0, ""},       // no source
+        {"1 0 8:1 / /mnt/a rw - ext4", 0, ""},          // no source
         {"1 0 8:1 / /mnt/a rw ext4 /dev/sda1", 0, ""},  // no separator
         {"- - - - - - - -", 0, ""},
         {"1 0 8:1 / relative rw - ext4 /dev/sda1 rw", 0, ""},

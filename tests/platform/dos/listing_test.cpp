@@ -17,12 +17,12 @@ TEST(DosWildcards, MatchOnEightThreeNames) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"SONG.WAV", "*.wav", true},   {"SONG.WAV", "*.mid", false}, {"SONG.WAV", "*.*", true},
-        {"README", "*.*", true},       {"README", "*", true},        {"SONG.WAV", "*", true},
-        {"SONG.WAV", "s?ng.wav", true}, {"SANG.WAV", "s?ng.*", true}, {"SONG.WAV", "so*g.wav", true},
-        {"AB.TXT", "ab?.txt", true},   {"ABCD.TXT", "ab?.txt", false}, {"SONG.WA", "*.wav", false},
-        {"SONG", "song", true},        {"SONG.WAV", "song", false},  {"..", "*.*", true},
-        {"..", "*.wav", false},        {"A.W", "*.w??", true},   {"A.W", "*.w?v", false},
+        {"SONG.WAV", "*.wav", true},    {"SONG.WAV", "*.mid", false},   {"SONG.WAV", "*.*", true},
+        {"README", "*.*", true},        {"README", "*", true},          {"SONG.WAV", "*", true},
+        {"SONG.WAV", "s?ng.wav", true}, {"SANG.WAV", "s?ng.*", true},   {"SONG.WAV", "so*g.wav", true},
+        {"AB.TXT", "ab?.txt", true},    {"ABCD.TXT", "ab?.txt", false}, {"SONG.WA", "*.wav", false},
+        {"SONG", "song", true},         {"SONG.WAV", "song", false},    {"..", "*.*", true},
+        {"..", "*.wav", false},         {"A.W", "*.w??", true},         {"A.W", "*.w?v", false},
     };
     for (const auto& c : cases) EXPECT_EQ(matches_pattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }
@@ -78,7 +78,9 @@ TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
         {"*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[al~fwm91]", "[zeta]"}},
         {"c:\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[music]"}},  // the root has no parent
         {"*.wav", DDL_DIRECTORY, {"alpha.wav", "beta.wav", "locked.wav"}},
-        {"*.*", DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE, {"[..]", "[al~fwm91]", "[ca~a5sig]", "[zeta]", "hi~sl77u.wav"}},
+        {"*.*",
+         DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE,
+         {"[..]", "[al~fwm91]", "[ca~a5sig]", "[zeta]", "hi~sl77u.wav"}},
         {"z*", DDL_DIRECTORY, {"[zeta]"}},
     };
     for (const auto& c : cases) EXPECT_EQ(list_entries(c.pattern, c.attributes), c.expected) << c.pattern;
@@ -86,13 +88,13 @@ TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
 
 TEST_F(DosListing, DrivesAndEverythingTogether) {
     EXPECT_EQ(list_entries("*", DDL_EXCLUSIVE | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]"}));
-    EXPECT_EQ(list_entries("*.rmi", DDL_DIRECTORY | DDL_DRIVES),
-              (Entries{"[-c-]", "[-d-]", "[-f-]", "tune.rmi"}));
+    EXPECT_EQ(list_entries("*.rmi", DDL_DIRECTORY | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]", "tune.rmi"}));
     const Entries all = list_entries("*.*", DDL_DIRECTORY | DDL_DRIVES);
     EXPECT_EQ(all.size(), 6u + 3u + 3u);
     // The order a sorted list box keeps, so that an unsorted one shows the same.
-    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
-                               [](const std::string& a, const std::string& b) { return lstrcmpi(a.c_str(), b.c_str()) < 0; }));
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
+        return lstrcmpi(a.c_str(), b.c_str()) < 0;
+    }));
 }
 
 TEST_F(DosListing, FindFirstAndNextWalkTheMatches) {

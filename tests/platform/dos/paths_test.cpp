@@ -109,12 +109,12 @@ TEST_F(DosPaths, ShortNamesOpenTheHostFiles) {
     } cases[] = {
         {"c:\\music\\sy~v0z4o.wav", "/music/Symphony No 5.wav"},
         {"C:\\MUSIC\\SONG.WAV", "/music/song.wav"},
-        {"c:\\music\\new.wav", "/music/new.wav"},         // to be created: lower case
+        {"c:\\music\\new.wav", "/music/new.wav"},  // to be created: lower case
         {"c:\\music\\NEW2.WAV", "/music/new2.wav"},
         {"c:\\lo~5zm29", "/Long Directory Name"},
-        {"c:\\nowhere\\new.wav", ""},                      // missing directory
-        {"c:\\music\\a new name.wav", ""},                 // not an 8.3 name
-        {"c:\\music\\song.wav\\x", ""},                    // through a file
+        {"c:\\nowhere\\new.wav", ""},       // missing directory
+        {"c:\\music\\a new name.wav", ""},  // not an 8.3 name
+        {"c:\\music\\song.wav\\x", ""},     // through a file
         {"q:\\song.wav", ""},
     };
     for (const auto& c : cases) {

@@ -23,10 +23,22 @@ TEST(ShortNameRules, ValidNames) {
         const char* name;
         bool valid;
     } cases[] = {
-        {"SONG.WAV", true},    {"song.wav", true},     {"A", true},           {"12345678.123", true},
-        {"123456789.WAV", false}, {"SONG.WAVE", false}, {"MY SONG.WAV", false}, {"A.B.C", false},
-        {"SONG.", false},      {".WAV", false},        {"A+B.WAV", false},    {"[X].MID", false},
-        {"CAF\xC9.WAV", true}, {".", false},           {"..", false},         {"", false},
+        {"SONG.WAV", true},
+        {"song.wav", true},
+        {"A", true},
+        {"12345678.123", true},
+        {"123456789.WAV", false},
+        {"SONG.WAVE", false},
+        {"MY SONG.WAV", false},
+        {"A.B.C", false},
+        {"SONG.", false},
+        {".WAV", false},
+        {"A+B.WAV", false},
+        {"[X].MID", false},
+        {"CAF\xC9.WAV", true},
+        {".", false},
+        {"..", false},
+        {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(is_valid_short_name(c.name), c.valid) << c.name;
 }
@@ -38,17 +50,17 @@ TEST(ShortNames, LongAndInvalidNamesAreMangledFromThemselves) {
         const char* host;
         const char* expected;
     } cases[] = {
-        {"Symphony No 5.wav", "SY~V0Z4O.WAV"},  // long, with spaces
-        {"my song.wav", "MY~NAIAQ.WAV"},        // short but spaced
-        {"track.wave", "TR~EIEJK.WAV"},         // extension cut to three
-        {"a.b.mid", "AB~G8PPK.MID"},            // a second dot
-        {"rock+roll.mid", "RO~0P5L1.MID"},      // a character DOS does not allow
-        {".hidden", "HI~7NEX5"},                // a leading dot starts no extension
-        {"Song.WAV", "SONG.WAV"},               // mixed case alone is still 8.3
-        {"na\xC3\xAFve.wav", "NA\xCFVE.WAV"},   // UTF-8 that the code page holds
-        {"\xE2\x82\xAC.txt", "\x80.TXT"},       // the euro sign is ANSI 0x80
+        {"Symphony No 5.wav", "SY~V0Z4O.WAV"},     // long, with spaces
+        {"my song.wav", "MY~NAIAQ.WAV"},           // short but spaced
+        {"track.wave", "TR~EIEJK.WAV"},            // extension cut to three
+        {"a.b.mid", "AB~G8PPK.MID"},               // a second dot
+        {"rock+roll.mid", "RO~0P5L1.MID"},         // a character DOS does not allow
+        {".hidden", "HI~7NEX5"},                   // a leading dot starts no extension
+        {"Song.WAV", "SONG.WAV"},                  // mixed case alone is still 8.3
+        {"na\xC3\xAFve.wav", "NA\xCFVE.WAV"},      // UTF-8 that the code page holds
+        {"\xE2\x82\xAC.txt", "\x80.TXT"},          // the euro sign is ANSI 0x80
         {"\xCE\xB1\xCE\xB2.txt", "__~MM6VD.TXT"},  // Greek is not in the code page
-        {"bad\xFF.wav", "BA~R3GBD.WAV"},         // not valid UTF-8
+        {"bad\xFF.wav", "BA~R3GBD.WAV"},           // not valid UTF-8
     };
     std::vector<std::string> hosts;
     for (const auto& c : cases) hosts.push_back(c.host);

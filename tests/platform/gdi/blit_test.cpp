@@ -16,10 +16,10 @@ struct NamedRop {
     DWORD code;
 };
 
-const NamedRop kRops[] = {{"SRCCOPY", SRCCOPY},     {"SRCAND", SRCAND},       {"SRCPAINT", SRCPAINT},
-                          {"SRCINVERT", SRCINVERT}, {"DSTINVERT", DSTINVERT}, {"PATCOPY", PATCOPY},
-                          {"DSPDxax", 0x00E20746},  {"SRCERASE", SRCERASE},   {"NOTSRCCOPY", NOTSRCCOPY},
-                          {"MERGEPAINT", MERGEPAINT}, {"PATPAINT", PATPAINT}, {"BLACKNESS", BLACKNESS}};
+const NamedRop kRops[] = {{"SRCCOPY", SRCCOPY},       {"SRCAND", SRCAND},       {"SRCPAINT", SRCPAINT},
+                          {"SRCINVERT", SRCINVERT},   {"DSTINVERT", DSTINVERT}, {"PATCOPY", PATCOPY},
+                          {"DSPDxax", 0x00E20746},    {"SRCERASE", SRCERASE},   {"NOTSRCCOPY", NOTSRCCOPY},
+                          {"MERGEPAINT", MERGEPAINT}, {"PATPAINT", PATPAINT},   {"BLACKNESS", BLACKNESS}};
 
 COLORREF formula(DWORD code, COLORREF p, COLORREF s, COLORREF d) {
     const unsigned index = (code >> 16) & 0xFF;
@@ -161,7 +161,8 @@ TEST(TransparentDraw, ReplacesExactlyTheKeyColourWithTheBrushColour) {
         SelectObject(picture.dc, picture.previous);  // the picture must be free to select elsewhere
 
         std::vector<uint32_t> frame(20 * 20, 0x00FF00);
-        const HDC window = platform::gdi::create_surface_dc({frame.data(), 20, 20}, 0, 0, platform::gdi::Region(RECT{0, 0, 20, 20}));
+        const HDC window =
+            platform::gdi::create_surface_dc({frame.data(), 20, 20}, 0, 0, platform::gdi::Region(RECT{0, 0, 20, 20}));
         SetBkColor(window, background);
         SetTextColor(window, RGB(1, 2, 3));
         draw_transparent(window, 2, 3, picture.bitmap, key);

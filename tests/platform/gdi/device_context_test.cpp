@@ -118,8 +118,7 @@ TEST(DeviceContext, WindowContextDrawsAtItsOriginInsideItsClipAndReportsDirtyPix
     const RECT everything{-5, -5, 20, 20};
     FillRect(dc, &everything, white);
     for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 10; ++x)
-            EXPECT_EQ(frame.at(x, y), clip.contains(x, y) ? 0xFFFFFFu : 0u) << x << "," << y;
+        for (int x = 0; x < 10; ++x) EXPECT_EQ(frame.at(x, y), clip.contains(x, y) ? 0xFFFFFFu : 0u) << x << "," << y;
     Region dirty = platform::gdi::take_dirty(frame.pixels.data());
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) EXPECT_EQ(dirty.contains(x, y), clip.contains(x, y)) << x << "," << y;
@@ -161,9 +160,9 @@ TEST(SystemColours, ClassicGreyScheme) {
     struct Case {
         int index;
         COLORREF colour;
-    } cases[] = {{COLOR_BTNFACE, RGB(192, 192, 192)}, {COLOR_BTNSHADOW, RGB(128, 128, 128)},
-                 {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)}, {COLOR_WINDOW, RGB(255, 255, 255)},
-                 {COLOR_WINDOWTEXT, RGB(0, 0, 0)}, {COLOR_HIGHLIGHT, RGB(0, 0, 128)},
+    } cases[] = {{COLOR_BTNFACE, RGB(192, 192, 192)},       {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+                 {COLOR_BTNHIGHLIGHT, RGB(255, 255, 255)},  {COLOR_WINDOW, RGB(255, 255, 255)},
+                 {COLOR_WINDOWTEXT, RGB(0, 0, 0)},          {COLOR_HIGHLIGHT, RGB(0, 0, 128)},
                  {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)}, {COLOR_GRAYTEXT, RGB(128, 128, 128)},
                  {COLOR_ACTIVECAPTION, RGB(0, 0, 128)}};
     for (const Case& c : cases) EXPECT_EQ(GetSysColor(c.index), c.colour) << c.index;

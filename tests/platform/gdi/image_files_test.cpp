@@ -51,10 +51,8 @@ Bytes packed_dib(const Dib& d) {
     put32(b, 2835);
     put32(b, d.colours_used);
     put32(b, 0);
-    for (uint32_t m : d.masks)
-        put32(b, m);
-    for (uint32_t c : d.palette)
-        put32(b, c);
+    for (uint32_t m : d.masks) put32(b, m);
+    for (uint32_t c : d.palette) put32(b, c);
     b.insert(b.end(), d.bits.begin(), d.bits.end());
     return b;
 }
@@ -74,8 +72,7 @@ Bytes bmp_file(const Dib& d, uint32_t gap = 0) {
 
 std::vector<uint32_t> grey_ramp(int n) {
     std::vector<uint32_t> p;
-    for (int i = 0; i < n; ++i)
-        p.push_back(static_cast<uint32_t>(i * 0x010101));
+    for (int i = 0; i < n; ++i) p.push_back(static_cast<uint32_t>(i * 0x010101));
     return p;
 }
 
@@ -117,18 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {2, 2, 8, 0, 3, {0xFF0000, 0x00FF00, 0x0000FF}, {}, {2, 1, 0, 0, 0, 2, 0, 0}},
                     {{0, 2}, {2, 1}}},
         IndexedCase{"Rle8RunsAbsoluteDeltaAndEnd",
-                    {5, 2, 8, 1, 0, grey_ramp(256), {},
-                     {2, 5, 0, 3, 1, 2, 3, 0,  // bottom row: 5 5, then 1 2 3 padded to a word
-                      0, 0,                    // end of line
-                      1, 7, 0, 2, 3, 0, 1, 9,  // top row: 7, skip three, 9
-                      0, 1}},
+                    {5, 2, 8, 1, 0, grey_ramp(256), {}, {2, 5, 0, 3,
+                                                         1, 2, 3, 0,  // bottom row: 5 5, then 1 2 3 padded to a word
+                                                         0, 0,        // end of line
+                                                         1, 7, 0, 2,
+                                                         3, 0, 1, 9,  // top row: 7, skip three, 9
+                                                         0, 1}},
                     {{7, 0, 0, 0, 9}, {5, 5, 1, 2, 3}}},
         IndexedCase{"Rle4AlternatingNibblesAndAbsolute",
                     {7, 1, 4, 2, 0, grey_ramp(16), {}, {3, 0xAB, 0, 4, 0x12, 0x34, 0, 1}},
                     {{0xA, 0xB, 0xA, 1, 2, 3, 4}}},
-        IndexedCase{"Rle8ClipsRunsPastTheEdge",
-                    {2, 1, 8, 1, 0, grey_ramp(256), {}, {5, 4, 0, 1}},
-                    {{4, 4}}}),
+        IndexedCase{"Rle8ClipsRunsPastTheEdge", {2, 1, 8, 1, 0, grey_ramp(256), {}, {5, 4, 0, 1}}, {{4, 4}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DirectCase {
@@ -154,20 +150,26 @@ TEST_P(DirectBmp, DecodesColoursTopRowFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Depths, DirectBmp,
-    ::testing::Values(
-        DirectCase{"TwentyFourBitPaddedRows",
-                   {2, 2, 24, 0, 0, {}, {}, {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0,    // bottom: red, green
-                                             0xFF, 0x00, 0x00, 0x10, 0x20, 0x30, 0, 0}},  // top: blue, 302010
-                   {{0x0000FF, 0x302010}, {0xFF0000, 0x00FF00}}},
-        DirectCase{"ThirtyTwoBitTopDown",
-                   {1, -2, 32, 0, 0, {}, {}, {0x33, 0x22, 0x11, 0x80, 0x66, 0x55, 0x44, 0xFF}},
-                   {{0x112233}, {0x445566}}},
-        DirectCase{"SixteenBitFiveFiveFive",
-                   {2, 1, 16, 0, 0, {}, {}, {0x00, 0x7C, 0x1F, 0x00}},
-                   {{0xFF0000, 0x0000FF}}},
-        DirectCase{"SixteenBitFieldsFiveSixFive",
-                   {2, 1, 16, 3, 0, {}, {0xF800, 0x07E0, 0x001F}, {0xE0, 0x07, 0x00, 0xF8}},
-                   {{0x00FF00, 0xFF0000}}}),
+    ::testing::Values(DirectCase{"TwentyFourBitPaddedRows",
+                                 {2,
+                                  2,
+                                  24,
+                                  0,
+                                  0,
+                                  {},
+                                  {},
+                                  {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0, 0,    // bottom: red, green
+                                   0xFF, 0x00, 0x00, 0x10, 0x20, 0x30, 0, 0}},  // top: blue, 302010
+                                 {{0x0000FF, 0x302010}, {0xFF0000, 0x00FF00}}},
+                      DirectCase{"ThirtyTwoBitTopDown",
+                                 {1, -2, 32, 0, 0, {}, {}, {0x33, 0x22, 0x11, 0x80, 0x66, 0x55, 0x44, 0xFF}},
+                                 {{0x112233}, {0x445566}}},
+                      DirectCase{"SixteenBitFiveFiveFive",
+                                 {2, 1, 16, 0, 0, {}, {}, {0x00, 0x7C, 0x1F, 0x00}},
+                                 {{0xFF0000, 0x0000FF}}},
+                      DirectCase{"SixteenBitFieldsFiveSixFive",
+                                 {2, 1, 16, 3, 0, {}, {0xF800, 0x07E0, 0x001F}, {0xE0, 0x07, 0x00, 0xF8}},
+                                 {{0x00FF00, 0xFF0000}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bmp, ThirtyTwoBitKeepsTheFourthByte) {
@@ -212,8 +214,7 @@ TEST(Bmp, IndexBeyondTheTableReadsBlack) {
 }
 
 Bytes with_u32(Bytes b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = (v >> (8 * i)) & 0xFF;
+    for (int i = 0; i < 4; ++i) b[at + i] = (v >> (8 * i)) & 0xFF;
     return b;
 }
 
@@ -269,11 +270,9 @@ TEST(Bmp, DamagedFilesDecodeConsistentlyOrNotAtAll) {
     for (const Bytes& seed : seeds)
         for (int round = 0; round < 2000; ++round) {
             Bytes file = seed;
-            for (int k = 0; k < 3; ++k)
-                file[random() % file.size()] = static_cast<uint8_t>(random());
+            for (int k = 0; k < 3; ++k) file[random() % file.size()] = static_cast<uint8_t>(random());
             DecodedImage image;
-            if (!decode_bmp(file.data(), file.size(), image))
-                continue;
+            if (!decode_bmp(file.data(), file.size(), image)) continue;
             const size_t count = static_cast<size_t>(image.width) * image.height;
             ASSERT_EQ(image.paletted() ? image.indices.size() : image.pixels.size(), count);
         }
@@ -311,8 +310,7 @@ Bytes icon_file(const std::vector<IconEntry>& entries, uint16_t type = 1) {
         put32(b, offset);
         offset += static_cast<uint32_t>(data.size());
     }
-    for (const auto& entry : entries)
-        b.insert(b.end(), entry.data.begin(), entry.data.end());
+    for (const auto& entry : entries) b.insert(b.end(), entry.data.begin(), entry.data.end());
     return b;
 }
 
@@ -325,8 +323,7 @@ Bytes small_entry() {
 Bytes large_entry() {
     Bytes colour(16, 1);
     Bytes mask;
-    for (int y = 0; y < 4; ++y)
-        mask.insert(mask.end(), {0x30, 0, 0, 0});
+    for (int y = 0; y < 4; ++y) mask.insert(mask.end(), {0x30, 0, 0, 0});
     std::vector<uint32_t> palette = {0x000000, 0xFF0000};
     return icon_dib(4, 8, palette, colour, mask);
 }
@@ -356,8 +353,7 @@ TEST(Ico, PicksTheEntryNearestTheWantedSize) {
     }
     gdi::Image large;
     ASSERT_TRUE(decode_ico(file.data(), file.size(), large));
-    for (int x = 0; x < 4; ++x)
-        EXPECT_EQ(large.at(x, 3), x < 2 ? 0xFFFF0000u : 0u) << x;
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(large.at(x, 3), x < 2 ? 0xFFFF0000u : 0u) << x;
 }
 
 TEST(Ico, ThirtyTwoBitAlphaWinsOverTheMask) {

@@ -33,8 +33,7 @@ TEST_F(PngFile, RgbRoundTripDropsTheTopByte) {
     ASSERT_TRUE(read_png(path, read));
     ASSERT_EQ(read.width, 7);
     ASSERT_EQ(read.height, 5);
-    for (size_t i = 0; i < read.pixels.size(); ++i)
-        EXPECT_EQ(read.pixels[i], original.pixels[i] & 0xFFFFFF) << i;
+    for (size_t i = 0; i < read.pixels.size(); ++i) EXPECT_EQ(read.pixels[i], original.pixels[i] & 0xFFFFFF) << i;
 }
 
 TEST_F(PngFile, RgbaRoundTripKeepsAlpha) {

@@ -51,7 +51,7 @@ TEST(RasterOp, KnowsWhichInputsAnOperationReads) {
         uint32_t code;
         bool source;
         bool pattern;
-    } cases[] = {{SRCCOPY, true, false},  {PATCOPY, false, true},    {DSTINVERT, false, false},
+    } cases[] = {{SRCCOPY, true, false},    {PATCOPY, false, true},   {DSTINVERT, false, false},
                  {BLACKNESS, false, false}, {0x00E20746, true, true}, {PATINVERT, false, true},
                  {MERGECOPY, true, true}};
     for (const Case& c : cases) {

@@ -111,7 +111,8 @@ TEST(DrawText, MeasuresPrefixesAndAligns) {
         const char* text;
         UINT format;
         int width;
-    } cases[] = {{"&File", DT_SINGLELINE, file.cx}, {"A&&B", DT_SINGLELINE, amp.cx},
+    } cases[] = {{"&File", DT_SINGLELINE, file.cx},
+                 {"A&&B", DT_SINGLELINE, amp.cx},
                  {"A&B", DT_SINGLELINE | DT_NOPREFIX, amp.cx}};
     for (const Case& c : cases) {
         RECT r{0, 0, 200, 0};
@@ -149,8 +150,10 @@ TEST(DrawText, MnemonicIsUnderlinedBelowItsCharacterOnly) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 120; ++x) {
             const bool underline = y == tm.tmAscent + 1 && x >= f.cx && x < fi.cx;
-            if (underline) EXPECT_EQ(GetPixel(marked.dc, x, y), RGB(0, 0, 0)) << x;
-            else EXPECT_EQ(GetPixel(marked.dc, x, y), GetPixel(plain.dc, x, y)) << x << "," << y;
+            if (underline)
+                EXPECT_EQ(GetPixel(marked.dc, x, y), RGB(0, 0, 0)) << x;
+            else
+                EXPECT_EQ(GetPixel(marked.dc, x, y), GetPixel(plain.dc, x, y)) << x << "," << y;
         }
 }
 

@@ -23,8 +23,7 @@ LOGFONT logical(const char* face, int height, int weight = FW_NORMAL, BYTE pitch
 
 int ink(const Glyph& g) {
     int n = 0;
-    for (uint8_t c : g.coverage)
-        n += c != 0;
+    for (uint8_t c : g.coverage) n += c != 0;
     return n;
 }
 
@@ -32,8 +31,7 @@ void expect_crisp(const Font& font) {
     for (int c = 0x21; c < 256; ++c) {
         const Glyph& g = font.glyph(static_cast<unsigned char>(c));
         ASSERT_EQ(g.coverage.size(), static_cast<size_t>(g.width) * g.height) << c;
-        for (uint8_t v : g.coverage)
-            ASSERT_TRUE(v == 0 || v == 255) << "byte " << c << " has coverage " << int(v);
+        for (uint8_t v : g.coverage) ASSERT_TRUE(v == 0 || v == 255) << "byte " << c << " has coverage " << int(v);
     }
 }
 
@@ -89,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FontEngine, FixedPitchFaceHasOneAdvance) {
     auto font = open_font(logical("Courier", -13));
     const int advance = font->glyph('i').advance;
-    for (unsigned char c : std::string("MWil.0_ \xE9"))
-        EXPECT_EQ(font->glyph(c).advance, advance) << c;
+    for (unsigned char c : std::string("MWil.0_ \xE9")) EXPECT_EQ(font->glyph(c).advance, advance) << c;
     EXPECT_EQ(font->metrics().ave_char_width, advance);
 }
 
@@ -98,8 +95,7 @@ TEST(FontEngine, TextWidthIsTheSumOfAdvances) {
     auto font = open_font(logical("MS Sans Serif", -11));
     const std::string text = "Play \x80 caf\xE9 WAV/MIDI";
     int sum = 0;
-    for (unsigned char c : text)
-        sum += font->glyph(c).advance;
+    for (unsigned char c : text) sum += font->glyph(c).advance;
     EXPECT_EQ(font->text_width(text.data(), static_cast<int>(text.size())), sum);
     EXPECT_EQ(font->text_width(text.data(), 4), font->text_width("Play", 4));
     EXPECT_EQ(font->text_width(text.data(), 0), 0);
@@ -175,14 +171,17 @@ TEST(FontRequest, FacesAndPitchChooseTheFamily) {
         BYTE pitch;
         const char* family;
     } cases[] = {
-        {"MS Sans Serif", 0, "Liberation Sans"},     {"helvetica", 0, "Liberation Sans"},
-        {"COURIER NEW", 0, "Liberation Mono"},       {"Times New Roman", 0, "Liberation Serif"},
-        {"tms rmn", 0, "Liberation Serif"},          {"Arial", FIXED_PITCH, "Liberation Mono"},
-        {"", VARIABLE_PITCH | 0x10, "Liberation Serif"}, {"", 0x30, "Liberation Mono"},
+        {"MS Sans Serif", 0, "Liberation Sans"},
+        {"helvetica", 0, "Liberation Sans"},
+        {"COURIER NEW", 0, "Liberation Mono"},
+        {"Times New Roman", 0, "Liberation Serif"},
+        {"tms rmn", 0, "Liberation Serif"},
+        {"Arial", FIXED_PITCH, "Liberation Mono"},
+        {"", VARIABLE_PITCH | 0x10, "Liberation Serif"},
+        {"", 0x30, "Liberation Mono"},
         {"Wingdings", 0, "Liberation Sans"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(host_family_for(c.face, c.pitch), c.family) << c.face << " " << int(c.pitch);
+    for (const Case& c : cases) EXPECT_EQ(host_family_for(c.face, c.pitch), c.family) << c.face << " " << int(c.pitch);
 }
 
 TEST(FontRequest, WeightSystemFaceAndDefaultSize) {

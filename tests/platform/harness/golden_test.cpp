@@ -20,9 +20,8 @@ using platform::harness::compare_with_golden;
 class Golden : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("sonatine-golden-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("sonatine-golden-" + std::to_string(getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -39,7 +38,8 @@ Image picture(int width, int height) {
     image.width = width;
     image.height = height;
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) image.pixels.push_back(static_cast<uint32_t>((x * 40) << 16 | (y * 30) << 8 | 0x80));
+        for (int x = 0; x < width; ++x)
+            image.pixels.push_back(static_cast<uint32_t>((x * 40) << 16 | (y * 30) << 8 | 0x80));
     return image;
 }
 

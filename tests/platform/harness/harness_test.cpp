@@ -49,8 +49,8 @@ bool interesting(UINT m) {
 // A small modal loop of the kind a message box runs: a popup with an OK child,
 // dispatching until OK is clicked.
 void run_modal(HWND owner) {
-    HWND box = CreateWindow("HarnessProbe", "Question", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 300, 160, 90, owner,
-                            0, 0, nullptr);
+    HWND box = CreateWindow("HarnessProbe", "Question", WS_POPUP | WS_CAPTION | WS_VISIBLE, 300, 300, 160, 90, owner, 0,
+                            0, nullptr);
     CreateWindow("HarnessProbe", "&OK", WS_CHILD | WS_VISIBLE, 50, 40, 60, 20, box, static_cast<HMENU>(IDOK), 0,
                  nullptr);
     g_modal_done = false;
@@ -64,7 +64,8 @@ void run_modal(HWND owner) {
 }
 
 LRESULT probe_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (interesting(message)) g_seen.push_back({hwnd, message, wParam, lParam, GetTickCount(), GetKeyState(VK_SHIFT) < 0});
+    if (interesting(message))
+        g_seen.push_back({hwnd, message, wParam, lParam, GetTickCount(), GetKeyState(VK_SHIFT) < 0});
     if (message == WM_LBUTTONUP && GetDlgCtrlID(hwnd) == IDOK) g_modal_done = true;
     if (message == WM_COMMAND && wParam == kRunModal) run_modal(hwnd);
     if (message == kRepost) PostMessage(hwnd, kRepost, 0, 0);
@@ -100,8 +101,8 @@ protected:
         RegisterClass(&wc);
         top_ = CreateWindow("HarnessProbe", "Probe", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 80, 300, 200, 0, 0, 0,
                             nullptr);
-        child_ = CreateWindow("HarnessProbe", "", WS_CHILD | WS_VISIBLE, 40, 30, 100, 50, top_,
-                              static_cast<HMENU>(7), 0, nullptr);
+        child_ = CreateWindow("HarnessProbe", "", WS_CHILD | WS_VISIBLE, 40, 30, 100, 50, top_, static_cast<HMENU>(7),
+                              0, nullptr);
         h_.run_until_idle();
         g_seen.clear();
     }
@@ -123,7 +124,10 @@ protected:
 };
 
 TEST_F(HarnessLoop, ClicksArriveAtTheWindowAndClientPointGiven) {
-    const struct { bool child; int x, y; } cases[] = {{true, 5, 6}, {true, 99, 49}, {false, 10, 10}, {false, 250, 150}};
+    const struct {
+        bool child;
+        int x, y;
+    } cases[] = {{true, 5, 6}, {true, 99, 49}, {false, 10, 10}, {false, 250, 150}};
     for (auto c : cases) {
         HWND target = c.child ? child_ : top_;
         g_seen.clear();
@@ -204,10 +208,13 @@ TEST_F(HarnessLoop, AdvanceSeesAWakeFromTheSoundAtTheMillisecondItCame) {
     platform::host::Events* events = &h_.host().events();
     platform::host::AudioFormat obtained;
     std::string error;
-    ASSERT_TRUE(h_.host().audio_out().open({8000, 1}, obtained, [&](float*, int frames) {
-        if (pulled < kFramesBeforeEnd && pulled + frames >= kFramesBeforeEnd) events->wake();
-        pulled += frames;
-    }, error));
+    ASSERT_TRUE(h_.host().audio_out().open(
+        {8000, 1}, obtained,
+        [&](float*, int frames) {
+            if (pulled < kFramesBeforeEnd && pulled + frames >= kFramesBeforeEnd) events->wake();
+            pulled += frames;
+        },
+        error));
     h_.host().audio_out().set_paused(false);
     DWORD woke_at = 0;
     int handler = platform::user::add_wake_handler([&] {

@@ -44,10 +44,10 @@ struct WaitCase {
 
 TEST(HeadlessEvents, WaitRunsTheClockToTheDeadlineOrTheBudgetEnd) {
     const WaitCase cases[] = {
-        {1000, 250, 250},           // a timer due inside the budget
-        {1000, 1000, 1000},         // due exactly at its end
-        {300, 1000, 300},           // the budget ends first
-        {400, kNoDeadline, 400},    // no timer at all
+        {1000, 250, 250},         // a timer due inside the budget
+        {1000, 1000, 1000},       // due exactly at its end
+        {300, 1000, 300},         // the budget ends first
+        {400, kNoDeadline, 400},  // no timer at all
     };
     for (const WaitCase& c : cases) {
         HeadlessHost host;
@@ -137,10 +137,13 @@ TEST(VirtualClock, MovesOnlyForwardAndFeedsTheSoundDevicesTheInterval) {
     AudioFormat obtained;
     std::string error;
     int64_t pulled = 0;
-    ASSERT_TRUE(host.audio_out().open({8000, 1}, obtained, [&](float* out, int frames) {
-        for (int i = 0; i < frames; ++i) out[i] = 0.5f;
-        pulled += frames;
-    }, error));
+    ASSERT_TRUE(host.audio_out().open(
+        {8000, 1}, obtained,
+        [&](float* out, int frames) {
+            for (int i = 0; i < frames; ++i) out[i] = 0.5f;
+            pulled += frames;
+        },
+        error));
     host.clock().advance_to(50);
     EXPECT_EQ(pulled, 0) << "an output opens paused";
     host.audio_out().set_paused(false);
@@ -191,7 +194,10 @@ TEST(HeadlessDisplay, PresentCopiesOnlyTheDirtyRectangles) {
     NativeWindow w = display.create_window(desc_at(0, 0, 8, 6));
     display.present(w, filled(8, 6, 0x112233), {{1, 1, 2, 2}, {6, 4, 5, 5}});  // the second runs off the edge
     const Image& screen = display.window(w)->screen;
-    struct Probe { int x, y; uint32_t colour; };
+    struct Probe {
+        int x, y;
+        uint32_t colour;
+    };
     const Probe probes[] = {{0, 0, kNeverPresented}, {1, 1, 0x112233}, {2, 2, 0x112233}, {3, 1, kNeverPresented},
                             {1, 3, kNeverPresented}, {6, 4, 0x112233}, {7, 5, 0x112233}, {5, 5, kNeverPresented}};
     for (const Probe& p : probes) EXPECT_EQ(screen.at(p.x, p.y), p.colour) << p.x << "," << p.y;

@@ -19,7 +19,8 @@ std::string flatten(const HelpBlock& b) {
 
 TEST(HelpDocument, TopicsHeadingsParagraphsAndLinks) {
     const auto doc = HelpDocument::parse(
-        "\n  TITLE:  My Help \r\n; a comment\n#topic first Start here\n= Welcome\nOne line\r\njoined with [[second]] and\n\n"
+        "\n  TITLE:  My Help \r\n; a comment\n#topic first Start here\n= Welcome\nOne line\r\njoined with [[second]] "
+        "and\n\n"
         "[[second|the next]] [[missing|gone]].\n#topic second 42 The Second\nText.\n");
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->title(), "My Help");
@@ -40,7 +41,8 @@ TEST(HelpDocument, TopicsHeadingsParagraphsAndLinks) {
 }
 
 TEST(HelpDocument, TextsThatAreNotHelpFiles) {
-    for (const char* text : {"", "#topic a A\ntext\n", "TITLE: No topics\njust text\n", "Hello\nTITLE: late\n#topic a A\n"})
+    for (const char* text :
+         {"", "#topic a A\ntext\n", "TITLE: No topics\njust text\n", "Hello\nTITLE: late\n#topic a A\n"})
         EXPECT_FALSE(HelpDocument::parse(text)) << text;
     EXPECT_EQ(parse_runs("open [[a|b").size(), 1u);  // an unclosed link is text
 }
@@ -59,8 +61,8 @@ TEST(HelpLayout, WrapsWordsAndNumbersLinks) {
     for (const HelpPiece& p : layout.pieces())
         placed.push_back(p.text + "@" + std::to_string(p.rect.left) + "," + std::to_string(p.rect.top) +
                          (p.link >= 0 ? "#" + std::to_string(p.link) : ""));
-    EXPECT_EQ(placed, (std::vector<std::string>{"Head@5,5", "aa@5,24", "bb@35,24", "cc@65,24#0", "dd@5,34#0",
-                                                "ee@35,34"}));
+    EXPECT_EQ(placed,
+              (std::vector<std::string>{"Head@5,5", "aa@5,24", "bb@35,24", "cc@65,24#0", "dd@5,34#0", "ee@35,34"}));
     EXPECT_EQ(layout.links(), std::vector<std::string>{"a"});
     EXPECT_EQ(layout.link_at({70, 28}), 0);
     EXPECT_EQ(layout.link_at({40, 28}), -1);

@@ -131,7 +131,8 @@ TEST_F(WinHelpTest, SearchShowsTheTopicWhoseTitleIsTyped) {
         const LRESULT count = SendDlgItemMessage(box, help::kSearchList, LB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < count; ++i) {
             char text[80];
-            SendDlgItemMessage(box, help::kSearchList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+            SendDlgItemMessage(box, help::kSearchList, LB_GETTEXT, static_cast<WPARAM>(i),
+                               reinterpret_cast<LPARAM>(text));
             titles.emplace_back(text);
         }
         h.type("the p\r");

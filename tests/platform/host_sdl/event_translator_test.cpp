@@ -109,28 +109,77 @@ TEST(EventTranslator, TranslatesWhatThePlatformUses) {
         Event out;
     };
     const Case cases[] = {
-        {"move", motion(7, 9), expected(EventType::MouseMove, [](Event& e) { e.x = 3; e.y = 4; })},
-        {"move left of the window", motion(-1, 4), expected(EventType::MouseMove, [](Event& e) { e.x = -1; e.y = 2; })},
+        {"move", motion(7, 9),
+         expected(EventType::MouseMove,
+                  [](Event& e) {
+                      e.x = 3;
+                      e.y = 4;
+                  })},
+        {"move left of the window", motion(-1, 4),
+         expected(EventType::MouseMove,
+                  [](Event& e) {
+                      e.x = -1;
+                      e.y = 2;
+                  })},
         {"left down", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 20, 31),
-         expected(EventType::MouseDown, [](Event& e) { e.x = 10; e.y = 15; e.button = 1; })},
+         expected(EventType::MouseDown,
+                  [](Event& e) {
+                      e.x = 10;
+                      e.y = 15;
+                      e.button = 1;
+                  })},
         {"double click", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 2, 2, 2),
-         expected(EventType::MouseDown, [](Event& e) { e.x = 1; e.y = 1; e.button = 1; e.clicks = 2; })},
+         expected(EventType::MouseDown,
+                  [](Event& e) {
+                      e.x = 1;
+                      e.y = 1;
+                      e.button = 1;
+                      e.clicks = 2;
+                  })},
         {"third click starts over", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3, 2, 2),
-         expected(EventType::MouseDown, [](Event& e) { e.x = 1; e.y = 1; e.button = 1; })},
+         expected(EventType::MouseDown,
+                  [](Event& e) {
+                      e.x = 1;
+                      e.y = 1;
+                      e.button = 1;
+                  })},
         {"fourth click is a double", button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 4, 2, 2),
-         expected(EventType::MouseDown, [](Event& e) { e.x = 1; e.y = 1; e.button = 1; e.clicks = 2; })},
+         expected(EventType::MouseDown,
+                  [](Event& e) {
+                      e.x = 1;
+                      e.y = 1;
+                      e.button = 1;
+                      e.clicks = 2;
+                  })},
         {"right up", button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1, 0, 0),
          expected(EventType::MouseUp, [](Event& e) { e.button = 3; })},
         {"wheel away", wheel(1, SDL_MOUSEWHEEL_NORMAL, 10, 12),
-         expected(EventType::MouseWheel, [](Event& e) { e.wheel = 1; e.x = 5; e.y = 6; })},
+         expected(EventType::MouseWheel,
+                  [](Event& e) {
+                      e.wheel = 1;
+                      e.x = 5;
+                      e.y = 6;
+                  })},
         {"flipped wheel", wheel(2, SDL_MOUSEWHEEL_FLIPPED, 0, 0),
          expected(EventType::MouseWheel, [](Event& e) { e.wheel = -2; })},
         {"key down", key(SDL_KEYDOWN, SDLK_q, KMOD_LCTRL, false),
-         expected(EventType::KeyDown, [](Event& e) { e.key = 'Q'; e.modifiers = kModCtrl; })},
+         expected(EventType::KeyDown,
+                  [](Event& e) {
+                      e.key = 'Q';
+                      e.modifiers = kModCtrl;
+                  })},
         {"repeated key", key(SDL_KEYDOWN, SDLK_DOWN, KMOD_NONE, true),
-         expected(EventType::KeyDown, [](Event& e) { e.key = VK_DOWN; e.repeat = true; })},
+         expected(EventType::KeyDown,
+                  [](Event& e) {
+                      e.key = VK_DOWN;
+                      e.repeat = true;
+                  })},
         {"key up", key(SDL_KEYUP, SDLK_F4, KMOD_RALT, false),
-         expected(EventType::KeyUp, [](Event& e) { e.key = VK_F4; e.modifiers = kModAlt; })},
+         expected(EventType::KeyUp,
+                  [](Event& e) {
+                      e.key = VK_F4;
+                      e.modifiers = kModAlt;
+                  })},
         {"typed text", text("\xC3\xA9"), expected(EventType::Text, [](Event& e) { e.text = "\xC3\xA9"; })},
         {"close", window_event(SDL_WINDOWEVENT_CLOSE), expected(EventType::CloseRequest)},
         {"exposed", window_event(SDL_WINDOWEVENT_EXPOSED), expected(EventType::Exposed)},
@@ -140,7 +189,11 @@ TEST(EventTranslator, TranslatesWhatThePlatformUses) {
         {"minimised", window_event(SDL_WINDOWEVENT_MINIMIZED), expected(EventType::Minimized)},
         {"restored", window_event(SDL_WINDOWEVENT_RESTORED), expected(EventType::Restored)},
         {"moved", window_event(SDL_WINDOWEVENT_MOVED, 100, 51),
-         expected(EventType::Moved, [](Event& e) { e.x = 50; e.y = 25; })},
+         expected(EventType::Moved,
+                  [](Event& e) {
+                      e.x = 50;
+                      e.y = 25;
+                  })},
         {"quit", of_type(SDL_QUIT), expected(EventType::EndSession, [](Event& e) { e.window = 0; })},
         {"wake", of_type(kWakeType), expected(EventType::Wake, [](Event& e) { e.window = 0; })},
     };

@@ -28,14 +28,12 @@ namespace {
 
 constexpr HWND kWindow = 0x51;
 
-bool same_path(std::string_view path, std::string& host)
-{
+bool same_path(std::string_view path, std::string& host) {
     host = path;
     return true;
 }
 
-std::vector<float> read_floats(const std::string& path)
-{
+std::vector<float> read_floats(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<float> samples(bytes.size() / sizeof(float));
@@ -45,8 +43,7 @@ std::vector<float> read_floats(const std::string& path)
 
 class SdlAudio : public ::testing::Test {
 protected:
-    SdlAudio()
-    {
+    SdlAudio() {
         dir_ = std::filesystem::temp_directory_path() / ("sonatine-sdl-audio-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -55,8 +52,7 @@ protected:
         setenv("SDL_DISKAUDIOFILEIN", path("in.raw").c_str(), 1);
         setenv("XDG_STATE_HOME", path("state").c_str(), 1);
     }
-    ~SdlAudio() override
-    {
+    ~SdlAudio() override {
         unsetenv("XDG_STATE_HOME");
         std::filesystem::remove_all(dir_);
     }
@@ -64,22 +60,18 @@ protected:
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
     // Waits (on the audio thread's wake, not on a timer) until `done` holds.
-    bool wait_until(const std::function<bool()>& done)
-    {
+    bool wait_until(const std::function<bool()>& done) {
         std::unique_lock lock(mutex_);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (;;) {
             mci.poll();
-            if (done())
-                return true;
-            if (!woken_.wait_until(lock, deadline, [this] { return wakes_ > seen_; }))
-                return false;
+            if (done()) return true;
+            if (!woken_.wait_until(lock, deadline, [this] { return wakes_ > seen_; })) return false;
             seen_ = wakes_;
         }
     }
 
-    MCIDEVICEID open(const std::string& file)
-    {
+    MCIDEVICEID open(const std::string& file) {
         MCI_OPEN_PARMS parms{};
         parms.lpstrElementName = file.c_str();
         EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &parms), 0u);
@@ -102,11 +94,9 @@ protected:
                                       same_path};
 };
 
-TEST_F(SdlAudio, AWaveFilePlaysToItsEnd)
-{
+TEST_F(SdlAudio, AWaveFilePlaysToItsEnd) {
     std::vector<float> frames(2 * 22050);
-    for (size_t i = 0; i < frames.size(); ++i)
-        frames[i] = std::round(32767 * 0.3 * std::sin(i * 0.01)) / 32768.0f;
+    for (size_t i = 0; i < frames.size(); ++i) frames[i] = std::round(32767 * 0.3 * std::sin(i * 0.01)) / 32768.0f;
     SF_INFO info{0, 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0, 0};
     SNDFILE* sf = sf_open(path("half.wav").c_str(), SFM_WRITE, &info);
     sf_writef_float(sf, frames.data(), 22050);
@@ -132,10 +122,8 @@ TEST_F(SdlAudio, AWaveFilePlaysToItsEnd)
     EXPECT_EQ(std::vector<float>(written.begin() + start, written.begin() + start + frames.size()), frames);
 }
 
-TEST_F(SdlAudio, AMidiFilePlaysToItsEnd)
-{
-    if (!platform::media::find_soundfont())
-        GTEST_SKIP() << "no General MIDI soundfont installed";
+TEST_F(SdlAudio, AMidiFilePlaysToItsEnd) {
+    if (!platform::media::find_soundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
     MCIDEVICEID id = open(std::string(SONATINE_SOURCE_DIR) + "/tests/platform/media/data/tempo_changes.mid");
     MCI_PLAY_PARMS play{kWindow, 0, 0};
     ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
@@ -149,11 +137,9 @@ TEST_F(SdlAudio, AMidiFilePlaysToItsEnd)
     EXPECT_GT(read_floats(path("out.raw")).size(), 2u * 44100 * 3);
 }
 
-TEST_F(SdlAudio, ARecordingTakesTheInputFile)
-{
+TEST_F(SdlAudio, ARecordingTakesTheInputFile) {
     std::vector<float> sound(22050);
-    for (size_t i = 0; i < sound.size(); ++i)
-        sound[i] = std::round(32767 * 0.25 * std::sin(i * 0.02)) / 32768.0f;
+    for (size_t i = 0; i < sound.size(); ++i) sound[i] = std::round(32767 * 0.25 * std::sin(i * 0.02)) / 32768.0f;
     std::ofstream(path("in.raw"), std::ios::binary)
         .write(reinterpret_cast<const char*>(sound.data()), static_cast<std::streamsize>(sound.size() * sizeof(float)));
     MCI_OPEN_PARMS parms{};

@@ -25,8 +25,7 @@ class SdlDisplayTest : public ::testing::Test {
 protected:
     void drain() {
         Event ignored;
-        while (events.poll(ignored)) {
-        }
+        while (events.poll(ignored)) {}
     }
 
     OffscreenDriver driver;

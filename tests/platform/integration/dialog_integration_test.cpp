@@ -61,14 +61,12 @@ TEST_F(EverythingTest, TabAndShiftTabFollowTheTemplateOrderPastControlsWithoutAT
     };
     // Into a radio group the focus goes to the checked button, not the first.
     const Case cases[] = {
-        {VK_TAB, 0, kApply, kApply},      {VK_TAB, 0, IDOK, IDOK},
-        {VK_TAB, 0, IDCANCEL, IDCANCEL},  {VK_TAB, 0, kLoud, IDOK},
-        {VK_TAB, 0, kGreen, IDOK},        {VK_TAB, 0, kPlainList, IDOK},
-        {VK_TAB, 0, kOwnerList, IDOK},    {VK_TAB, 0, kCombo, IDOK},
-        {VK_TAB, 0, kPlay, kPlay},        {VK_TAB, 0, kMidi, IDOK},
-        {VK_TAB, 0, kLoop, IDOK},         {VK_TAB, 0, kName, IDOK},
-        {VK_TAB, kModShift, kLoop, IDOK}, {VK_TAB, kModShift, kMidi, IDOK},
-        {VK_TAB, kModShift, kPlay, kPlay}, {VK_TAB, kModShift, kCombo, IDOK},
+        {VK_TAB, 0, kApply, kApply},       {VK_TAB, 0, IDOK, IDOK},          {VK_TAB, 0, IDCANCEL, IDCANCEL},
+        {VK_TAB, 0, kLoud, IDOK},          {VK_TAB, 0, kGreen, IDOK},        {VK_TAB, 0, kPlainList, IDOK},
+        {VK_TAB, 0, kOwnerList, IDOK},     {VK_TAB, 0, kCombo, IDOK},        {VK_TAB, 0, kPlay, kPlay},
+        {VK_TAB, 0, kMidi, IDOK},          {VK_TAB, 0, kLoop, IDOK},         {VK_TAB, 0, kName, IDOK},
+        {VK_TAB, kModShift, kLoop, IDOK},  {VK_TAB, kModShift, kMidi, IDOK}, {VK_TAB, kModShift, kPlay, kPlay},
+        {VK_TAB, kModShift, kCombo, IDOK},
     };
     std::vector<Step> steps;
     steps.push_back({"opened", [](Harness&) {}, [] { EXPECT_EQ(focus_id(), kName); }});
@@ -90,12 +88,9 @@ TEST_F(EverythingTest, EnterPressesTheFocusedOrDefaultButtonAndEscapeCancels) {
         int result;
     };
     const Case cases[] = {
-        {"Enter in the edit field is OK", 0, VK_RETURN, IDOK},
-        {"Escape is Cancel", 0, VK_ESCAPE, IDCANCEL},
-        {"Enter on Cancel", 3, VK_RETURN, IDCANCEL},
-        {"Enter on Apply's neighbour OK", 2, VK_RETURN, IDOK},
-        {"Enter on a check box is OK", 4, VK_RETURN, IDOK},
-        {"Escape on a radio button", 5, VK_ESCAPE, IDCANCEL},
+        {"Enter in the edit field is OK", 0, VK_RETURN, IDOK}, {"Escape is Cancel", 0, VK_ESCAPE, IDCANCEL},
+        {"Enter on Cancel", 3, VK_RETURN, IDCANCEL},           {"Enter on Apply's neighbour OK", 2, VK_RETURN, IDOK},
+        {"Enter on a check box is OK", 4, VK_RETURN, IDOK},    {"Escape on a radio button", 5, VK_ESCAPE, IDCANCEL},
         {"Enter on a list is OK", 6, VK_RETURN, IDOK},
     };
     for (const Case& c : cases) {
@@ -149,8 +144,8 @@ TEST_F(EverythingTest, RadioGroupsFollowTheArrowsAndCheckBoxesToggle) {
     steps.push_back({"escape", key(VK_ESCAPE), nullptr});
     EXPECT_EQ(run(steps), IDCANCEL);
     // Every click and arrow that marked a button told the dialog, then Escape.
-    const std::vector<int> expected = {kLoud, kLoud, kBlue, kRed, kBlue, kWave, kMidi, kWave, kLoop, kLoop, kLoop,
-                                       IDCANCEL};
+    const std::vector<int> expected = {kLoud, kLoud, kBlue, kRed,  kBlue, kWave,
+                                       kMidi, kWave, kLoop, kLoop, kLoop, IDCANCEL};
     EXPECT_EQ(control_commands(), expected);
 }
 
@@ -185,7 +180,8 @@ TEST_F(EverythingTest, OwnerDrawnItemsAreMeasuredFirstAndShowOneFocusRectangle) 
         {"tab into the combo box", key(VK_TAB), {{kCombo, 0}}, {{{kOwnerList, 1}, 1}, {{kCombo, 0}, 1}}},
         {"tab out of it", key(VK_TAB), {}, {{{kCombo, 0}, 1}}},
         // Passing through the combo box before it paints draws nothing there.
-        {"back into the list", [](Harness& h) {
+        {"back into the list",
+         [](Harness& h) {
              h.key(VK_TAB, kModShift);
              h.key(VK_TAB, kModShift);
          },
@@ -193,7 +189,8 @@ TEST_F(EverythingTest, OwnerDrawnItemsAreMeasuredFirstAndShowOneFocusRectangle) 
          {{{kOwnerList, 1}, 1}}},
     };
     std::vector<Step> steps;
-    steps.push_back({"opened", [](Harness&) {}, [&] {
+    steps.push_back({"opened", [](Harness&) {},
+                     [&] {
                          const Seen& seen = Seen::get();
                          std::vector<std::tuple<UINT, UINT, UINT, bool>> measured;
                          for (const auto& [m, before_init] : seen.measures)
@@ -213,7 +210,8 @@ TEST_F(EverythingTest, OwnerDrawnItemsAreMeasuredFirstAndShowOneFocusRectangle) 
                              EXPECT_EQ(Seen::get().focus_rectangles(), c.shown);
                              EXPECT_EQ(take_flips(), c.focus_flips);
                          }});
-    steps.push_back({"on screen", [](Harness&) {}, [this] {
+    steps.push_back({"on screen", [](Harness&) {},
+                     [this] {
                          RECT r;
                          send(kOwnerList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r));
                          EXPECT_EQ(colours_on_top_row(h, item(kOwnerList), r), 2u) << "focused";
@@ -234,12 +232,14 @@ TEST_F(EverythingTest, TheOwnerDrawnComboDropsChoosesAndClosesWithoutEndingTheDi
                           std::pair<int, WORD>{kCombo, CBN_SELCHANGE});
     };
     const std::vector<Step> steps = {
-        {"click the field", click(kCombo), [&] {
+        {"click the field", click(kCombo),
+         [&] {
              EXPECT_TRUE(dropped());
              EXPECT_EQ(focus_id(), kCombo);
          }},
         {"down", key(VK_DOWN), [&] { EXPECT_TRUE(dropped()); }},
-        {"enter chooses", key(VK_RETURN), [&] {
+        {"enter chooses", key(VK_RETURN),
+         [&] {
              EXPECT_FALSE(dropped());
              EXPECT_EQ(send(kCombo, CB_GETCURSEL), 1);
              EXPECT_EQ(selchanges(), 1);
@@ -249,11 +249,13 @@ TEST_F(EverythingTest, TheOwnerDrawnComboDropsChoosesAndClosesWithoutEndingTheDi
              EXPECT_EQ(field.state, static_cast<UINT>(ODS_SELECTED | ODS_FOCUS));
          }},
         {"alt+down drops", key(VK_DOWN, kModAlt), [&] { EXPECT_TRUE(dropped()); }},
-        {"escape closes the list only", key(VK_ESCAPE), [&] {
+        {"escape closes the list only", key(VK_ESCAPE),
+         [&] {
              EXPECT_FALSE(dropped());
              EXPECT_EQ(send(kCombo, CB_GETCURSEL), 1);
          }},
-        {"down in the closed field selects the next", key(VK_DOWN), [&] {
+        {"down in the closed field selects the next", key(VK_DOWN),
+         [&] {
              EXPECT_EQ(send(kCombo, CB_GETCURSEL), 2);
              EXPECT_EQ(selchanges(), 2);
          }},
@@ -272,7 +274,8 @@ std::string menu_text(UINT command) {
 
 TEST_F(EverythingTest, TheMenuIsEnabledInInitMenuPopupAndRenamedByItsCommand) {
     const std::vector<Step> steps = {
-        {"alt+S opens the popup", key('S', kModAlt), [] {
+        {"alt+S opens the popup", key('S', kModAlt),
+         [] {
              const Seen& seen = Seen::get();
              ASSERT_EQ(seen.init_popups.size(), 1u);
              EXPECT_EQ(seen.init_popups[0].first, GetSubMenu(GetMenu(seen.dialog), 0));
@@ -283,13 +286,15 @@ TEST_F(EverythingTest, TheMenuIsEnabledInInitMenuPopupAndRenamedByItsCommand) {
         {"escape", key(VK_ESCAPE), nullptr},
         {"escape the bar", key(VK_ESCAPE), [] { EXPECT_TRUE(menu_commands().empty()); }},
         {"check Loud", click(kLoud), nullptr},
-        {"open again", key('S', kModAlt), [] {
+        {"open again", key('S', kModAlt),
+         [] {
              EXPECT_EQ(Seen::get().init_popups.size(), 2u);
              EXPECT_FALSE(menu_state(kAsk) & MF_GRAYED);
          }},
         {"escape", key(VK_ESCAPE), nullptr},
         {"escape the bar", key(VK_ESCAPE), nullptr},
-        {"rename by its letter", [](Harness& h) {
+        {"rename by its letter",
+         [](Harness& h) {
              h.key('S', kModAlt);
              h.type("r");
          },
@@ -314,20 +319,22 @@ TEST_F(EverythingTest, MessageBoxesFromTheMenuGiveTheScriptedAnswers) {
         {"No clicked", kAsk, "Loud", [](Harness& h, HWND box) { h.press_button(box, IDNO); }, IDNO},
         {"Enter is Yes", kAsk, "Loud", [](Harness& h, HWND) { h.key(VK_RETURN); }, IDYES},
         {"Escape is Cancel", kAsk, "Loud", [](Harness& h, HWND) { h.key(VK_ESCAPE); }, IDCANCEL},
-        {"the plain box: Cancel clicked", kPlain, "Plain",
-         [](Harness& h, HWND box) { h.press_button(box, IDCANCEL); }, IDCANCEL},
+        {"the plain box: Cancel clicked", kPlain, "Plain", [](Harness& h, HWND box) { h.press_button(box, IDCANCEL); },
+         IDCANCEL},
         {"the plain box: Enter is OK", kPlain, "Plain", [](Harness& h, HWND) { h.key(VK_RETURN); }, IDOK},
     };
     std::vector<Step> steps = {{"check Loud", click(kLoud), nullptr}};
     std::vector<int> expected;
     for (const Case& c : cases) {
         const char* letter = c.command == kAsk ? "a" : "p";
-        steps.push_back({c.what, [letter](Harness& h) {
+        steps.push_back({c.what,
+                         [letter](Harness& h) {
                              h.key('S', kModAlt);
                              h.type(letter);
                          },
                          nullptr});
-        steps.push_back({c.what, [&c, this](Harness& h) {
+        steps.push_back({c.what,
+                         [&c, this](Harness& h) {
                              HWND box = h.top_window();
                              EXPECT_EQ(h.window_text(box), c.caption);
                              EXPECT_FALSE(IsWindowEnabled(Seen::get().dialog)) << "the box is modal";
@@ -345,14 +352,16 @@ TEST_F(EverythingTest, TheTimerTicksInsideTheDialogAndInsideANestedOne) {
     int before = 0;
     HWND inner = 0;
     const std::vector<Step> steps = {
-        {"a second passes", [&](Harness& h) {
+        {"a second passes",
+         [&](Harness& h) {
              EXPECT_FALSE(IsWindowEnabled(owner));
              before = Seen::get().ticks;
              h.pass_time(1000);
          },
          [&] { EXPECT_GE(Seen::get().ticks - before, 9); }},
         {"apply opens the nested dialog", [](Harness& h) { h.press_button(Seen::get().dialog, kApply); }, nullptr},
-        {"half a second in it", [&](Harness& h) {
+        {"half a second in it",
+         [&](Harness& h) {
              inner = h.top_window();
              EXPECT_EQ(h.window_text(inner), "Inner");
              EXPECT_FALSE(IsWindowEnabled(Seen::get().dialog));
@@ -360,7 +369,8 @@ TEST_F(EverythingTest, TheTimerTicksInsideTheDialogAndInsideANestedOne) {
              h.pass_time(500);
          },
          [&] { EXPECT_GE(Seen::get().ticks - before, 4); }},
-        {"OK ends it", [&](Harness& h) { h.press_button(inner, IDOK); }, [&] {
+        {"OK ends it", [&](Harness& h) { h.press_button(inner, IDOK); },
+         [&] {
              EXPECT_FALSE(IsWindow(inner));
              EXPECT_EQ(Seen::get().answers, std::vector<int>{kInnerOk});
              EXPECT_TRUE(IsWindowEnabled(Seen::get().dialog));
@@ -375,12 +385,16 @@ TEST_F(EverythingTest, TheTimerTicksInsideTheDialogAndInsideANestedOne) {
 TEST_F(EverythingTest, TheWholeDialogLooksRight) {
     const std::vector<Step> steps = {
         {"check Loud", click(kLoud), nullptr},
-        {"select an owner-drawn item", [](Harness& h) {
+        {"select an owner-drawn item",
+         [](Harness& h) {
              RECT r;
              send(kOwnerList, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&r));
              h.click(item(kOwnerList), r.left + 4, r.top + 4);
          },
-         [this] { h.expect_matches_golden(h.screenshot(Seen::get().dialog), "tests/platform/integration/golden/everything.png"); }},
+         [this] {
+             h.expect_matches_golden(h.screenshot(Seen::get().dialog),
+                                     "tests/platform/integration/golden/everything.png");
+         }},
         {"escape", key(VK_ESCAPE), nullptr},
     };
     EXPECT_EQ(run(steps), IDCANCEL);

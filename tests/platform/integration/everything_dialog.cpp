@@ -41,9 +41,19 @@ const DLGITEMTEMPLATE kItems[] = {
     {4, 114, 252, 2, kLine, kChild | BSS_HDIP, "BorShade", ""},
 };
 
-const DLGTEMPLATE kTemplate = {
-    "EverythingDialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 20, 20, 260, 138,
-    "EverythingMenu", nullptr, "Everything", "MS Sans Serif", 8, kItems, static_cast<int>(std::size(kItems))};
+const DLGTEMPLATE kTemplate = {"EverythingDialog",
+                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME,
+                               20,
+                               20,
+                               260,
+                               138,
+                               "EverythingMenu",
+                               nullptr,
+                               "Everything",
+                               "MS Sans Serif",
+                               8,
+                               kItems,
+                               static_cast<int>(std::size(kItems))};
 
 const DLGITEMTEMPLATE kInnerItems[] = {
     {4, 4, 80, 8, 10, kChild | SS_LEFT, "STATIC", "Nested"},
@@ -51,9 +61,19 @@ const DLGITEMTEMPLATE kInnerItems[] = {
     {44, 16, 36, 24, IDCANCEL, kChild | BS_PUSHBUTTON | kTab, "BorBtn", "Cancel"},
 };
 
-const DLGTEMPLATE kInner = {
-    "Inner", WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME, 60, 60, 86, 44, nullptr, nullptr,
-    "Inner", "MS Sans Serif", 8, kInnerItems, static_cast<int>(std::size(kInnerItems))};
+const DLGTEMPLATE kInner = {"Inner",
+                            WS_POPUP | WS_CAPTION | DS_SETFONT | DS_MODALFRAME,
+                            60,
+                            60,
+                            86,
+                            44,
+                            nullptr,
+                            nullptr,
+                            "Inner",
+                            "MS Sans Serif",
+                            8,
+                            kInnerItems,
+                            static_cast<int>(std::size(kInnerItems))};
 
 const MENUITEMTEMPLATE kSound[] = {
     {MF_STRING | MF_GRAYED, kAsk, "&Ask...", nullptr, 0},
@@ -122,8 +142,12 @@ void command(HWND dialog, int id, WORD code) {
     seen.commands.push_back({id, code});
     switch (id) {
         case IDOK:
-        case IDCANCEL: EndDialog(dialog, id); break;
-        case kApply: seen.answers.push_back(CtlDialogBox(kInstance, "Inner", dialog, inner_proc)); break;
+        case IDCANCEL:
+            EndDialog(dialog, id);
+            break;
+        case kApply:
+            seen.answers.push_back(CtlDialogBox(kInstance, "Inner", dialog, inner_proc));
+            break;
         case kAsk:
             seen.answers.push_back(CtlMessageBox(dialog, "Play it loud?\nThe neighbours will hear.", "Loud",
                                                  MB_YESNOCANCEL | MB_ICONQUESTION));
@@ -132,8 +156,11 @@ void command(HWND dialog, int id, WORD code) {
             ModifyMenu(GetMenu(dialog), kRename, MF_BYCOMMAND | MF_STRING, kRename, "&Renamed");
             DrawMenuBar(dialog);
             break;
-        case kPlain: seen.answers.push_back(MessageBox(dialog, "Plain text", "Plain", MB_OKCANCEL | MB_ICONSTOP)); break;
-        default: break;
+        case kPlain:
+            seen.answers.push_back(MessageBox(dialog, "Plain text", "Plain", MB_OKCANCEL | MB_ICONSTOP));
+            break;
+        default:
+            break;
     }
 }
 
@@ -166,7 +193,9 @@ BOOL everything_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             m->itemHeight = kItemHeight;
             return TRUE;
         }
-        case WM_DRAWITEM: draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_DRAWITEM:
+            draw_item(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
         case WM_INITMENUPOPUP: {
             HMENU popup = static_cast<HMENU>(wParam);
             seen.init_popups.push_back({popup, lParam});
@@ -174,9 +203,14 @@ BOOL everything_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             EnableMenuItem(popup, kAsk, MF_BYCOMMAND | loud);
             return TRUE;
         }
-        case WM_TIMER: ++seen.ticks; return TRUE;
-        case WM_COMMAND: command(dialog, wParam, HIWORD(lParam)); return TRUE;
-        default: return FALSE;
+        case WM_TIMER:
+            ++seen.ticks;
+            return TRUE;
+        case WM_COMMAND:
+            command(dialog, wParam, HIWORD(lParam));
+            return TRUE;
+        default:
+            return FALSE;
     }
 }
 

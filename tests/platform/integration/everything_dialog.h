@@ -23,11 +23,11 @@ namespace integration_test {
 constexpr HINSTANCE kInstance = 0x7A01;
 
 enum Id {
-    kTitle = 100,      // STATIC, no tab stop
-    kName = 101,       // EDIT
-    kApply = 102,      // push button: opens the nested dialog
-    kLoud = 110,       // automatic check box
-    kRed = 120,        // automatic radio buttons, one group
+    kTitle = 100,  // STATIC, no tab stop
+    kName = 101,   // EDIT
+    kApply = 102,  // push button: opens the nested dialog
+    kLoud = 110,   // automatic check box
+    kRed = 120,    // automatic radio buttons, one group
     kGreen = 121,
     kBlue = 122,
     kBar = 130,        // horizontal scroll bar, no tab stop
@@ -40,7 +40,7 @@ enum Id {
     kPicture = 171,    // BorBtn picture, no input
     kWave = 180,       // BorRadio group
     kMidi = 181,
-    kLoop = 190,       // BorCheck
+    kLoop = 190,  // BorCheck
 };
 
 enum Command : UINT {
@@ -66,7 +66,7 @@ struct Draw {
 struct Seen {
     HWND dialog = 0;
     bool initialised = false;
-    std::vector<std::pair<int, WORD>> commands;  // identifier, notification
+    std::vector<std::pair<int, WORD>> commands;                // identifier, notification
     std::vector<std::pair<MEASUREITEMSTRUCT, bool>> measures;  // the record, before WM_INITDIALOG
     std::vector<Draw> draws;
     std::vector<std::pair<HMENU, LPARAM>> init_popups;

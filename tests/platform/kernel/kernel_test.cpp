@@ -25,7 +25,8 @@ struct LibraryCounts {
 
 TEST(Libraries, LoadsAreCountedAndTheLastFreeUnloads) {
     static LibraryCounts counts;
-    kernel::register_library("counted.dll", [] { return ++counts.loads, true; }, [] { ++counts.frees; });
+    kernel::register_library(
+        "counted.dll", [] { return ++counts.loads, true; }, [] { ++counts.frees; });
     HINSTANCE first = LoadLibrary("COUNTED.DLL");
     HINSTANCE second = LoadLibrary("c:\\windows\\counted.dll");
     EXPECT_GT(first, 32);
@@ -45,8 +46,10 @@ TEST(Libraries, LoadsAreCountedAndTheLastFreeUnloads) {
 }
 
 TEST(Libraries, FailuresGiveFileNotFound) {
-    kernel::register_library("failing.dll", [] { return false; }, nullptr);
-    kernel::register_library("hidden.dll", [] { return true; }, nullptr);
+    kernel::register_library(
+        "failing.dll", [] { return false; }, nullptr);
+    kernel::register_library(
+        "hidden.dll", [] { return true; }, nullptr);
     setenv("SONATINE_HIDE_MODULES", "other.dll, HIDDEN.DLL", 1);
     struct Case {
         const char* name;

@@ -37,7 +37,8 @@ int64_t offset_of(const void* code) {
 
 // The anchor's address follows from any function's address and offset.
 int64_t data_offset() {
-    const auto anchor = reinterpret_cast<uintptr_t>(&FirstProc) - static_cast<uintptr_t>(offset_of(reinterpret_cast<const void*>(&FirstProc)));
+    const auto anchor = reinterpret_cast<uintptr_t>(&FirstProc) -
+                        static_cast<uintptr_t>(offset_of(reinterpret_cast<const void*>(&FirstProc)));
     return static_cast<int64_t>(reinterpret_cast<uintptr_t>(&someData) - anchor);
 }
 
@@ -166,8 +167,16 @@ TEST_F(SharedClassesTest, ALaterInstanceOfTheSameBuildGetsTheFirstOnesClasses) {
     first.start_publishing();
     EXPECT_FALSE(std::filesystem::exists(stale)) << "the earlier publication goes at once";
 
-    WNDCLASS wc{CS_HREDRAW | CS_VREDRAW, FirstProc, 0, DLGWINDOWEXTRA, kernel::task_instance(), 0,
-                LoadCursor(0, IDC_ARROW), static_cast<HBRUSH>(COLOR_WINDOW + 1), nullptr, "TestFirst"};
+    WNDCLASS wc{CS_HREDRAW | CS_VREDRAW,
+                FirstProc,
+                0,
+                DLGWINDOWEXTRA,
+                kernel::task_instance(),
+                0,
+                LoadCursor(0, IDC_ARROW),
+                static_cast<HBRUSH>(COLOR_WINDOW + 1),
+                nullptr,
+                "TestFirst"};
     first.registered(wc);
     wc.lpfnWndProc = SecondProc;
     wc.lpszClassName = "TestSecond";
@@ -221,7 +230,8 @@ TEST_F(SharedClassesTest, AClassWhoseValuesCannotCrossProcessesPublishesNothing)
     const Case cases[] = {
         {"a brush made at run time", FirstProc, 0, 0x2345},
         {"a cursor that is not the system's", FirstProc, 0x3456, 0},
-        {"a procedure outside the executable", reinterpret_cast<WNDPROCPTR>(reinterpret_cast<void (*)()>(&::getpid)), 0, 0},
+        {"a procedure outside the executable", reinterpret_cast<WNDPROCPTR>(reinterpret_cast<void (*)()>(&::getpid)), 0,
+         0},
     };
     for (const Case& c : cases) {
         kernel::SharedClasses first(path_);

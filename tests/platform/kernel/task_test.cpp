@@ -107,7 +107,8 @@ TEST(Task, SoundClosesOnTheHostThatPlaysIt) {
             second.install();
             MCI_STATUS_PARMS status{};
             status.dwItem = MCI_STATUS_MODE;
-            EXPECT_NE(mciSendCommand(device, MCI_STATUS, MCI_STATUS_ITEM, &status), 0u) << "the device went with its host";
+            EXPECT_NE(mciSendCommand(device, MCI_STATUS, MCI_STATUS_ITEM, &status), 0u)
+                << "the device went with its host";
         }
         EXPECT_FALSE(first.audio_out().is_open());
         EXPECT_FALSE(second.audio_out().is_open());

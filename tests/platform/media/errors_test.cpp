@@ -12,20 +12,17 @@ namespace {
 
 class MediaErrors : public MediaTest {
 protected:
-    std::string file(const std::string& name, const std::string& bytes)
-    {
+    std::string file(const std::string& name, const std::string& bytes) {
         std::string path = temp(name);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
     // Seventeen notes each 2^28 - 1 ticks after the one before: more ticks than 32 bits hold.
-    static std::string endless_track()
-    {
+    static std::string endless_track() {
         std::string track;
         for (int i = 0; i < 17; ++i) {
             track += "\xFF\xFF\xFF\x7F";
-            if (i == 0)
-                track += "\x90";
+            if (i == 0) track += "\x90";
             track += "\x3c\x40";
         }
         uint32_t n = static_cast<uint32_t>(track.size());
@@ -33,29 +30,25 @@ protected:
         return std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk", 18) + length + track;
     }
     // A file of `size` bytes that takes no room on the disk.
-    std::string sparse(const std::string& name, uintmax_t size)
-    {
+    std::string sparse(const std::string& name, uintmax_t size) {
         std::string path = file(name, "MThd");
         std::filesystem::resize_file(path, size);
         return path;
     }
-    std::string truncated_wave()
-    {
+    std::string truncated_wave() {
         std::string path = temp("whole.wav");
         write_sound(path, sine(4410, 44100, 1), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         std::ifstream in(path, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return file("cut.wav", bytes.substr(0, bytes.size() / 2));
     }
-    static std::string text_of(MCIERROR error)
-    {
+    static std::string text_of(MCIERROR error) {
         char buffer[128];
         return mciGetErrorString(error, buffer, sizeof buffer) ? buffer : "";
     }
 };
 
-TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen)
-{
+TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen) {
     struct Case {
         const char* what;
         std::string path;
@@ -87,8 +80,7 @@ TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen)
     EXPECT_EQ(mci.open_devices(), 0u);
 }
 
-TEST_F(MediaErrors, NoSoundDeviceFailsThePlayAndKeepsTheDeviceOpen)
-{
+TEST_F(MediaErrors, NoSoundDeviceFailsThePlayAndKeepsTheDeviceOpen) {
     std::string path = temp("one.wav");
     write_sound(path, sine(4410, 44100, 1), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     MCIDEVICEID id = open(path);
@@ -110,8 +102,7 @@ TEST_F(MediaErrors, NoSoundDeviceFailsThePlayAndKeepsTheDeviceOpen)
 
 // A named soundfont that is missing or damaged gives way to an installed one;
 // without one, the error says what is wrong with the named file.
-TEST_F(MediaErrors, ANamedSoundfontThatCannotBeUsedIsToldApart)
-{
+TEST_F(MediaErrors, ANamedSoundfontThatCannotBeUsedIsToldApart) {
     const char* saved = std::getenv("SONATINE_SOUNDFONT");
     std::string previous = saved ? saved : "";
     const bool installed = platform::media::find_soundfont().has_value();
@@ -145,8 +136,7 @@ TEST_F(MediaErrors, ANamedSoundfontThatCannotBeUsedIsToldApart)
     EXPECT_NE(text.find("apt install timgm6mb-soundfont"), std::string::npos) << text;
 }
 
-TEST_F(MediaErrors, CommandsToNoDeviceOrWithBadArgumentsAreRefused)
-{
+TEST_F(MediaErrors, CommandsToNoDeviceOrWithBadArgumentsAreRefused) {
     std::string path = temp("one.wav");
     write_sound(path, sine(4410, 44100, 1), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     MCIDEVICEID id = open(path);
@@ -184,17 +174,37 @@ TEST_F(MediaErrors, CommandsToNoDeviceOrWithBadArgumentsAreRefused)
     }
 }
 
-TEST(MediaErrorTexts, DefinedCodesHaveATextThatFitsAndOthersNone)
-{
+TEST(MediaErrorTexts, DefinedCodesHaveATextThatFitsAndOthersNone) {
     const MCIERROR defined[] = {
-        MCIERR_INVALID_DEVICE_ID, MCIERR_UNRECOGNIZED_COMMAND, MCIERR_HARDWARE, MCIERR_INVALID_DEVICE_NAME,
-        MCIERR_OUT_OF_MEMORY, MCIERR_DEVICE_OPEN, MCIERR_CANNOT_LOAD_DRIVER, MCIERR_MISSING_PARAMETER,
-        MCIERR_UNSUPPORTED_FUNCTION, MCIERR_FILE_NOT_FOUND, MCIERR_DEVICE_NOT_READY, MCIERR_INTERNAL,
-        MCIERR_EXTENSION_NOT_FOUND, MCIERR_OUTOFRANGE, MCIERR_FLAGS_NOT_COMPATIBLE, MCIERR_FILE_NOT_SAVED,
-        MCIERR_DUPLICATE_ALIAS, MCIERR_BAD_TIME_FORMAT, MCIERR_INVALID_FILE, MCIERR_NULL_PARAMETER_BLOCK,
-        MCIERR_NONAPPLICABLE_FUNCTION, MCIERR_FILENAME_REQUIRED, MCIERR_WAVE_OUTPUTSUNAVAILABLE,
-        MCIERR_WAVE_INPUTSUNAVAILABLE, MCIERR_SEQ_NOSOUNDFONT, MCIERR_RECORDING_ACTIVE, MCIERR_DISK_FULL,
-        MCIERR_CANNOT_WRITE_FILE, MCIERR_EMPTY_FILE,
+        MCIERR_INVALID_DEVICE_ID,
+        MCIERR_UNRECOGNIZED_COMMAND,
+        MCIERR_HARDWARE,
+        MCIERR_INVALID_DEVICE_NAME,
+        MCIERR_OUT_OF_MEMORY,
+        MCIERR_DEVICE_OPEN,
+        MCIERR_CANNOT_LOAD_DRIVER,
+        MCIERR_MISSING_PARAMETER,
+        MCIERR_UNSUPPORTED_FUNCTION,
+        MCIERR_FILE_NOT_FOUND,
+        MCIERR_DEVICE_NOT_READY,
+        MCIERR_INTERNAL,
+        MCIERR_EXTENSION_NOT_FOUND,
+        MCIERR_OUTOFRANGE,
+        MCIERR_FLAGS_NOT_COMPATIBLE,
+        MCIERR_FILE_NOT_SAVED,
+        MCIERR_DUPLICATE_ALIAS,
+        MCIERR_BAD_TIME_FORMAT,
+        MCIERR_INVALID_FILE,
+        MCIERR_NULL_PARAMETER_BLOCK,
+        MCIERR_NONAPPLICABLE_FUNCTION,
+        MCIERR_FILENAME_REQUIRED,
+        MCIERR_WAVE_OUTPUTSUNAVAILABLE,
+        MCIERR_WAVE_INPUTSUNAVAILABLE,
+        MCIERR_SEQ_NOSOUNDFONT,
+        MCIERR_RECORDING_ACTIVE,
+        MCIERR_DISK_FULL,
+        MCIERR_CANNOT_WRITE_FILE,
+        MCIERR_EMPTY_FILE,
     };
     std::set<std::string> texts;
     for (MCIERROR code : defined) {

@@ -16,20 +16,17 @@ constexpr int64_t kSecond = kRate;
 
 // Input frame i: a 16-bit level that differs from its neighbours, so that a
 // frame out of place shows.
-int16_t level(int64_t i)
-{
+int16_t level(int64_t i) {
     uint32_t h = static_cast<uint32_t>(i) * 2654435761u;
     h ^= h >> 15;
     return static_cast<int16_t>(h >> 16);
 }
 
-long resident_kb()
-{
+long resident_kb() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
     return -1;
 }
 
@@ -41,8 +38,7 @@ struct Stretch {
 class LongRecording : public MediaTest {
 protected:
     // Records one second at `ms`.
-    void insert_at(MCIDEVICEID id, DWORD ms)
-    {
+    void insert_at(MCIDEVICEID id, DWORD ms) {
         ASSERT_EQ(seek(id, ms), 0u) << ms;
         ASSERT_EQ(command(id, MCI_RECORD), 0u) << ms;
         advance(1000);
@@ -50,14 +46,12 @@ protected:
         EXPECT_EQ(status(id, MCI_STATUS_POSITION), ms + 1000);
     }
     // Compares the saved file, block by block, with the input stretches.
-    void expect_saved(const std::string& path, const std::vector<Stretch>& stretches)
-    {
+    void expect_saved(const std::string& path, const std::vector<Stretch>& stretches) {
         SF_INFO info{};
         SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
         ASSERT_NE(sf, nullptr);
         int64_t total = 0;
-        for (const Stretch& s : stretches)
-            total += s.frames;
+        for (const Stretch& s : stretches) total += s.frames;
         EXPECT_EQ(info.frames, total);
         std::vector<int16_t> block(1 << 16);
         int64_t at = 0;
@@ -65,8 +59,7 @@ protected:
             for (int64_t done = 0; done < s.frames;) {
                 sf_count_t n = sf_readf_short(sf, block.data(), std::min<int64_t>(block.size(), s.frames - done));
                 ASSERT_GT(n, 0) << "the file ends at frame " << at;
-                for (sf_count_t k = 0; k < n; ++k)
-                    ASSERT_EQ(block[k], level(s.first + done + k)) << "frame " << at + k;
+                for (sf_count_t k = 0; k < n; ++k) ASSERT_EQ(block[k], level(s.first + done + k)) << "frame " << at + k;
                 done += n;
                 at += n;
             }
@@ -75,12 +68,10 @@ protected:
     }
 };
 
-TEST_F(LongRecording, AnHourStaysOnDiskAndInsertsLandExactly)
-{
+TEST_F(LongRecording, AnHourStaysOnDiskAndInsertsLandExactly) {
     in.supply(
         [](int64_t first, float* out, int frames) {
-            for (int i = 0; i < frames; ++i)
-                out[i] = level(first + i) / 32768.0f;
+            for (int i = 0; i < frames; ++i) out[i] = level(first + i) / 32768.0f;
         },
         {kRate, 1});
     MCIDEVICEID id = open_new();
@@ -90,8 +81,7 @@ TEST_F(LongRecording, AnHourStaysOnDiskAndInsertsLandExactly)
     long most = idle;
     for (int second = 1; second < 3600; ++second) {
         advance(1000);
-        if (second % 60 == 0)
-            most = std::max(most, resident_kb());
+        if (second % 60 == 0) most = std::max(most, resident_kb());
     }
     ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);
     std::printf("resident memory while recording an hour: %ld kB at the first second, at most %ld kB\n", idle, most);
@@ -108,10 +98,10 @@ TEST_F(LongRecording, AnHourStaysOnDiskAndInsertsLandExactly)
     mciGetErrorString(saved, text, sizeof text);
     ASSERT_EQ(saved, 0u) << text;
     expect_saved(target, {{kHour + kSecond, kSecond},
-                                    {0, kHour / 2},
-                                    {kHour, kSecond},
-                                    {kHour + 2 * kSecond, kSecond},
-                                    {kHour / 2, kHour / 2}});
+                          {0, kHour / 2},
+                          {kHour, kSecond},
+                          {kHour + 2 * kSecond, kSecond},
+                          {kHour / 2, kHour / 2}});
     // Test plays it from the disk as well: memory stays where it was.
     out.clear_output();
     ASSERT_EQ(play(id, 0, MCI_FROM, 0), 0u);

@@ -29,17 +29,15 @@ inline std::string data_path(const std::string& name) { return std::string(SONAT
 
 class MediaTest : public ::testing::Test {
 protected:
-    MediaTest()
-    {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("sonatine-media-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    MediaTest() {
+        dir_ =
+            std::filesystem::temp_directory_path() / ("sonatine-media-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
         // Takes are kept here, not in the user's own folder.
         setenv("XDG_STATE_HOME", temp("state").c_str(), 1);
     }
-    ~MediaTest() override
-    {
+    ~MediaTest() override {
         unsetenv("XDG_STATE_HOME");
         std::filesystem::remove_all(dir_);
     }
@@ -48,8 +46,7 @@ protected:
 
     // Moves virtual time; the recording's writer catches up as it would in that
     // time, and the loop then looks at what the audio thread did.
-    void advance(uint64_t ms)
-    {
+    void advance(uint64_t ms) {
         out.advance(now, now + ms);
         in.advance(now, now + ms);
         now += ms;
@@ -57,25 +54,21 @@ protected:
         mci.poll();
     }
 
-    MCIDEVICEID open(const std::string& path, MCIERROR expected = 0)
-    {
+    MCIDEVICEID open(const std::string& path, MCIERROR expected = 0) {
         MCI_OPEN_PARMS parms{};
         parms.lpstrElementName = path.c_str();
         EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, &parms), expected) << path;
         return expected ? 0 : parms.wDeviceID;
     }
-    MCIERROR play(MCIDEVICEID id, HWND window, DWORD flags = MCI_NOTIFY, DWORD from = 0, DWORD to = 0)
-    {
+    MCIERROR play(MCIDEVICEID id, HWND window, DWORD flags = MCI_NOTIFY, DWORD from = 0, DWORD to = 0) {
         MCI_PLAY_PARMS parms{window, from, to};
         return mci.send(id, MCI_PLAY, flags, &parms);
     }
-    MCIERROR command(MCIDEVICEID id, UINT message, DWORD flags = 0, HWND window = 0)
-    {
+    MCIERROR command(MCIDEVICEID id, UINT message, DWORD flags = 0, HWND window = 0) {
         MCI_GENERIC_PARMS parms{window};
         return mci.send(id, message, flags, &parms);
     }
-    DWORD status(MCIDEVICEID id, DWORD item)
-    {
+    DWORD status(MCIDEVICEID id, DWORD item) {
         MCI_STATUS_PARMS parms{};
         parms.dwItem = item;
         MCIERROR error = mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms);
@@ -85,8 +78,7 @@ protected:
         return parms.dwReturn;
     }
     // A new recording, opened as the Recorder opens it.
-    MCIDEVICEID open_new()
-    {
+    MCIDEVICEID open_new() {
         MCI_OPEN_PARMS parms{};
         parms.lpstrDeviceType = "waveaudio";
         parms.lpstrElementName = "";
@@ -94,13 +86,11 @@ protected:
         EXPECT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ALIAS | MCI_OPEN_ELEMENT, &parms), 0u);
         return parms.wDeviceID;
     }
-    MCIERROR save(MCIDEVICEID id, const std::string& path)
-    {
+    MCIERROR save(MCIDEVICEID id, const std::string& path) {
         MCI_SAVE_PARMS parms{0, path.c_str()};
         return mci.send(id, MCI_SAVE, MCI_SAVE_FILE | MCI_WAIT, &parms);
     }
-    MCIERROR seek(MCIDEVICEID id, DWORD to, DWORD flags = MCI_TO)
-    {
+    MCIERROR seek(MCIDEVICEID id, DWORD to, DWORD flags = MCI_TO) {
         MCI_SEEK_PARMS parms{0, to};
         return mci.send(id, MCI_SEEK, flags, &parms);
     }
@@ -110,13 +100,15 @@ protected:
     platform::media::AudioEngine engine{&out, &in, [] {}};
     std::vector<Notice> notices;
     // The tests name host files directly; the drive table is not theirs to test.
-    static bool same_path(std::string_view path, std::string& host)
-    {
+    static bool same_path(std::string_view path, std::string& host) {
         host = path;
         return !path.empty();
     }
-    platform::media::MediaControl mci{
-        engine, [this](HWND w, WPARAM c, MCIDEVICEID d) { notices.push_back({w, c, d}); }, same_path};
+    platform::media::MediaControl mci{engine,
+                                      [this](HWND w, WPARAM c, MCIDEVICEID d) {
+                                          notices.push_back({w, c, d});
+                                      },
+                                      same_path};
     uint64_t now = 0;
 
 private:
@@ -125,8 +117,7 @@ private:
 
 // Writes interleaved samples as a sound file of `format` (SF_FORMAT_WAV | subtype).
 inline void write_sound(const std::string& path, const std::vector<float>& samples, int rate, int channels,
-                        int format)
-{
+                        int format) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
@@ -138,12 +129,10 @@ inline void write_sound(const std::string& path, const std::vector<float>& sampl
 }
 
 // Reads a sound file back as float samples.
-inline std::vector<float> read_sound(const std::string& path, SF_INFO& info)
-{
+inline std::vector<float> read_sound(const std::string& path, SF_INFO& info) {
     info = SF_INFO{};
     SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
-    if (!sf)
-        return {};
+    if (!sf) return {};
     std::vector<float> samples(static_cast<size_t>(info.frames) * info.channels);
     sf_readf_float(sf, samples.data(), info.frames);
     sf_close(sf);
@@ -151,8 +140,7 @@ inline std::vector<float> read_sound(const std::string& path, SF_INFO& info)
 }
 
 // A sine of `hz` on every channel (each channel a little quieter than the one before).
-inline std::vector<float> sine(int frames, int rate, int channels, double hz = 440)
-{
+inline std::vector<float> sine(int frames, int rate, int channels, double hz = 440) {
     std::vector<float> s(static_cast<size_t>(frames) * channels);
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)

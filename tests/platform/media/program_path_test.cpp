@@ -16,8 +16,7 @@ struct Delivered {
 };
 std::vector<Delivered> g_delivered;
 
-LRESULT notice_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
+LRESULT notice_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == MM_MCINOTIFY) {
         g_delivered.push_back({wParam, lParam});
         return 0;
@@ -27,8 +26,7 @@ LRESULT notice_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 class ProgramPath : public MediaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::string root = std::filesystem::path(temp("tune.wav")).parent_path().string();
         setenv("SONATINE_DRIVES", ("M=" + root).c_str(), 1);
         platform::dos::reload_drives();
@@ -41,8 +39,7 @@ protected:
         window_ = CreateWindow("MediaNoticeProbe", "Player", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, 0, 0, 0, nullptr);
         harness_->run_until_idle();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         DestroyWindow(window_);
         UnregisterClass("MediaNoticeProbe", 0);
         harness_.reset();
@@ -54,8 +51,7 @@ protected:
     HWND window_ = 0;
 };
 
-TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop)
-{
+TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop) {
     write_sound(temp("tune.wav"), sine(22050, 44100, 2), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     MCI_OPEN_PARMS open{};
     open.lpstrElementName = "M:\\TUNE.WAV";
@@ -85,8 +81,7 @@ TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop)
 
 // A device left open goes with its host: the next host, even one made at the
 // same address as the last, starts with no device.
-TEST_F(ProgramPath, ANewHostStartsWithNoDeviceOpen)
-{
+TEST_F(ProgramPath, ANewHostStartsWithNoDeviceOpen) {
     write_sound(temp("tune.wav"), sine(22050, 44100, 2), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     MCI_OPEN_PARMS open{};
     open.lpstrElementName = "M:\\TUNE.WAV";
@@ -102,8 +97,7 @@ TEST_F(ProgramPath, ANewHostStartsWithNoDeviceOpen)
 
 // Host files with the long extensions of the compressed formats reach the
 // wave device under their DOS names, whose extensions are cut to three letters.
-TEST_F(ProgramPath, CompressedFilesOpenByTheirShortNames)
-{
+TEST_F(ProgramPath, CompressedFilesOpenByTheirShortNames) {
     const struct {
         const char* host;
         const char* extension;

@@ -14,17 +14,14 @@ constexpr HWND kRecorder = 0x31;
 class Recording : public MediaTest {
 protected:
     // Input at 16-bit levels, so that a 16-bit recording can hold it exactly.
-    static std::vector<float> levels(int frames, int channels)
-    {
+    static std::vector<float> levels(int frames, int channels) {
         std::vector<float> s = sine(frames, 44100, channels, 330);
-        for (float& x : s)
-            x = std::round(x * 32768.0f) / 32768.0f;
+        for (float& x : s) x = std::round(x * 32768.0f) / 32768.0f;
         return s;
     }
 };
 
-TEST_F(Recording, TwoSecondsOfInputAreSavedAsTheyCameIn)
-{
+TEST_F(Recording, TwoSecondsOfInputAreSavedAsTheyCameIn) {
     std::vector<float> input = levels(88200, 1);
     in.supply(input, {44100, 1});
     MCIDEVICEID id = open_new();
@@ -54,12 +51,10 @@ TEST_F(Recording, TwoSecondsOfInputAreSavedAsTheyCameIn)
     ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY | MCI_FROM, &play_parms), 0u);
     advance(2000);
     EXPECT_EQ(notices, (std::vector<Notice>{{kRecorder, MCI_NOTIFY_SUCCESSFUL, id}}));
-    for (size_t i = 0; i < input.size(); ++i)
-        ASSERT_EQ(out.output()[2 * i], input[i]) << i;
+    for (size_t i = 0; i < input.size(); ++i) ASSERT_EQ(out.output()[2 * i], input[i]) << i;
 }
 
-TEST_F(Recording, RecordInsertsAtThePositionAndPauseResumeContinues)
-{
+TEST_F(Recording, RecordInsertsAtThePositionAndPauseResumeContinues) {
     std::vector<float> input = levels(3 * 44100, 1);
     in.supply(input, {44100, 1});
     MCIDEVICEID id = open_new();
@@ -93,8 +88,7 @@ TEST_F(Recording, RecordInsertsAtThePositionAndPauseResumeContinues)
 
 // 3,204 ms of input are 141,296 frames, 3,203.99 ms: a play of the take to its
 // end plays its last frame, and a take recorded after it goes in right there.
-TEST_F(Recording, ATakeAfterAPlayToTheEndGoesInAtTheExactEnd)
-{
+TEST_F(Recording, ATakeAfterAPlayToTheEndGoesInAtTheExactEnd) {
     std::vector<float> input = levels(6 * 44100, 1);
     in.supply(input, {44100, 1});
     MCIDEVICEID id = open_new();
@@ -121,13 +115,11 @@ TEST_F(Recording, ATakeAfterAPlayToTheEndGoesInAtTheExactEnd)
     EXPECT_EQ(saved, std::vector<float>(input.begin(), input.begin() + kFirst + 44100));
 }
 
-TEST_F(Recording, OtherInputFormatsBecomeTheDefaultFormat)
-{
+TEST_F(Recording, OtherInputFormatsBecomeTheDefaultFormat) {
     // Stereo at 48 kHz, the same on both sides.
     std::vector<float> mono = sine(96000, 48000, 1, 330);
     std::vector<float> stereo;
-    for (float x : mono)
-        stereo.insert(stereo.end(), {x, x});
+    for (float x : mono) stereo.insert(stereo.end(), {x, x});
     in.supply(stereo, {48000, 2});
     MCIDEVICEID id = open_new();
     ASSERT_EQ(command(id, MCI_RECORD), 0u);
@@ -142,12 +134,10 @@ TEST_F(Recording, OtherInputFormatsBecomeTheDefaultFormat)
     ASSERT_EQ(info.channels, 1);
     ASSERT_EQ(saved.size(), 88200u);
     std::vector<float> ideal = sine(88200, 44100, 1, 330);
-    for (size_t i = 100; i < 88100; ++i)
-        ASSERT_NEAR(saved[i], ideal[i], 2e-3) << i;
+    for (size_t i = 100; i < 88100; ++i) ASSERT_NEAR(saved[i], ideal[i], 2e-3) << i;
 }
 
-TEST_F(Recording, CommandsThatNeedTheRecordingStoppedAreRefused)
-{
+TEST_F(Recording, CommandsThatNeedTheRecordingStoppedAreRefused) {
     MCIDEVICEID id = open_new();
     ASSERT_EQ(command(id, MCI_RECORD), 0u);
     advance(100);
@@ -165,8 +155,7 @@ struct SaveFailure {
 
 class FailedSave : public Recording, public ::testing::WithParamInterface<SaveFailure> {};
 
-TEST_P(FailedSave, ReturnsItsErrorKeepsTheRecordingAndTheOldFile)
-{
+TEST_P(FailedSave, ReturnsItsErrorKeepsTheRecordingAndTheOldFile) {
     std::vector<float> input = levels(44100, 1);
     in.supply(input, {44100, 1});
     MCIDEVICEID id = open_new();
@@ -216,15 +205,13 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailedSave,
 // Only the soft limit moves: raising a hard limit again needs privileges.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
+    explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &old_);
         previous_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small{bytes, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &small);
     }
-    ~FileSizeLimit()
-    {
+    ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, previous_);
     }
@@ -241,8 +228,7 @@ struct NoRoom {
 
 class StartWithoutRoom : public Recording, public ::testing::WithParamInterface<NoRoom> {};
 
-TEST_P(StartWithoutRoom, FailsClearlyAndLeavesNothing)
-{
+TEST_P(StartWithoutRoom, FailsClearlyAndLeavesNothing) {
     const std::string takes = temp("state/sonatine/takes");
     if (GetParam().folder_is_a_file) {
         std::filesystem::create_directories(temp("state/sonatine"));
@@ -251,8 +237,7 @@ TEST_P(StartWithoutRoom, FailsClearlyAndLeavesNothing)
     MCIDEVICEID id = open_new();
     {
         std::optional<FileSizeLimit> limit;
-        if (!GetParam().folder_is_a_file)
-            limit.emplace(64 * 1024);
+        if (!GetParam().folder_is_a_file) limit.emplace(64 * 1024);
         EXPECT_EQ(command(id, MCI_RECORD), MCIERR_NO_RECORDING_ROOM);
     }
     EXPECT_FALSE(in.is_open());
@@ -273,8 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, StartWithoutRoom,
 
 // The disk fills while a take records: the next status query says so, once,
 // and the sound written until then is kept.
-TEST_F(Recording, ADiskThatFillsIsReportedOnceAndTheSoundBeforeIsKept)
-{
+TEST_F(Recording, ADiskThatFillsIsReportedOnceAndTheSoundBeforeIsKept) {
     std::vector<float> input = levels(60 * 44100, 1);
     in.supply(input, {44100, 1});
     MCIDEVICEID id = open_new();
@@ -283,8 +267,7 @@ TEST_F(Recording, ADiskThatFillsIsReportedOnceAndTheSoundBeforeIsKept)
     MCI_STATUS_PARMS parms{0, 0, MCI_STATUS_LENGTH, 0};
     {
         FileSizeLimit limit(kLimit);
-        for (int second = 0; second < 60; ++second)
-            advance(1000);
+        for (int second = 0; second < 60; ++second) advance(1000);
         EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), MCIERR_DISK_FULL);
         EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &parms), 0u) << "reported twice";
         ASSERT_EQ(command(id, MCI_STOP, MCI_WAIT), 0u);

@@ -22,66 +22,60 @@ constexpr HWND kWindow = 0x41;
 using platform::media::MidiFile;
 using Clock = std::chrono::steady_clock;
 
-double ms_since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // This thread's CPU time, which a loaded machine does not stretch as it does
 // the wall clock's: the virtual output renders on the thread that moves time.
-double thread_cpu_ms()
-{
+double thread_cpu_ms() {
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-std::string vlq(uint32_t n)
-{
+std::string vlq(uint32_t n) {
     std::string bytes(1, char(n & 0x7F));
-    while (n >>= 7)
-        bytes.insert(bytes.begin(), char(0x80 | (n & 0x7F)));
+    while (n >>= 7) bytes.insert(bytes.begin(), char(0x80 | (n & 0x7F)));
     return bytes;
 }
 
-std::string be(uint32_t n, int bytes)
-{
+std::string be(uint32_t n, int bytes) {
     std::string s;
-    for (int i = bytes - 1; i >= 0; --i)
-        s += char((n >> (8 * i)) & 0xFF);
+    for (int i = bytes - 1; i >= 0; --i) s += char((n >> (8 * i)) & 0xFF);
     return s;
 }
 
-std::string chunk(const char* id, const std::string& body) { return id + be(static_cast<uint32_t>(body.size()), 4) + body; }
+std::string chunk(const char* id, const std::string& body) {
+    return id + be(static_cast<uint32_t>(body.size()), 4) + body;
+}
 
 // A format 1 file of 480 ticks a beat, at 120 beats a minute.
-std::string smf(const std::vector<std::string>& tracks, uint16_t claimed_tracks = 0)
-{
+std::string smf(const std::vector<std::string>& tracks, uint16_t claimed_tracks = 0) {
     std::string file = chunk("MThd", be(1, 2) + be(claimed_tracks ? claimed_tracks : tracks.size(), 2) + be(480, 2));
-    for (const std::string& t : tracks)
-        file += chunk("MTrk", t);
+    for (const std::string& t : tracks) file += chunk("MTrk", t);
     return file;
 }
 
 std::string end_of_track() { return vlq(0) + "\xFF\x2F" + std::string(1, '\0'); }
 
 // A note of `key` on channel 0 from `tick` for `length` ticks.
-std::string note(uint32_t tick, uint8_t key, uint32_t length)
-{
+std::string note(uint32_t tick, uint8_t key, uint32_t length) {
     return vlq(tick) + "\x90" + char(key) + "\x64" + vlq(length) + "\x80" + char(key) + std::string(1, '\0');
 }
 
-std::string write(const std::string& path, const std::string& bytes)
-{
+std::string write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }
 
-TEST(MidiFileMerge, OrdersTheTracksEventsByTickThenTrackThenPlace)
-{
+TEST(MidiFileMerge, OrdersTheTracksEventsByTickThenTrackThenPlace) {
     // Track 1's events come before track 0's at the same tick only by place in
     // their track, never across tracks; a header that claims more tracks than
     // the file holds is read for the ones it holds.
     std::string conductor = vlq(0) + "\xFF\x51\x03\x07\xA1\x20" + vlq(10) + "\xFF\x51\x03\x03\xD0\x90" + end_of_track();
-    std::string notes = vlq(0) + "\xC0\x05" + vlq(10) + "\x90\x3C\x64" + vlq(0) + "\x3E\x64" + vlq(5) + "\xF0\x02\x7E\xF7" +
-                        end_of_track();
+    std::string notes = vlq(0) + "\xC0\x05" + vlq(10) + "\x90\x3C\x64" + vlq(0) + "\x3E\x64" + vlq(5) +
+                        "\xF0\x02\x7E\xF7" + end_of_track();
     std::string bass = vlq(10) + "\x91\x24\x64" + vlq(20) + "\x81\x24" + std::string(1, '\0') + end_of_track();
     std::string bytes = smf({conductor, notes, bass}, 9);
     MidiFile song;
@@ -92,8 +86,8 @@ TEST(MidiFileMerge, OrdersTheTracksEventsByTickThenTrackThenPlace)
         uint8_t status;
         uint8_t data1;
     } expected[] = {
-        {0, 0, 0xFF, 0x20}, {0, 1, 0xC0, 0x05}, {10, 0, 0xFF, 0x90}, {10, 1, 0x90, 0x3C},
-        {10, 1, 0x90, 0x3E}, {10, 2, 0x91, 0x24}, {15, 1, 0xF0, 0}, {30, 2, 0x81, 0x24},
+        {0, 0, 0xFF, 0x20},  {0, 1, 0xC0, 0x05},  {10, 0, 0xFF, 0x90}, {10, 1, 0x90, 0x3C},
+        {10, 1, 0x90, 0x3E}, {10, 2, 0x91, 0x24}, {15, 1, 0xF0, 0},    {30, 2, 0x81, 0x24},
     };
     ASSERT_EQ(song.events().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
@@ -111,13 +105,10 @@ TEST(MidiFileMerge, OrdersTheTracksEventsByTickThenTrackThenPlace)
 
 class SequencerScale : public MediaTest {
 protected:
-    void SetUp() override
-    {
-        if (!platform::media::find_soundfont())
-            GTEST_SKIP() << "no General MIDI soundfont installed";
+    void SetUp() override {
+        if (!platform::media::find_soundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
     }
-    double peak(size_t from_frame, size_t to_frame) const
-    {
+    double peak(size_t from_frame, size_t to_frame) const {
         double p = 0;
         for (size_t i = from_frame * 2; i < std::min(out.output().size(), to_frame * 2); ++i)
             p = std::max(p, static_cast<double>(std::abs(out.output()[i])));
@@ -127,22 +118,20 @@ protected:
 
 // One note a track, every track starting at once: the shape that made each
 // block walk every track.
-std::string one_note_tracks(int tracks)
-{
+std::string one_note_tracks(int tracks) {
     return smf(std::vector<std::string>(tracks, note(0, 60, 480) + end_of_track()));
 }
 
 // Tracks of notes spread over the bar, a few due in every block.
-std::string spread_tracks(int tracks)
-{
+std::string spread_tracks(int tracks) {
     std::vector<std::string> all;
     for (int t = 0; t < tracks; ++t)
-        all.push_back(note(static_cast<uint32_t>(t * 7 % 1920), static_cast<uint8_t>(36 + t % 48), 120) + end_of_track());
+        all.push_back(note(static_cast<uint32_t>(t * 7 % 1920), static_cast<uint8_t>(36 + t % 48), 120) +
+                      end_of_track());
     return smf(all);
 }
 
-TEST_F(SequencerScale, ManyTracksPlayAndStopWithinTheirTimes)
-{
+TEST_F(SequencerScale, ManyTracksPlayAndStopWithinTheirTimes) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -176,8 +165,7 @@ TEST_F(SequencerScale, ManyTracksPlayAndStopWithinTheirTimes)
 class ThreadedOutput : public platform::host::AudioOutput {
 public:
     bool open(const platform::host::AudioFormat& wanted, platform::host::AudioFormat& obtained,
-              platform::host::AudioPull pull, std::string&) override
-    {
+              platform::host::AudioPull pull, std::string&) override {
         obtained = wanted;
         pull_ = std::move(pull);
         open_ = true;
@@ -188,16 +176,13 @@ public:
     void set_paused(bool paused) override { paused_ = paused; }
     // Pulls periods of 4,096 frames until `frames` are pulled or the output
     // closes, as a device does while it runs; the peak of what it pulled.
-    float run(int frames)
-    {
+    float run(int frames) {
         std::vector<float> period(4096 * 2);
         float peak = 0;
         for (int done = 0; done < frames && open_; done += 4096) {
             std::fill(period.begin(), period.end(), 0.0f);
-            if (!paused_)
-                pull_(period.data(), 4096);
-            for (float sample : period)
-                peak = std::max(peak, std::abs(sample));
+            if (!paused_) pull_(period.data(), 4096);
+            for (float sample : period) peak = std::max(peak, std::abs(sample));
         }
         return peak;
     }
@@ -208,15 +193,15 @@ private:
     std::atomic<bool> paused_{true};
 };
 
-TEST_F(SequencerScale, PauseAndStopDoNotWaitForABlockOfThousandsOfNotes)
-{
+TEST_F(SequencerScale, PauseAndStopDoNotWaitForABlockOfThousandsOfNotes) {
     // The first block strikes 65,534 notes on a synthesizer whose queue fills
     // after a few hundred: it takes about a second, which a command must not
     // wait for. The last track mutes the channel in that block, and then
     // plays a note at 500 ms.
     ThreadedOutput threaded;
     platform::media::AudioEngine threaded_engine(&threaded, nullptr, [] {});
-    platform::media::MediaControl control(threaded_engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+    platform::media::MediaControl control(
+        threaded_engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
     std::vector<std::string> tracks(65534, note(0, 60, 480) + end_of_track());
     tracks.push_back(vlq(0) + "\xB0\x07" + std::string(1, '\0') + note(480, 72, 480) + end_of_track());
     std::string path = write(temp("flood.mid"), smf(tracks));
@@ -235,8 +220,7 @@ TEST_F(SequencerScale, PauseAndStopDoNotWaitForABlockOfThousandsOfNotes)
             pulled = true;
         });
         // The block is under way once the synthesizer complains of its full queue.
-        while (platform::media::synth_log().left_out() < 1000 && !pulled)
-            std::this_thread::yield();
+        while (platform::media::synth_log().left_out() < 1000 && !pulled) std::this_thread::yield();
         double took = -1;
         if (!pulled) {
             Clock::time_point start = Clock::now();
@@ -264,14 +248,12 @@ TEST_F(SequencerScale, PauseAndStopDoNotWaitForABlockOfThousandsOfNotes)
     ASSERT_EQ(control.send(id, MCI_CLOSE, 0, &none), 0u);
 }
 
-TEST_F(SequencerScale, HugeRunningStatusFileIsReadWithinItsMemoryAndPlays)
-{
+TEST_F(SequencerScale, HugeRunningStatusFileIsReadWithinItsMemoryAndPlays) {
     // 20 MB of note events in running status, one a tick: three bytes each.
     constexpr size_t kEvents = 7'000'000;
     std::string track = vlq(0) + "\x90\x3C\x64";
     track.reserve(kEvents * 3 + 8);
-    for (size_t i = 1; i < kEvents; ++i)
-        track += std::string("\x01") + char(0x3C + i % 12) + char(i % 2 ? 0 : 0x64);
+    for (size_t i = 1; i < kEvents; ++i) track += std::string("\x01") + char(0x3C + i % 12) + char(i % 2 ? 0 : 0x64);
     track += end_of_track();
     std::string path = write(temp("dense.mid"), smf({track}));
     uintmax_t size = std::filesystem::file_size(path);
@@ -281,8 +263,7 @@ TEST_F(SequencerScale, HugeRunningStatusFileIsReadWithinItsMemoryAndPlays)
         std::ifstream in("/proc/self/status");
         std::string line;
         while (std::getline(in, line))
-            if (line.rfind(key, 0) == 0)
-                return std::stol(line.substr(std::strlen(key)));
+            if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
         return -1L;
     };
     {
@@ -307,12 +288,10 @@ TEST_F(SequencerScale, HugeRunningStatusFileIsReadWithinItsMemoryAndPlays)
     ASSERT_EQ(command(id, MCI_CLOSE), 0u);
 }
 
-TEST(SynthLog, KeepsTheFirstMessagesAndCountsTheRest)
-{
+TEST(SynthLog, KeepsTheFirstMessagesAndCountsTheRest) {
     auto& log = platform::media::synth_log();
     log.report();
-    for (int i = 0; i < 1000; ++i)
-        fluid_log(FLUID_WARN, "message %d", i);
+    for (int i = 0; i < 1000; ++i) fluid_log(FLUID_WARN, "message %d", i);
     std::vector<std::string> kept = log.kept();
     ASSERT_EQ(kept.size(), platform::media::SynthLog::kKept);
     EXPECT_EQ(kept.front(), "message 0");

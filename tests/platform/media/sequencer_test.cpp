@@ -27,8 +27,7 @@ constexpr LengthCase kLengths[] = {
     {"note_at_1s.mid", 2.0},
 };
 
-TEST(MidiFileLength, FollowsTheTempoMapExactly)
-{
+TEST(MidiFileLength, FollowsTheTempoMapExactly) {
     for (const LengthCase& c : kLengths) {
         MidiFile song;
         ASSERT_EQ(MidiFile::read(data_path(c.file), song), 0u) << c.file;
@@ -38,7 +37,7 @@ TEST(MidiFileLength, FollowsTheTempoMapExactly)
     // (480 ticks a beat: 120 bpm, then 200 bpm from tick 960, then 60 bpm from 1920).
     MidiFile song;
     ASSERT_EQ(MidiFile::read(data_path("tempo_changes.mid"), song), 0u);
-    const std::pair<uint32_t, uint32_t> ticks_ms[] = {{0, 0}, {480, 500}, {960, 1000}, {1440, 1300},
+    const std::pair<uint32_t, uint32_t> ticks_ms[] = {{0, 0},       {480, 500},   {960, 1000}, {1440, 1300},
                                                       {1920, 1600}, {2400, 2600}, {3000, 3850}};
     for (auto [tick, ms] : ticks_ms) {
         EXPECT_EQ(song.ms_of_tick(tick), ms) << tick;
@@ -46,24 +45,22 @@ TEST(MidiFileLength, FollowsTheTempoMapExactly)
     }
     // One tick a beat at the slowest tempo, and the longest delta: the length
     // saturates instead of wrapping round to something short.
-    const uint8_t endless[] = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 1, 'M', 'T', 'r', 'k', 0, 0, 0, 14,
-                               0, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0};
+    const uint8_t endless[] = {'M',  'T', 'h',  'd',  0,    0,    0,    6,    0,    0,    0,    1,
+                               0,    1,   'M',  'T',  'r',  'k',  0,    0,    0,    14,   0,    0xFF,
+                               0x51, 3,   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0};
     ASSERT_EQ(MidiFile::parse(endless, sizeof endless, song), 0u);
     EXPECT_EQ(song.length_ms(), UINT32_MAX);
 }
 
 class Sequencer : public MediaTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         soundfont_ = platform::media::find_soundfont();
-        if (!soundfont_)
-            GTEST_SKIP() << "no General MIDI soundfont installed";
+        if (!soundfont_) GTEST_SKIP() << "no General MIDI soundfont installed";
     }
     // Interleaved stereo as FluidSynth's own player renders the file, in
     // 64-frame blocks with default settings at 44,100 Hz.
-    std::vector<float> reference_render(const std::string& path, int frames)
-    {
+    std::vector<float> reference_render(const std::string& path, int frames) {
         fluid_settings_t* settings = new_fluid_settings();
         fluid_settings_setnum(settings, "synth.sample-rate", 44100);
         fluid_synth_t* synth = new_fluid_synth(settings);
@@ -80,20 +77,18 @@ protected:
         return out;
     }
     // Mean square of the output's frames from `from_ms` to `to_ms` of what came out.
-    double energy(uint64_t from_ms, uint64_t to_ms) const
-    {
-        size_t from = from_ms * 441 / 10 * 2, to = std::min(out.output().size(), static_cast<size_t>(to_ms * 441 / 10 * 2));
+    double energy(uint64_t from_ms, uint64_t to_ms) const {
+        size_t from = from_ms * 441 / 10 * 2,
+               to = std::min(out.output().size(), static_cast<size_t>(to_ms * 441 / 10 * 2));
         double sum = 0;
-        for (size_t i = from; i < to; ++i)
-            sum += out.output()[i] * out.output()[i];
+        for (size_t i = from; i < to; ++i) sum += out.output()[i] * out.output()[i];
         return to > from ? sum / (to - from) : 0;
     }
 
     std::optional<std::string> soundfont_;
 };
 
-TEST_F(Sequencer, PlaysToTheSongsEndAndNotifiesThere)
-{
+TEST_F(Sequencer, PlaysToTheSongsEndAndNotifiesThere) {
     MCIDEVICEID id = open(data_path("tempo_changes.mid"));
     ASSERT_NE(id, 0);
     EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 3850u);
@@ -109,8 +104,7 @@ TEST_F(Sequencer, PlaysToTheSongsEndAndNotifiesThere)
     EXPECT_FALSE(out.is_open());
 }
 
-TEST_F(Sequencer, TheTailRingsOnAndTheNoticeComesAfterIt)
-{
+TEST_F(Sequencer, TheTailRingsOnAndTheNoticeComesAfterIt) {
     // The song ends as its one note is released: the release and the reverb
     // ring on past the last event, while the position stays at the song's end
     // and the play goes on.
@@ -129,12 +123,10 @@ TEST_F(Sequencer, TheTailRingsOnAndTheNoticeComesAfterIt)
     // output pulls silence after it to the end of its period).
     const std::vector<float>& o = out.output();
     size_t song_end = 2000 * 441 / 10 * 2, tail_end = o.size();
-    while (tail_end > song_end && o[tail_end - 1] == 0.0f)
-        --tail_end;
+    while (tail_end > song_end && o[tail_end - 1] == 0.0f) --tail_end;
     auto peak = [&](size_t from, size_t to) {
         double p = 0;
-        for (size_t i = from; i < to; ++i)
-            p = std::max(p, static_cast<double>(std::abs(o[i])));
+        for (size_t i = from; i < to; ++i) p = std::max(p, static_cast<double>(std::abs(o[i])));
         return p;
     };
     EXPECT_GT(peak(song_end, song_end + 2 * 441), 1e-2) << "heard after the last event (above -40 dBFS)";
@@ -143,8 +135,7 @@ TEST_F(Sequencer, TheTailRingsOnAndTheNoticeComesAfterIt)
     ASSERT_EQ(command(id, MCI_CLOSE), 0u);
 }
 
-TEST_F(Sequencer, RendersAsFluidSynthsOwnPlayerDoes)
-{
+TEST_F(Sequencer, RendersAsFluidSynthsOwnPlayerDoes) {
     for (const char* name : {"tempo_changes.mid", "tempo_changes.rmi", "format0.mid"}) {
         out.clear_output();
         MCIDEVICEID id = open(data_path(name));
@@ -160,8 +151,7 @@ TEST_F(Sequencer, RendersAsFluidSynthsOwnPlayerDoes)
         ASSERT_EQ(out.output().size(), expected.size());
         // Where the stream ended: the output pulled silence after it.
         size_t tail_end = out.output().size();
-        while (tail_end > 0 && out.output()[tail_end - 1] == 0.0f)
-            --tail_end;
+        while (tail_end > 0 && out.output()[tail_end - 1] == 0.0f) --tail_end;
         EXPECT_GT(tail_end, static_cast<size_t>(length) * 441 / 10 * 2) << name << " rings on";
         double worst = 0, signal = 0, after = 0;
         for (size_t i = 0; i < expected.size(); ++i) {
@@ -180,8 +170,7 @@ TEST_F(Sequencer, RendersAsFluidSynthsOwnPlayerDoes)
     }
 }
 
-TEST_F(Sequencer, SeekPutsTheControllersOfThatMomentInPlace)
-{
+TEST_F(Sequencer, SeekPutsTheControllersOfThatMomentInPlace) {
     struct Case {
         const char* file;
         uint32_t seek_ms;
@@ -209,8 +198,7 @@ TEST_F(Sequencer, SeekPutsTheControllersOfThatMomentInPlace)
     }
 }
 
-TEST_F(Sequencer, PauseSilencesTheNotesAndResumeGoesOnFromThere)
-{
+TEST_F(Sequencer, PauseSilencesTheNotesAndResumeGoesOnFromThere) {
     MCIDEVICEID id = open(data_path("note_at_1s.mid"));
     ASSERT_EQ(play(id, kWindow), 0u);
     advance(1200);
@@ -230,8 +218,7 @@ TEST_F(Sequencer, PauseSilencesTheNotesAndResumeGoesOnFromThere)
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
 }
 
-TEST_F(Sequencer, ARefusedCommandLeavesThePlayGoing)
-{
+TEST_F(Sequencer, ARefusedCommandLeavesThePlayGoing) {
     MCIDEVICEID id = open(data_path("note_at_1s.mid"));
     ASSERT_EQ(play(id, kWindow), 0u);
     advance(1100);
@@ -242,14 +229,12 @@ TEST_F(Sequencer, ARefusedCommandLeavesThePlayGoing)
     EXPECT_GT(energy(1100, 1200), 1e-4);
 }
 
-TEST_F(Sequencer, LoadsItsSoundfontWithoutATeamOfThreads)
-{
+TEST_F(Sequencer, LoadsItsSoundfontWithoutATeamOfThreads) {
     // FluidSynth's loader would run an OpenMP team over every core, whose
     // threads then spin on: many times the CPU of the load itself.
     auto threads = [] {
         size_t n = 0;
-        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-            ++n;
+        for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task")) ++n;
         return n;
     };
     size_t before = threads();

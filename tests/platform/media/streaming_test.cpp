@@ -18,8 +18,7 @@ namespace {
 constexpr HWND kWindow = 0x41;
 
 // Resident memory of this process, in bytes.
-size_t resident_bytes()
-{
+size_t resident_bytes() {
     std::ifstream statm("/proc/self/statm");
     size_t pages = 0, resident = 0;
     statm >> pages >> resident;
@@ -32,8 +31,7 @@ class Streaming : public MediaTest {
 protected:
     // Four seconds of 16-bit stereo at 44,100 Hz, longer than the reader's
     // ring, and its frames as read back.
-    std::string long_file(std::vector<float>& frames)
-    {
+    std::string long_file(std::vector<float>& frames) {
         std::string path = temp("long.wav");
         write_sound(path, sine(4 * 44100, 44100, 2, 331), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         SF_INFO info;
@@ -41,8 +39,7 @@ protected:
         return path;
     }
     // Plays from `from` ms to the end; the output it gave.
-    std::vector<float> play_from(MCIDEVICEID id, uint32_t from, uint32_t length)
-    {
+    std::vector<float> play_from(MCIDEVICEID id, uint32_t from, uint32_t length) {
         out.clear_output();
         notices.clear();
         EXPECT_EQ(play(id, kWindow, MCI_NOTIFY | MCI_FROM, from), 0u);
@@ -50,14 +47,12 @@ protected:
         EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}})) << "from " << from;
         return out.output();
     }
-    static std::vector<float> tail(const std::vector<float>& frames, int64_t from_frame, size_t count)
-    {
+    static std::vector<float> tail(const std::vector<float>& frames, int64_t from_frame, size_t count) {
         return std::vector<float>(frames.begin() + from_frame * 2, frames.begin() + from_frame * 2 + count);
     }
 };
 
-TEST_F(Streaming, AFileLongerThanTheRingPlaysFrameForFrameAndSeeksLandOnTheirFrame)
-{
+TEST_F(Streaming, AFileLongerThanTheRingPlaysFrameForFrameAndSeeksLandOnTheirFrame) {
     std::vector<float> frames;
     MCIDEVICEID id = open(long_file(frames));
     ASSERT_EQ(status(id, MCI_STATUS_LENGTH), 4000u);
@@ -77,8 +72,7 @@ TEST_F(Streaming, AFileLongerThanTheRingPlaysFrameForFrameAndSeeksLandOnTheirFra
 
 // 1,234 ms hand out 54,419 frames, not a whole millisecond: the play after the
 // stop starts on the next frame, so nothing is heard twice or lost.
-TEST_F(Streaming, AStopKeepsItsExactFrameAndThePlayAfterGoesOnFromIt)
-{
+TEST_F(Streaming, AStopKeepsItsExactFrameAndThePlayAfterGoesOnFromIt) {
     std::vector<float> frames;
     MCIDEVICEID id = open(long_file(frames));
     ASSERT_EQ(play(id, kWindow), 0u);
@@ -95,8 +89,7 @@ TEST_F(Streaming, AStopKeepsItsExactFrameAndThePlayAfterGoesOnFromIt)
 // Removed, a file still plays to its end from the open handle; cut short, it
 // ends with a failure where the frames stop, and a play after that is refused
 // with a text that says why.
-TEST_F(Streaming, AFileThatGoesAwayWhilePlayingEndsCleanly)
-{
+TEST_F(Streaming, AFileThatGoesAwayWhilePlayingEndsCleanly) {
     struct Case {
         const char* what;
         bool truncate;
@@ -119,10 +112,10 @@ TEST_F(Streaming, AFileThatGoesAwayWhilePlayingEndsCleanly)
         ASSERT_EQ(notices, (std::vector<Notice>{{kWindow, c.notice, id}}));
         const std::vector<float>& o = out.output();
         size_t heard = o.size();
-        while (heard > 0 && o[heard - 1] == 0.0f)
-            --heard;
+        while (heard > 0 && o[heard - 1] == 0.0f) --heard;
         ASSERT_LE(heard, frames.size());
-        EXPECT_EQ(std::vector<float>(o.begin(), o.begin() + heard), std::vector<float>(frames.begin(), frames.begin() + heard));
+        EXPECT_EQ(std::vector<float>(o.begin(), o.begin() + heard),
+                  std::vector<float>(frames.begin(), frames.begin() + heard));
         if (!c.truncate) {
             EXPECT_GE(heard, frames.size() - 4);
             continue;
@@ -156,13 +149,14 @@ struct CompressedCase {
 // header, which can be wrong, is checked against where the frames really end.
 class CompressedFormats : public MediaTest, public ::testing::WithParamInterface<CompressedCase> {
 protected:
-    std::string make(const CompressedCase& c)
-    {
+    std::string make(const CompressedCase& c) {
         std::string path = temp(std::string(c.name) + "." + c.extension);
         if (std::string(c.extension) == "opu") {
             write_sound(path, sine(59259, c.rate, c.channels), c.rate, c.channels, SF_FORMAT_OGG | SF_FORMAT_OPUS);
         } else {
-            const char* type = std::string(c.extension) == "fla" ? "flac" : std::string(c.extension) == "ogg" ? "vorbis" : "mp3";
+            const char* type = std::string(c.extension) == "fla"   ? "flac"
+                               : std::string(c.extension) == "ogg" ? "vorbis"
+                                                                   : "mp3";
             run("sox -q -n -r " + std::to_string(c.rate) + " -c " + std::to_string(c.channels) + " -t " + type + " '" +
                 path + "' synth 1.2345 sine 440 sine 660 vol 0.5");
         }
@@ -170,8 +164,7 @@ protected:
     }
 };
 
-TEST_P(CompressedFormats, PlayWithTheirExactLengthAndSeekToTheirFrame)
-{
+TEST_P(CompressedFormats, PlayWithTheirExactLengthAndSeekToTheirFrame) {
     const CompressedCase& c = GetParam();
     std::string path = make(c);
     SF_INFO info;
@@ -204,7 +197,8 @@ TEST_P(CompressedFormats, PlayWithTheirExactLengthAndSeekToTheirFrame)
         float worst = 0;
         for (int64_t i = 0; i < frames - first; ++i)
             for (int side = 0; side < 2; ++side)
-                worst = std::max(worst, std::abs(o[2 * i + side] - decoded[(first + i) * c.channels + (c.channels == 2 ? side : 0)]));
+                worst = std::max(worst, std::abs(o[2 * i + side] -
+                                                 decoded[(first + i) * c.channels + (c.channels == 2 ? side : 0)]));
         // A lossy decoder that starts again after a seek (as the length check
         // at the open does) may round a little differently; one frame off
         // would be more than twenty times this.
@@ -226,23 +220,20 @@ INSTANTIATE_TEST_SUITE_P(Formats, CompressedFormats,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A FLAC header that claims 2^36 - 1 frames, in 44 bytes.
-std::string lying_flac()
-{
+std::string lying_flac() {
     std::string s = "fLaC";
     s += std::string("\x80\x00\x00\x22", 4);
     s += std::string("\x10\x00\x10\x00", 4);  // block sizes
     s += std::string(6, '\0');                // frame sizes unknown
     uint64_t packed = (uint64_t{44100} << 44) | (uint64_t{1} << 41) | (uint64_t{15} << 36) | ((uint64_t{1} << 36) - 1);
-    for (int shift = 56; shift >= 0; shift -= 8)
-        s += static_cast<char>((packed >> shift) & 0xFF);
+    for (int shift = 56; shift >= 0; shift -= 8) s += static_cast<char>((packed >> shift) & 0xFF);
     s += std::string(16, '\0');  // MD5
     return s + std::string(2, '\0');
 }
 
 // Files whose size claims are lies or that are damaged: each opens and plays,
 // or is refused with its error, within two seconds and 32 MB.
-TEST_F(Streaming, HostileFilesPlayOrAreRefusedInBoundedTimeAndMemory)
-{
+TEST_F(Streaming, HostileFilesPlayOrAreRefusedInBoundedTimeAndMemory) {
     std::string piped = temp("piped.wav");
     run("sox -q -n -r 48000 -c 1 -t flac - synth 1 sine 440 | cat > '" + piped + "'");
     std::string lie = temp("lie.fla");

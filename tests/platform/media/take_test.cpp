@@ -35,8 +35,7 @@ struct InsertCase {
 
 // A list of two pieces, [100, 110) and [500, 520) of the scratch, and a new
 // piece at 900 put in at various places.
-TEST(PieceListTest, InsertSplitsThePieceUnderThePosition)
-{
+TEST(PieceListTest, InsertSplitsThePieceUnderThePosition) {
     const InsertCase cases[] = {
         {"start", 0, {{900, 5}, {100, 10}, {500, 20}}},
         {"inside the first", 4, {{100, 4}, {900, 5}, {104, 6}, {500, 20}}},
@@ -54,8 +53,7 @@ TEST(PieceListTest, InsertSplitsThePieceUnderThePosition)
     }
 }
 
-TEST(PieceListTest, VisitGivesTheScratchRangesOfAStretch)
-{
+TEST(PieceListTest, VisitGivesTheScratchRangesOfAStretch) {
     PieceList list({{100, 10}, {500, 20}, {900, 5}});
     std::vector<Piece> seen;
     list.visit(8, 25, [&](int64_t offset, int64_t frames) { seen.push_back({offset, frames}); });
@@ -70,8 +68,7 @@ protected:
     void write_journal(const std::string& text) { std::ofstream(temp("t.pieces")) << text; }
 };
 
-TEST_F(TakeFiles, ReadsBackWhatWasWritten)
-{
+TEST_F(TakeFiles, ReadsBackWhatWasWritten) {
     const std::vector<Piece> written{{0, 300}, {600, 100}, {300, 300}};
     TakeJournal journal(temp("t"));
     ASSERT_TRUE(journal.write(700, written));
@@ -83,8 +80,7 @@ TEST_F(TakeFiles, ReadsBackWhatWasWritten)
     EXPECT_EQ(read, written);
 }
 
-TEST_F(TakeFiles, ClaimsAreClampedToTheScratchAndMalformedOnesRefused)
-{
+TEST_F(TakeFiles, ClaimsAreClampedToTheScratchAndMalformedOnesRefused) {
     // The scratch holds 500 frames: what lies past them is not sound.
     write_journal("sonatine take 1\nused 900\npiece 0 300\npiece 400 300\npiece 800 50\n");
     TakeJournal journal(temp("t"));
@@ -103,8 +99,7 @@ TEST_F(TakeFiles, ClaimsAreClampedToTheScratchAndMalformedOnesRefused)
 }
 
 // The same input converted in blocks of any size gives what it gives in one.
-TEST(CaptureConverterTest, BlocksMakeWhatTheWholeMakes)
-{
+TEST(CaptureConverterTest, BlocksMakeWhatTheWholeMakes) {
     const platform::host::AudioFormat formats[] = {{44100, 1}, {48000, 2}, {22050, 1}, {96000, 6}};
     for (platform::host::AudioFormat in : formats) {
         std::vector<float> input = sine(4801, in.rate, in.channels, 997);
@@ -123,14 +118,12 @@ TEST(CaptureConverterTest, BlocksMakeWhatTheWholeMakes)
         EXPECT_EQ(blocks, whole) << in.rate << " Hz, " << in.channels << " channels";
         EXPECT_EQ(static_cast<int64_t>(whole.size()), (4801LL * 44100 + in.rate - 1) / in.rate);
         if (in.rate == 44100) {
-            for (size_t i = 0; i < whole.size(); ++i)
-                ASSERT_EQ(whole[i], std::lrint(input[i] * 32768.0)) << i;
+            for (size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(whole[i], std::lrint(input[i] * 32768.0)) << i;
         }
     }
 }
 
-TEST_F(TakeFiles, AnOverrunIsCountedAndReportedOnce)
-{
+TEST_F(TakeFiles, AnOverrunIsCountedAndReportedOnce) {
     std::unique_ptr<Take> take;
     ASSERT_EQ(Take::create(temp("takes"), take), 0u);
     ASSERT_EQ(take->begin(0), 0u);
@@ -152,8 +145,7 @@ TEST_F(TakeFiles, AnOverrunIsCountedAndReportedOnce)
 
 // Two running copies never share a take: one that is in use is not handed out
 // as left over, and a take closed in the normal way leaves nothing.
-TEST_F(TakeFiles, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing)
-{
+TEST_F(TakeFiles, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing) {
     std::unique_ptr<Take> take;
     ASSERT_EQ(Take::create(temp("takes"), take), 0u);
     ASSERT_EQ(take->begin(0), 0u);
@@ -174,8 +166,7 @@ TEST_F(TakeFiles, ATakeInUseIsNotRecoveredAndAClosedOneLeavesNothing)
 
 // A take played from its scratch file sounds as the same sound played from
 // memory, resampled and mapped alike, block for block, position for position.
-TEST_F(TakeFiles, PlaysAsTheSameSoundFromMemory)
-{
+TEST_F(TakeFiles, PlaysAsTheSameSoundFromMemory) {
     std::vector<int16_t> levels(30000);
     for (size_t i = 0; i < levels.size(); ++i)
         levels[i] = static_cast<int16_t>(std::lrint(12000 * std::sin(i * 0.013) + 7000 * std::sin(i * 0.31)));
@@ -189,14 +180,14 @@ TEST_F(TakeFiles, PlaysAsTheSameSoundFromMemory)
     ASSERT_EQ(take->append(levels.data(), 12345), 0u);
     take->end();
     WaveData memory{44100, 1, {}};
-    for (int16_t level : levels)
-        memory.samples.push_back(level / 32768.0f);
+    for (int16_t level : levels) memory.samples.push_back(level / 32768.0f);
 
     struct Case {
         platform::host::AudioFormat out;
         int64_t from, end;
     };
-    const Case cases[] = {{{44100, 2}, 0, 30000}, {{48000, 2}, 0, 30000}, {{22050, 1}, 1000, 25000}, {{96000, 2}, 12000, 12700}};
+    const Case cases[] = {
+        {{44100, 2}, 0, 30000}, {{48000, 2}, 0, 30000}, {{22050, 1}, 1000, 25000}, {{96000, 2}, 12000, 12700}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.out.rate) + " Hz, from " + std::to_string(c.from));
         TakeStream from_disk({44100, 1});

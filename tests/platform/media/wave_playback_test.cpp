@@ -14,25 +14,21 @@ constexpr HWND kOther = 0x22;
 class WavePlayback : public MediaTest {
 protected:
     // A 1-second 16-bit stereo file at the output's own format, and its frames as read back.
-    std::string one_second(std::vector<float>& frames)
-    {
+    std::string one_second(std::vector<float>& frames) {
         std::string path = temp("one.wav");
         write_sound(path, sine(44100, 44100, 2), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         SF_INFO info;
         frames = read_sound(path, info);
         return path;
     }
-    std::vector<float> left(size_t from, size_t count) const
-    {
+    std::vector<float> left(size_t from, size_t count) const {
         std::vector<float> l;
-        for (size_t i = from; i < from + count; ++i)
-            l.push_back(out.output()[2 * i]);
+        for (size_t i = from; i < from + count; ++i) l.push_back(out.output()[2 * i]);
         return l;
     }
 };
 
-TEST_F(WavePlayback, PlaysToTheEndAndNotifiesWhenTheLastFrameIsHandedOut)
-{
+TEST_F(WavePlayback, PlaysToTheEndAndNotifiesWhenTheLastFrameIsHandedOut) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_NE(id, 0);
@@ -73,8 +69,7 @@ class WaveFormats : public WavePlayback, public ::testing::WithParamInterface<Fo
 protected:
     // libsndfile's writer puts the padded block length into the fact chunk; other
     // encoders put the real frame count there, as this does.
-    static void set_fact_frames(const std::string& path, uint32_t frames)
-    {
+    static void set_fact_frames(const std::string& path, uint32_t frames) {
         std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         for (size_t at = 12; at + 12 <= bytes.size();) {
@@ -90,14 +85,12 @@ protected:
         FAIL() << "no fact chunk in " << path;
     }
     // The case's file and its frames as libsndfile decodes them.
-    std::string write_case(std::vector<float>& decoded)
-    {
+    std::string write_case(std::vector<float>& decoded) {
         const FormatCase& c = GetParam();
         std::string path = temp(std::string(c.name) + ".wav");
         write_sound(path, sine(c.frames, c.rate, c.channels), c.rate, c.channels, c.format);
         int subtype = c.format & SF_FORMAT_SUBMASK;
-        if (subtype == SF_FORMAT_IMA_ADPCM || subtype == SF_FORMAT_MS_ADPCM)
-            set_fact_frames(path, c.frames);
+        if (subtype == SF_FORMAT_IMA_ADPCM || subtype == SF_FORMAT_MS_ADPCM) set_fact_frames(path, c.frames);
         SF_INFO info;
         decoded = read_sound(path, info);
         decoded.resize(static_cast<size_t>(c.frames) * c.channels);
@@ -107,8 +100,7 @@ protected:
 
 // Alone, a file gets the sound device at its own rate: every frame comes out
 // as decoded, the last one included, on both sides for mono.
-TEST_P(WaveFormats, PlaysAloneAtItsOwnRateFrameForFrame)
-{
+TEST_P(WaveFormats, PlaysAloneAtItsOwnRateFrameForFrame) {
     const FormatCase& c = GetParam();
     std::vector<float> decoded;
     MCIDEVICEID id = open(write_case(decoded));
@@ -122,8 +114,7 @@ TEST_P(WaveFormats, PlaysAloneAtItsOwnRateFrameForFrame)
     ASSERT_GE(o.size(), static_cast<size_t>(c.frames) * 2);
     for (size_t i = static_cast<size_t>(c.frames) * 2; i < o.size(); ++i)
         ASSERT_EQ(o[i], 0.0f) << "silence after the last frame, at " << i;
-    if (c.channels > 2)
-        return;
+    if (c.channels > 2) return;
     for (int i = 0; i < c.frames; ++i)
         for (int side = 0; side < 2; ++side)
             ASSERT_EQ(o[2 * i + side], decoded[static_cast<size_t>(i) * c.channels + (c.channels == 2 ? side : 0)])
@@ -131,11 +122,9 @@ TEST_P(WaveFormats, PlaysAloneAtItsOwnRateFrameForFrame)
 }
 
 // Beside a stream that holds the device at 44,100 Hz, a file is resampled.
-TEST_P(WaveFormats, IsResampledBesideAStreamAtAnotherRate)
-{
+TEST_P(WaveFormats, IsResampledBesideAStreamAtAnotherRate) {
     const FormatCase& c = GetParam();
-    if (c.tolerance < 0 || c.rate == 44100)
-        return;
+    if (c.tolerance < 0 || c.rate == 44100) return;
     std::string silence = temp("silence.wav");
     write_sound(silence, std::vector<float>(2 * 44100 * 3), 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     MCIDEVICEID holder = open(silence);
@@ -174,12 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"s32_44k_stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 44100, 2, 44100, 1000, -1},
                       FormatCase{"float_48k_stereo", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 2, 12345, 257, 0.001f},
                       FormatCase{"ima_adpcm_44k_mono", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 44100, 1, 44100, 1000, -1},
-                      FormatCase{"ms_adpcm_22k_stereo", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2, 20000, 907, 0.05f},
+                      FormatCase{"ms_adpcm_22k_stereo", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2, 20000, 907,
+                                 0.05f},
                       FormatCase{"s16_11k_six_channels", SF_FORMAT_WAVEX | SF_FORMAT_PCM_16, 11025, 6, 5000, 453, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn)
-{
+TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_EQ(play(id, kWindow), 0u);
@@ -205,8 +194,7 @@ TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn)
 
 // A play started beside a paused one gets the device at the paused one's rate,
 // so that the paused play goes on unchanged when it resumes.
-TEST_F(WavePlayback, APlayBesideAPausedOneKeepsItsRate)
-{
+TEST_F(WavePlayback, APlayBesideAPausedOneKeepsItsRate) {
     std::string slow = temp("slow.wav");
     write_sound(slow, sine(22050, 22050, 2), 22050, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     SF_INFO info;
@@ -231,8 +219,7 @@ TEST_F(WavePlayback, APlayBesideAPausedOneKeepsItsRate)
               std::vector<float>(frames.begin() + 2 * 6615, frames.end()));
 }
 
-TEST_F(WavePlayback, SeekAbortsThePlayAndLeavesTheDeviceStoppedAtTheTarget)
-{
+TEST_F(WavePlayback, SeekAbortsThePlayAndLeavesTheDeviceStoppedAtTheTarget) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_EQ(play(id, kWindow), 0u);
@@ -251,8 +238,7 @@ TEST_F(WavePlayback, SeekAbortsThePlayAndLeavesTheDeviceStoppedAtTheTarget)
     EXPECT_EQ(out.output(), std::vector<float>(frames.begin() + 2 * 11025, frames.end()));
 }
 
-TEST_F(WavePlayback, PlaysFromAndToGivenPositions)
-{
+TEST_F(WavePlayback, PlaysFromAndToGivenPositions) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_EQ(play(id, kWindow, MCI_NOTIFY | MCI_FROM | MCI_TO, 200, 400), 0u);
@@ -269,14 +255,13 @@ TEST_F(WavePlayback, PlaysFromAndToGivenPositions)
 
 struct EndingCase {
     const char* name;
-    UINT command;        // 0: a play without notice
+    UINT command;  // 0: a play without notice
     WPARAM expected;
 };
 
 class PlayEnding : public WavePlayback, public ::testing::WithParamInterface<EndingCase> {};
 
-TEST_P(PlayEnding, EndsTheNotifiedPlayWithExactlyOneNotice)
-{
+TEST_P(PlayEnding, EndsTheNotifiedPlayWithExactlyOneNotice) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_EQ(play(id, kWindow), 0u);
@@ -302,8 +287,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, PlayEnding,
                                            EndingCase{"plain_play", 0, MCI_NOTIFY_ABORTED}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WavePlayback, StopAndCloseWhilePlayingGiveTheSoundDeviceBack)
-{
+TEST_F(WavePlayback, StopAndCloseWhilePlayingGiveTheSoundDeviceBack) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_EQ(play(id, kWindow), 0u);
@@ -321,8 +305,7 @@ TEST_F(WavePlayback, StopAndCloseWhilePlayingGiveTheSoundDeviceBack)
     EXPECT_EQ(mci.open_devices(), 0u);
 }
 
-TEST_F(WavePlayback, SeveralDevicesPlayMixedWithTheirOwnIdentifiers)
-{
+TEST_F(WavePlayback, SeveralDevicesPlayMixedWithTheirOwnIdentifiers) {
     std::vector<float> frames;
     std::string path = one_second(frames);
     MCIDEVICEID a = open(path);
@@ -336,8 +319,7 @@ TEST_F(WavePlayback, SeveralDevicesPlayMixedWithTheirOwnIdentifiers)
     EXPECT_EQ(notices.size(), 2u);
     EXPECT_EQ(out.opens(), 1);
     ASSERT_EQ(out.output().size(), frames.size());
-    for (size_t i = 0; i < frames.size(); ++i)
-        ASSERT_FLOAT_EQ(out.output()[i], 2 * frames[i]) << i;
+    for (size_t i = 0; i < frames.size(); ++i) ASSERT_FLOAT_EQ(out.output()[i], 2 * frames[i]) << i;
     // A closed device's identifier is free again; 0 is never one.
     ASSERT_EQ(command(a, MCI_CLOSE), 0u);
     EXPECT_EQ(open(path), a);

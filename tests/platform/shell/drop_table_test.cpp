@@ -100,11 +100,9 @@ TEST_F(DropTableTest, FilesReadAsDosPathsAndAnUnnamableOneAsEmpty) {
         std::string text;
     };
     const Case cases[] = {
-        {0, 80, 8, "c:\\music"},
-        {0, 5, 4, "c:\\m"},  // cut to the buffer, with its zero byte
-        {1, 80, 0, ""},
-        {2, 80, 11, "c:\\song.wav"},  // need not exist yet
-        {3, 80, 0, ""},               // past the last
+        {0, 80, 8, "c:\\music"}, {0, 5, 4, "c:\\m"},           // cut to the buffer, with its zero byte
+        {1, 80, 0, ""},          {2, 80, 11, "c:\\song.wav"},  // need not exist yet
+        {3, 80, 0, ""},                                        // past the last
     };
     for (const Case& c : cases) {
         char buffer[80] = "unchanged";

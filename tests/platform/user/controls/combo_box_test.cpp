@@ -16,9 +16,10 @@ protected:
     void SetUp() override {
         ListsTest::SetUp();
         recorder().measure_height = 16;
-        make_dialog({{5, 5, 40, 14, kButton, kChild | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "Go"},
-                     {5, 25, 76, kTemplateHeight, kDrives, kCombo | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, "COMBOBOX", ""},
-                     {100, 25, 76, kTemplateHeight, kPlain, kCombo, "COMBOBOX", ""}});
+        make_dialog(
+            {{5, 5, 40, 14, kButton, kChild | WS_TABSTOP | BS_PUSHBUTTON, "BUTTON", "Go"},
+             {5, 25, 76, kTemplateHeight, kDrives, kCombo | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, "COMBOBOX", ""},
+             {100, 25, 76, kTemplateHeight, kPlain, kCombo, "COMBOBOX", ""}});
         for (int id : {kDrives, kPlain})
             add_all(id, CB_ADDSTRING, {"[-a-]", "[-c-] system", "[-d-] data", "[-e-]", "[-f-]", "[-g-]", "[-h-]"});
         h.run_until_idle();
@@ -156,10 +157,10 @@ TEST_F(ComboBoxTest, KeysDropChooseAndCancel) {
         std::vector<WORD> told;
     };
     const Step steps[] = {
-        {VK_DOWN, 0, false, 2, {CBN_SELCHANGE}},   // closed: at once
+        {VK_DOWN, 0, false, 2, {CBN_SELCHANGE}},  // closed: at once
         {VK_UP, 0, false, 1, {CBN_SELCHANGE}},
         {VK_F4, 0, true, 1, {CBN_DROPDOWN}},
-        {VK_DOWN, 0, true, 2, {}},                 // dropped: only when it closes
+        {VK_DOWN, 0, true, 2, {}},  // dropped: only when it closes
         {VK_DOWN, 0, true, 3, {}},
         {VK_RETURN, 0, false, 3, {CBN_SELCHANGE}},
         {VK_DOWN, platform::host::kModAlt, true, 3, {CBN_DROPDOWN}},

@@ -66,8 +66,28 @@ TEST(ControlColours, ABrushFromTheParentPaintsTheControlAndZeroKeepsItsOwn) {
 
 // Every standard control in its states, in one dialog.
 enum LookId {
-    kPush = 200, kDefault, kPressed, kDisabledPush, kCheckOff, kCheckOn, kCheckGrey, kRadioOff, kRadioOn,
-    kFrame, kLeft, kCentre, kRight, kGreyText, kField, kDisabledField, kHBar, kVBar, kBlack, kGrey, kWhite, kLeftText,
+    kPush = 200,
+    kDefault,
+    kPressed,
+    kDisabledPush,
+    kCheckOff,
+    kCheckOn,
+    kCheckGrey,
+    kRadioOff,
+    kRadioOn,
+    kFrame,
+    kLeft,
+    kCentre,
+    kRight,
+    kGreyText,
+    kField,
+    kDisabledField,
+    kHBar,
+    kVBar,
+    kBlack,
+    kGrey,
+    kWhite,
+    kLeftText,
 };
 
 const DLGITEMTEMPLATE kLookItems[] = {
@@ -95,8 +115,19 @@ const DLGITEMTEMPLATE kLookItems[] = {
     {150, 100, 8, 8, kWhite, kChild | SS_WHITERECT, "STATIC", ""},
 };
 
-const DLGTEMPLATE kLooks = {nullptr, WS_POPUP | WS_CAPTION | DS_SETFONT | WS_VISIBLE, 0, 0, 180, 114, nullptr, nullptr,
-                            "Looks", "MS Sans Serif", 8, kLookItems, static_cast<int>(std::size(kLookItems))};
+const DLGTEMPLATE kLooks = {nullptr,
+                            WS_POPUP | WS_CAPTION | DS_SETFONT | WS_VISIBLE,
+                            0,
+                            0,
+                            180,
+                            114,
+                            nullptr,
+                            nullptr,
+                            "Looks",
+                            "MS Sans Serif",
+                            8,
+                            kLookItems,
+                            static_cast<int>(std::size(kLookItems))};
 
 TEST(ControlLooks, StandardControlsInTheirStates) {
     Harness h;
@@ -116,8 +147,10 @@ TEST(ControlLooks, StandardControlsInTheirStates) {
     // The focus on a push button: its dotted rectangle, and it becomes the default.
     SetFocus(GetDlgItem(dialog, kPush));
     h.run_until_idle();
-    h.expect_matches_golden(h.screenshot(GetDlgItem(dialog, kPush)), "tests/platform/user/controls/golden/push_focused.png");
-    h.expect_matches_golden(h.screenshot(GetDlgItem(dialog, kDefault)), "tests/platform/user/controls/golden/push_default_lost.png");
+    h.expect_matches_golden(h.screenshot(GetDlgItem(dialog, kPush)),
+                            "tests/platform/user/controls/golden/push_focused.png");
+    h.expect_matches_golden(h.screenshot(GetDlgItem(dialog, kDefault)),
+                            "tests/platform/user/controls/golden/push_default_lost.png");
 }
 
 }  // namespace

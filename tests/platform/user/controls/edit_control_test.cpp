@@ -161,8 +161,7 @@ TEST_F(EditTest, FocusChangesAreNotified) {
     Record::get().commands.clear();
     h.key(VK_TAB);
     h.key(VK_TAB, kModShift);
-    EXPECT_EQ(Record::get().commands,
-              (std::vector<Command>{{kName, EN_KILLFOCUS}, {kName, EN_SETFOCUS}}));
+    EXPECT_EQ(Record::get().commands, (std::vector<Command>{{kName, EN_KILLFOCUS}, {kName, EN_SETFOCUS}}));
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ TEST_F(ListBoxInput, KeysMoveTheSelection) {
     };
     int last = 11;
     const Case cases[] = {
-        {VK_DOWN, 1},          {VK_DOWN, 2},   {VK_UP, 1},         {VK_END, last}, {VK_DOWN, last},
-        {VK_HOME, 0},          {VK_UP, 0},     {VK_NEXT, page() - 1}, {VK_PRIOR, 0},
+        {VK_DOWN, 1}, {VK_DOWN, 2},          {VK_UP, 1},    {VK_END, last}, {VK_DOWN, last}, {VK_HOME, 0},
+        {VK_UP, 0},   {VK_NEXT, page() - 1}, {VK_PRIOR, 0},
     };
     for (const Case& c : cases) {
         forget();
@@ -141,8 +141,8 @@ TEST_F(ListBoxInput, TheWheelAndTheScrollBarMoveTheTopItem) {
         int position;
         int top;
     };
-    const Case cases[] = {{SB_LINEDOWN, 0, 1}, {SB_PAGEDOWN, 0, 1 + page()}, {SB_LINEUP, 0, page()},
-                          {SB_THUMBTRACK, 2, 2}, {SB_BOTTOM, 0, 12 - page()}, {SB_TOP, 0, 0}};
+    const Case cases[] = {{SB_LINEDOWN, 0, 1},   {SB_PAGEDOWN, 0, 1 + page()}, {SB_LINEUP, 0, page()},
+                          {SB_THUMBTRACK, 2, 2}, {SB_BOTTOM, 0, 12 - page()},  {SB_TOP, 0, 0}};
     for (const Case& c : cases) {
         send(kList, WM_VSCROLL, c.code, MAKELPARAM(static_cast<WORD>(c.position), 0));
         EXPECT_EQ(send(kList, LB_GETTOPINDEX), c.top) << c.code;

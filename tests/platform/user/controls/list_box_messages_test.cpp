@@ -98,8 +98,8 @@ TEST_F(ListBoxMessages, FindAndSelectStringSearchPrefixesFromAnIndexAndWrap) {
         LRESULT found;
     };
     const Case cases[] = {
-        {-1, "al", 0}, {0, "al", 2}, {2, "al", 0}, {-1, "BETA", 1}, {1, "beta", 4},
-        {4, "beta", 1}, {-1, "gam", 3},  {3, "gamma", 3}, {-1, "delta", LB_ERR}, {-1, "alphabet", LB_ERR},
+        {-1, "al", 0},  {0, "al", 2},   {2, "al", 0},    {-1, "BETA", 1},       {1, "beta", 4},
+        {4, "beta", 1}, {-1, "gam", 3}, {3, "gamma", 3}, {-1, "delta", LB_ERR}, {-1, "alphabet", LB_ERR},
     };
     for (const Case& c : cases)
         EXPECT_EQ(send_text(kList, LB_FINDSTRING, static_cast<WPARAM>(c.start), c.prefix), c.found)
@@ -251,9 +251,8 @@ TEST_F(ListBoxDirectory, AddsTheListingWithoutEmptyingTheList) {
         LRESULT last = SendMessage(list, LB_DIR, c.attributes, reinterpret_cast<LPARAM>(c.pattern));
         std::vector<std::string> expected = c.added;
         expected.push_back("kept");
-        std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
-            return lstrcmpi(a.c_str(), b.c_str()) < 0;
-        });
+        std::sort(expected.begin(), expected.end(),
+                  [](const std::string& a, const std::string& b) { return lstrcmpi(a.c_str(), b.c_str()) < 0; });
         std::vector<std::string> got;
         for (LRESULT i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
             char buffer[32] = "";

@@ -34,7 +34,9 @@ void draw_like_the_program(const DRAWITEMSTRUCT& d) {
 BOOL dialog_proc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     Recorder& r = recorder();
     switch (message) {
-        case WM_INITDIALOG: r.initialised = true; return TRUE;
+        case WM_INITDIALOG:
+            r.initialised = true;
+            return TRUE;
         case WM_COMMAND:
             r.commands.push_back({static_cast<int>(wParam), static_cast<HWND>(LOWORD(lParam)), HIWORD(lParam)});
             return TRUE;
@@ -55,14 +57,26 @@ BOOL dialog_proc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
             SetTextColor(static_cast<HDC>(wParam), r.ctl_text);
             SetBkColor(static_cast<HDC>(wParam), RGB(255, 255, 255));
             return static_cast<BOOL>(r.ctl_brush);
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 
 HWND ListsTest::make_dialog(const std::vector<DLGITEMTEMPLATE>& items, int cx, int cy) {
     static DLGTEMPLATE t;
-    t = DLGTEMPLATE{nullptr, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT, 10, 10, cx, cy, nullptr, nullptr,
-                    "Lists", "MS Sans Serif", 8, items.data(), static_cast<int>(items.size())};
+    t = DLGTEMPLATE{nullptr,
+                    WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_SETFONT,
+                    10,
+                    10,
+                    cx,
+                    cy,
+                    nullptr,
+                    nullptr,
+                    "Lists",
+                    "MS Sans Serif",
+                    8,
+                    items.data(),
+                    static_cast<int>(items.size())};
     dialog_ = CreateDialogIndirect(0, &t, 0, &dialog_proc);
     h.set_message_filter([this](MSG* m) { return dialog_ && IsDialogMessage(dialog_, m); });
     h.run_until_idle();

@@ -33,7 +33,7 @@ struct Recorder {
     std::vector<DRAWITEMSTRUCT> draws;
     bool initialised = false;
     UINT measure_height = 18;
-    HBRUSH ctl_brush = 0;           // answered to WM_CTLCOLOR for lists when set
+    HBRUSH ctl_brush = 0;  // answered to WM_CTLCOLOR for lists when set
     COLORREF ctl_text = RGB(0, 0, 255);
 };
 

@@ -24,8 +24,9 @@ protected:
                      {5, 85, 70, 60, kCombo, kComboStyle, "COMBOBOX", ""},
                      {85, 85, 70, 60, kOwnerCombo, kComboStyle | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, "COMBOBOX", ""}},
                     165, 160);
-        add_all(kList, LB_ADDSTRING, {"trumpet.wav", "Bells.mid", "organ.rmi", "drums.wav", "flute.mid",
-                                      "harp.wav", "piano.mid", "viola.wav"});
+        add_all(
+            kList, LB_ADDSTRING,
+            {"trumpet.wav", "Bells.mid", "organ.rmi", "drums.wav", "flute.mid", "harp.wav", "piano.mid", "viola.wav"});
         add_all(kOwner, LB_ADDSTRING, {"c:\\", "music", "midi", "old", "new"});
         for (int id : {kCombo, kOwnerCombo}) {
             add_all(id, CB_ADDSTRING, {"[-a-]", "[-c-] system", "[-d-] data", "[-e-]"});
@@ -34,7 +35,8 @@ protected:
         h.run_until_idle();
     }
     void expect_look(int id, const char* name) {
-        h.expect_matches_golden(h.screenshot(item(id)), std::string("tests/platform/user/controls/golden/") + name + ".png");
+        h.expect_matches_golden(h.screenshot(item(id)),
+                                std::string("tests/platform/user/controls/golden/") + name + ".png");
     }
 };
 

@@ -73,7 +73,8 @@ TEST_F(OwnerDrawnList, ItemsAreMeasuredOnceWhileTheDialogIsMade) {
     EXPECT_EQ(recorder().measures[0].record.CtlID, static_cast<UINT>(kList));
     EXPECT_EQ(send(kList, LB_GETITEMHEIGHT), 16);
     fill(3);
-    HFONT font = CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
+    HFONT font =
+        CreateFont(-30, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, VARIABLE_PITCH | FF_SWISS, "Arial");
     send(kList, WM_SETFONT, font, TRUE);
     EXPECT_EQ(recorder().measures.size(), 2u);
     EXPECT_EQ(send(kList, LB_GETITEMHEIGHT), 16);
@@ -137,7 +138,9 @@ TEST_F(OwnerDrawnList, ASelectionChangeTakesTheFocusAwayBeforeAndPutsItBackAfter
     };
     std::vector<Draw> got;
     for (const auto& d : draws_of(kList)) got.push_back({d.itemID, d.itemAction, d.itemState});
-    const Draw expected[] = {{0, ODA_FOCUS, ODS_SELECTED}, {0, ODA_SELECT, 0}, {1, ODA_SELECT, ODS_SELECTED},
+    const Draw expected[] = {{0, ODA_FOCUS, ODS_SELECTED},
+                             {0, ODA_SELECT, 0},
+                             {1, ODA_SELECT, ODS_SELECTED},
                              {1, ODA_FOCUS, ODS_SELECTED | ODS_FOCUS}};
     ASSERT_EQ(got.size(), std::size(expected));
     for (size_t i = 0; i < got.size(); ++i) {
@@ -174,7 +177,12 @@ TEST_F(OwnerDrawnList, TheFocusRectangleAppearsAndDisappearsExactlyOncePerFocusC
         {"tab in", [&] { h.key(VK_TAB); }, true, 0},
         {"down selects the caret item first", [&] { h.key(VK_DOWN); }, false, 0},
         {"down", [&] { h.key(VK_DOWN); }, false, 1},
-        {"click", [&] { POINT p = item_point(kList, 3); h.click(item(kList), p.x, p.y); }, false, 3},
+        {"click",
+         [&] {
+             POINT p = item_point(kList, 3);
+             h.click(item(kList), p.x, p.y);
+         },
+         false, 3},
         {"end scrolls", [&] { h.key(VK_END); }, false, 11},
         {"repaint", [&] { InvalidateRect(item(kList), nullptr, TRUE); }, false, 11},
         {"tab out", [&] { h.key(VK_TAB); }, true, -1},

@@ -120,8 +120,8 @@ TEST_F(ScrollBarTest, DraggingTheThumbTracksAndReleasingPositions) {
 
 TEST_F(ScrollBarTest, KeysOfAFocusedBar) {
     SetFocus(bar);
-    const std::pair<int, WPARAM> keys[] = {{VK_LEFT, SB_LINEUP}, {VK_RIGHT, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
-                                           {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},     {VK_END, SB_BOTTOM}};
+    const std::pair<int, WPARAM> keys[] = {{VK_LEFT, SB_LINEUP},   {VK_RIGHT, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
+                                           {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},       {VK_END, SB_BOTTOM}};
     for (auto [key, code] : keys) {
         scrolls().clear();
         h.key(key);

@@ -110,9 +110,15 @@ TEST_F(FocusInputTest, TheTaskStaysActiveWhileOneOfItsWindowsHasTheDesktopsFocus
         bool active;
     };
     const Case cases[] = {
-        {"the owner's loss, then the popup's gain", {{EventType::FocusLost, main}, {EventType::FocusGained, popup}}, true},
-        {"the popup's gain, then the owner's loss", {{EventType::FocusGained, popup}, {EventType::FocusLost, main}}, true},
-        {"the loss of both", {{EventType::FocusGained, popup}, {EventType::FocusLost, main}, {EventType::FocusLost, popup}}, false},
+        {"the owner's loss, then the popup's gain",
+         {{EventType::FocusLost, main}, {EventType::FocusGained, popup}},
+         true},
+        {"the popup's gain, then the owner's loss",
+         {{EventType::FocusGained, popup}, {EventType::FocusLost, main}},
+         true},
+        {"the loss of both",
+         {{EventType::FocusGained, popup}, {EventType::FocusLost, main}, {EventType::FocusLost, popup}},
+         false},
         {"to another program", {{EventType::FocusLost, main}}, false},
         // The host tells of a window's gain and, once it is destroyed, of its loss.
         {"the loss of a window destroyed since", {{EventType::FocusGained, gone}, {EventType::FocusLost, gone}}, true},
@@ -186,10 +192,8 @@ TEST_F(FocusInputTest, DoubleClicksNeedTheClassStyle) {
     MessageLog::get().watch({WM_LBUTTONDOWN, WM_LBUTTONDBLCLK});
     h.double_click(a, 5, 5);
     h.double_click(list, 5, 5);
-    EXPECT_EQ(log(), (std::vector<std::pair<HWND, UINT>>{{a, WM_LBUTTONDOWN},
-                                                         {a, WM_LBUTTONDOWN},
-                                                         {list, WM_LBUTTONDOWN},
-                                                         {list, WM_LBUTTONDBLCLK}}));
+    EXPECT_EQ(log(), (std::vector<std::pair<HWND, UINT>>{
+                         {a, WM_LBUTTONDOWN}, {a, WM_LBUTTONDOWN}, {list, WM_LBUTTONDOWN}, {list, WM_LBUTTONDBLCLK}}));
 }
 
 TEST_F(FocusInputTest, DisabledWindowsGetNoInputAndTheirTopLevelBeeps) {

@@ -42,8 +42,8 @@ std::vector<uint8_t> tiny_icon() {
     put16(b, 32);
     for (int i = 0; i < 6; ++i) put32(b, 0);
     for (int i = 0; i < 4; ++i) b.insert(b.end(), {0x00, 0x00, 0xFF, 0x00});  // BGRA, bottom row first
-    put32(b, 0x00000000);  // bottom row: both opaque
-    put32(b, 0x00000040);  // top row: the right pixel masked
+    put32(b, 0x00000000);                                                     // bottom row: both opaque
+    put32(b, 0x00000040);                                                     // top row: the right pixel masked
     return b;
 }
 

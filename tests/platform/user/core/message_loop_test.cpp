@@ -96,8 +96,10 @@ TEST_F(MessageLoopTest, SendIsReentrantAndNested) {
     std::vector<int> trace;
     MessageLog::get().handlers[WM_USER] = [&](HWND w, WPARAM depth, LPARAM, LRESULT& r) {
         trace.push_back(static_cast<int>(depth));
-        if (depth < 3) r = SendMessage(w, WM_USER, depth + 1, 0) + 1;
-        else r = 100;
+        if (depth < 3)
+            r = SendMessage(w, WM_USER, depth + 1, 0) + 1;
+        else
+            r = 100;
         trace.push_back(-static_cast<int>(depth));
         return true;
     };

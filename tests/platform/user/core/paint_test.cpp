@@ -139,10 +139,10 @@ TEST_F(PaintTest, WindowDCsClipChildrenAndSiblingsAbove) {
         uint32_t expected;
         const char* what;
     };
-    for (const Probe& p : {Probe{5, 5, kRed, "parent outside children"},
-                           Probe{20, 20, white, "first child, untouched by the parent"},
-                           Probe{40, 40, white, "overlap: first lies above second"},
-                           Probe{60, 60, 0x000000FF, "second outside the overlap"}})
+    for (const Probe& p :
+         {Probe{5, 5, kRed, "parent outside children"}, Probe{20, 20, white, "first child, untouched by the parent"},
+          Probe{40, 40, white, "overlap: first lies above second"},
+          Probe{60, 60, 0x000000FF, "second outside the overlap"}})
         EXPECT_EQ(pixel(p.x, p.y), p.expected) << p.what;
 }
 

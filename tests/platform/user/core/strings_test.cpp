@@ -17,14 +17,13 @@ TEST(Wsprintf, FormatsAsTheOldPlatform) {
         wsprintf(buffer, args...);
         return std::string(buffer);
     };
-    for (const Case& c : {Case{f("%d|%i|%u", -12, 34, 65535), "-12|34|65535"},
-                          Case{f("%ld %lu", static_cast<LONG>(-70000), static_cast<DWORD>(4000000000u)),
-                               "-70000 4000000000"},
-                          Case{f("%x %X %lx", 255, 255, static_cast<DWORD>(0xABCDEF)), "ff FF abcdef"},
-                          Case{f("[%5d][%-5d][%05d][%03d]", 42, 42, -42, 7), "[   42][42   ][-0042][007]"},
-                          Case{f("[%s][%6s][%-6s]", "ab", "ab", "ab"), "[ab][    ab][ab    ]"},
-                          Case{f("%c%c 100%%", 'O', 'K'), "OK 100%"},
-                          Case{f("Sonatine - %s", "SONG.WAV"), "Sonatine - SONG.WAV"}})
+    for (const Case& c :
+         {Case{f("%d|%i|%u", -12, 34, 65535), "-12|34|65535"},
+          Case{f("%ld %lu", static_cast<LONG>(-70000), static_cast<DWORD>(4000000000u)), "-70000 4000000000"},
+          Case{f("%x %X %lx", 255, 255, static_cast<DWORD>(0xABCDEF)), "ff FF abcdef"},
+          Case{f("[%5d][%-5d][%05d][%03d]", 42, 42, -42, 7), "[   42][42   ][-0042][007]"},
+          Case{f("[%s][%6s][%-6s]", "ab", "ab", "ab"), "[ab][    ab][ab    ]"},
+          Case{f("%c%c 100%%", 'O', 'K'), "OK 100%"}, Case{f("Sonatine - %s", "SONG.WAV"), "Sonatine - SONG.WAV"}})
         EXPECT_EQ(c.got, c.expected);
 }
 

@@ -70,9 +70,9 @@ TEST_F(LifecycleTest, DestroyGoesParentFirstThenFreesChildrenFirst) {
     std::vector<std::pair<HWND, UINT>> order;
     EXPECT_TRUE(DestroyWindow(p));
     for (const auto& e : MessageLog::get().entries) order.push_back({e.hwnd, e.message});
-    std::vector<std::pair<HWND, UINT>> expected{{p, WM_DESTROY},    {a, WM_DESTROY},    {a1, WM_DESTROY},
-                                                {b, WM_DESTROY},    {a1, WM_NCDESTROY}, {a, WM_NCDESTROY},
-                                                {b, WM_NCDESTROY},  {p, WM_NCDESTROY}};
+    std::vector<std::pair<HWND, UINT>> expected{{p, WM_DESTROY},   {a, WM_DESTROY},    {a1, WM_DESTROY},
+                                                {b, WM_DESTROY},   {a1, WM_NCDESTROY}, {a, WM_NCDESTROY},
+                                                {b, WM_NCDESTROY}, {p, WM_NCDESTROY}};
     EXPECT_EQ(order, expected);
     for (HWND w : {p, a, a1, b}) EXPECT_FALSE(IsWindow(w));
     EXPECT_FALSE(DestroyWindow(p));
@@ -120,9 +120,9 @@ TEST_F(LifecycleTest, TheTreeInCreationOrder) {
         UINT relation;
         HWND expected;
     };
-    for (const Case& k : {Case{p, GW_CHILD, a}, Case{a, GW_HWNDNEXT, b}, Case{c, GW_HWNDNEXT, 0},
-                          Case{c, GW_HWNDPREV, b}, Case{b, GW_HWNDFIRST, a}, Case{a, GW_HWNDLAST, c},
-                          Case{GetDesktopWindow(), GW_CHILD, p}})
+    for (const Case& k :
+         {Case{p, GW_CHILD, a}, Case{a, GW_HWNDNEXT, b}, Case{c, GW_HWNDNEXT, 0}, Case{c, GW_HWNDPREV, b},
+          Case{b, GW_HWNDFIRST, a}, Case{a, GW_HWNDLAST, c}, Case{GetDesktopWindow(), GW_CHILD, p}})
         EXPECT_EQ(GetWindow(k.from, k.relation), k.expected) << "from " << k.from << " relation " << k.relation;
     HWND grandchild = child(b, 21);
     EXPECT_TRUE(IsChild(p, grandchild));

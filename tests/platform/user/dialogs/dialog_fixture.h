@@ -12,9 +12,9 @@
 namespace dialog_test {
 
 enum Id {
-    kLabel = 100,   // "&Name:" static, no tab stop
-    kName = 101,    // edit, tab stop
-    kOk = IDOK,     // default push button
+    kLabel = 100,  // "&Name:" static, no tab stop
+    kName = 101,   // edit, tab stop
+    kOk = IDOK,    // default push button
     kCancel = IDCANCEL,
     kApply = 102,   // push button "A&pply"
     kHidden = 103,  // push button, tab stop, hidden
@@ -22,10 +22,10 @@ enum Id {
     kRed = 110,     // radio group: red, green, blue
     kGreen = 111,
     kBlue = 112,
-    kLoud = 120,    // auto check box "&Loud"
-    kGroup = 121,   // group box
-    kBar = 130,     // horizontal scroll bar, no tab stop
-    kNote = 131,    // static, right-aligned
+    kLoud = 120,   // auto check box "&Loud"
+    kGroup = 121,  // group box
+    kBar = 130,    // horizontal scroll bar, no tab stop
+    kNote = 131,   // static, right-aligned
 };
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -47,9 +47,19 @@ inline const DLGITEMTEMPLATE kItems[] = {
     {70, 56, 50, 8, kNote, kChild | SS_RIGHT | WS_GROUP, "STATIC", "Right"},
 };
 
-inline const DLGTEMPLATE kTemplate = {
-    "TestDialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 10, 10, 170, 96, nullptr, nullptr,
-    "Test", "MS Sans Serif", 8, kItems, static_cast<int>(std::size(kItems))};
+inline const DLGTEMPLATE kTemplate = {"TestDialog",
+                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME,
+                                      10,
+                                      10,
+                                      170,
+                                      96,
+                                      nullptr,
+                                      nullptr,
+                                      "Test",
+                                      "MS Sans Serif",
+                                      8,
+                                      kItems,
+                                      static_cast<int>(std::size(kItems))};
 
 struct Command {
     int id;
@@ -88,7 +98,8 @@ inline BOOL recording_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             r.commands.push_back({wParam, HIWORD(lParam)});
             if (r.end_on && static_cast<int>(wParam) == r.end_on) EndDialog(dialog, static_cast<int>(wParam));
             return TRUE;
-        default: return FALSE;
+        default:
+            return FALSE;
     }
 }
 

@@ -100,8 +100,9 @@ TEST_F(DialogTest, EnterIsTheDefaultButtonOrTheFocusedPushButtonAndEscapeIsCance
     SetFocus(item(kLoud));
     SendMessage(dialog, DM_SETDEFID, kApply, 0);
     h.key(VK_RETURN);
-    EXPECT_EQ(Record::get().clicks(),
-              (std::vector<Command>{{kOk, BN_CLICKED}, {kApply, BN_CLICKED}, {kCancel, BN_CLICKED}, {kApply, BN_CLICKED}}));
+    EXPECT_EQ(
+        Record::get().clicks(),
+        (std::vector<Command>{{kOk, BN_CLICKED}, {kApply, BN_CLICKED}, {kCancel, BN_CLICKED}, {kApply, BN_CLICKED}}));
     EXPECT_EQ(SendMessage(dialog, DM_GETDEFID, 0, 0), MAKELONG(kApply, DC_HASDEFID));
 }
 
@@ -174,7 +175,9 @@ TEST_F(DialogTest, CheckDlgButtonAndCheckRadioButtonSetStates) {
     CheckDlgButton(dialog, kLoud, BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(dialog, kLoud), 1u);
     CheckRadioButton(dialog, kRed, kBlue, kGreen);
-    EXPECT_EQ(IsDlgButtonChecked(dialog, kRed) + 2 * IsDlgButtonChecked(dialog, kGreen) + 4 * IsDlgButtonChecked(dialog, kBlue), 2u);
+    EXPECT_EQ(IsDlgButtonChecked(dialog, kRed) + 2 * IsDlgButtonChecked(dialog, kGreen) +
+                  4 * IsDlgButtonChecked(dialog, kBlue),
+              2u);
     EXPECT_TRUE(Record::get().clicks().empty()) << "setting a state is not a click";
 }
 
@@ -228,7 +231,8 @@ LRESULT class_dialog_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 TEST(DialogClass, ATemplateClassGetsEveryMessageAndTheDefaultsStillWork) {
     platform::harness::Harness h;
     class_messages().clear();
-    WNDCLASS wc{CS_HREDRAW | CS_VREDRAW, class_dialog_proc, 0, DLGWINDOWEXTRA, 0, 0, 0, COLOR_WINDOW + 1, nullptr, "TestDlgClass"};
+    WNDCLASS wc{CS_HREDRAW | CS_VREDRAW, class_dialog_proc, 0, DLGWINDOWEXTRA, 0, 0, 0, COLOR_WINDOW + 1, nullptr,
+                "TestDlgClass"};
     ASSERT_TRUE(RegisterClass(&wc));
     DLGTEMPLATE t = kTemplate;
     t.className = "TestDlgClass";

@@ -42,7 +42,7 @@ TEST_F(NetworkNames, RemoteDrivesGiveTheirNameBoundedByTheBuffer) {
         UINT result;
         UINT size_after;
     } cases[] = {
-        {"F:", 64, WN_SUCCESS, 64},     {"f:", 64, WN_SUCCESS, 64},     {"F:", 63, WN_MORE_DATA, 64},
+        {"F:", 64, WN_SUCCESS, 64},       {"f:", 64, WN_SUCCESS, 64},       {"F:", 63, WN_MORE_DATA, 64},
         {"C:", 64, WN_NOT_CONNECTED, 64}, {"E:", 64, WN_NOT_CONNECTED, 64}, {"G:", 64, WN_NOT_CONNECTED, 64},
         {"Q:", 64, WN_BAD_LOCALNAME, 64}, {"F", 64, WN_BAD_LOCALNAME, 64},  {"FF:", 64, WN_BAD_LOCALNAME, 64},
     };

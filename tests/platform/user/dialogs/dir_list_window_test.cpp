@@ -33,11 +33,15 @@ LRESULT fake_list_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             selections()[hwnd] = LB_ERR;
             return 0;
         case LB_DIR:
-            for (auto& e : platform::dos::list_entries(reinterpret_cast<const char*>(lParam), wParam)) list.push_back(e);
+            for (auto& e : platform::dos::list_entries(reinterpret_cast<const char*>(lParam), wParam))
+                list.push_back(e);
             return list.empty() ? LB_ERR : static_cast<LRESULT>(list.size() - 1);
-        case LB_SETCURSEL: return selections()[hwnd] = wParam < list.size() ? wParam : LB_ERR;
-        case LB_GETCURSEL: return selections().count(hwnd) ? selections()[hwnd] : LB_ERR;
-        case LB_GETTEXTLEN: return wParam < list.size() ? static_cast<LRESULT>(list[wParam].size()) : LB_ERR;
+        case LB_SETCURSEL:
+            return selections()[hwnd] = wParam < list.size() ? wParam : LB_ERR;
+        case LB_GETCURSEL:
+            return selections().count(hwnd) ? selections()[hwnd] : LB_ERR;
+        case LB_GETTEXTLEN:
+            return wParam < list.size() ? static_cast<LRESULT>(list[wParam].size()) : LB_ERR;
         case LB_GETTEXT:
             if (wParam >= list.size()) return LB_ERR;
             std::strcpy(reinterpret_cast<char*>(lParam), list[wParam].c_str());
@@ -103,11 +107,29 @@ TEST_F(DirListWindows, SplitsChangesDirectoryRewritesTheTextAndFillsTheList) {
         const char* shown;      // the static's text
         std::vector<std::string> listed;
     } cases[] = {
-        {"c:\\music\\*.wav, *.mid", DDL_READWRITE, TRUE, "*.wav, *.mid", "C:\\MUSIC", "c:\\music", {"one.wav", "tw~w3h3k.mid"}},
+        {"c:\\music\\*.wav, *.mid",
+         DDL_READWRITE,
+         TRUE,
+         "*.wav, *.mid",
+         "C:\\MUSIC",
+         "c:\\music",
+         {"one.wav", "tw~w3h3k.mid"}},
         {"*.rmi", DDL_READWRITE, TRUE, "*.rmi", "C:\\MUSIC", "c:\\music", {"three.rmi"}},
         {"zeta\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, TRUE, "*.*", "C:\\MUSIC\\ZETA", "c:\\music\\zeta", {"[..]"}},
-        {"..\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, TRUE, "*.*", "C:\\MUSIC", "c:\\music", {"[..]", "[cl~fkbb9]", "[zeta]"}},
-        {"c:\\nowhere\\*.wav", DDL_READWRITE, 0, "c:\\nowhere\\*.wav", "C:\\MUSIC", "c:\\music", {"[..]", "[cl~fkbb9]", "[zeta]"}},
+        {"..\\*.*",
+         DDL_EXCLUSIVE | DDL_DIRECTORY,
+         TRUE,
+         "*.*",
+         "C:\\MUSIC",
+         "c:\\music",
+         {"[..]", "[cl~fkbb9]", "[zeta]"}},
+        {"c:\\nowhere\\*.wav",
+         DDL_READWRITE,
+         0,
+         "c:\\nowhere\\*.wav",
+         "C:\\MUSIC",
+         "c:\\music",
+         {"[..]", "[cl~fkbb9]", "[zeta]"}},
         {"d:", DDL_READWRITE, TRUE, "", "D:\\", "d:\\", {}},
         {"c:*.wav", DDL_READWRITE, TRUE, "*.wav", "C:\\MUSIC", "c:\\music", {"one.wav"}},
         {"\\*.wav", DDL_READWRITE, TRUE, "*.wav", "C:\\", "c:\\", {"top.wav"}},
@@ -136,7 +158,9 @@ TEST_F(DirListWindows, NoListAndNoStaticOnlyChangeDirectory) {
 
 TEST_F(DirListWindows, ALongDirectoryIsShortenedToTheStaticsWidth) {
     const HDC dc = GetDC(static_);
-    const auto width = [&](const std::string& t) { return LOWORD(GetTextExtent(dc, t.c_str(), static_cast<int>(t.size()))); };
+    const auto width = [&](const std::string& t) {
+        return LOWORD(GetTextExtent(dc, t.c_str(), static_cast<int>(t.size())));
+    };
     struct Case {
         int width;
         const char* shown;
@@ -164,7 +188,10 @@ TEST_F(DirListWindows, SelectGivesNamesDirectoriesAndDrives) {
         const char* selected;
         BOOL special;
     } cases[] = {
-        {"one.wav", "one.wav", FALSE}, {"[zeta]", "zeta\\", TRUE}, {"[..]", "..\\", TRUE}, {"[-d-]", "d:", TRUE},
+        {"one.wav", "one.wav", FALSE},
+        {"[zeta]", "zeta\\", TRUE},
+        {"[..]", "..\\", TRUE},
+        {"[-d-]", "d:", TRUE},
     };
     const auto& list = items()[list_];
     for (const auto& c : cases) {

@@ -26,18 +26,38 @@ const DLGITEMTEMPLATE kItems[] = {
     {60, 4, 50, 14, kPlain, kButton, "BUTTON", "Plain"},
     {4, 24, 60, 50, kDrives, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, "COMBOBOX", ""},
 };
-const DLGTEMPLATE kTemplate = {
-    "MenuDialog", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT, 20, 20, 160, 60, "TestMenu", nullptr,
-    "Menu dialog", "MS Sans Serif", 8, kItems, static_cast<int>(std::size(kItems))};
+const DLGTEMPLATE kTemplate = {"MenuDialog",
+                               WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT,
+                               20,
+                               20,
+                               160,
+                               60,
+                               "TestMenu",
+                               nullptr,
+                               "Menu dialog",
+                               "MS Sans Serif",
+                               8,
+                               kItems,
+                               static_cast<int>(std::size(kItems))};
 
 // A modal dialog opened from the menu, which asks a question in a message box.
 const DLGITEMTEMPLATE kInnerItems[] = {
     {4, 4, 40, 14, kAsk, kButton, "BUTTON", "&Ask"},
     {50, 4, 40, 14, IDCANCEL, kButton, "BUTTON", "Cancel"},
 };
-const DLGTEMPLATE kInner = {
-    "Inner", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME, 40, 40, 100, 30, nullptr, nullptr,
-    "Inner", "MS Sans Serif", 8, kInnerItems, static_cast<int>(std::size(kInnerItems))};
+const DLGTEMPLATE kInner = {"Inner",
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME,
+                            40,
+                            40,
+                            100,
+                            30,
+                            nullptr,
+                            nullptr,
+                            "Inner",
+                            "MS Sans Serif",
+                            8,
+                            kInnerItems,
+                            static_cast<int>(std::size(kInnerItems))};
 
 BOOL inner_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message != WM_COMMAND) return message == WM_INITDIALOG;
@@ -52,8 +72,11 @@ BOOL dialog_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_INITMENU:
         case WM_INITMENUPOPUP:
         case WM_COMMAND:
-        case WM_SYSCOMMAND: Recorder::get().log.push_back({message, wParam, lParam}); break;
-        default: break;
+        case WM_SYSCOMMAND:
+            Recorder::get().log.push_back({message, wParam, lParam});
+            break;
+        default:
+            break;
     }
     if (message == WM_COMMAND && wParam == kOpen) DialogBoxIndirect(kInstance, &kInner, dialog, inner_proc);
     return message == WM_INITDIALOG;
@@ -78,7 +101,8 @@ protected:
     static std::vector<std::tuple<UINT, WPARAM, LPARAM>> inits() {
         std::vector<std::tuple<UINT, WPARAM, LPARAM>> out;
         for (const Logged& l : Recorder::get().log)
-            if (l.message == WM_INITMENU || l.message == WM_INITMENUPOPUP) out.emplace_back(l.message, l.wParam, l.lParam);
+            if (l.message == WM_INITMENU || l.message == WM_INITMENUPOPUP)
+                out.emplace_back(l.message, l.wParam, l.lParam);
         return out;
     }
 
@@ -107,11 +131,23 @@ TEST_F(MenuDialogTest, KeyboardOpensWalksAndChooses) {
         {"Alt+H: the button's own letter wins", {'H', kModAlt}, {}, {kHelpMe}, {}},
         {"a letter that names nothing beeps", {'Z', kModAlt}, {}, {}, {}, 1},
         {"F10 selects the bar, Down opens, Up wraps", {VK_F10}, {{VK_DOWN}, {VK_UP}, {VK_RETURN}}, {kExit}, {0}},
-        {"Alt alone selects the bar, Right moves, Down opens", {VK_MENU}, {{VK_RIGHT}, {VK_DOWN}, {VK_RETURN}}, {kPlay}, {1}},
+        {"Alt alone selects the bar, Right moves, Down opens",
+         {VK_MENU},
+         {{VK_RIGHT}, {VK_DOWN}, {VK_RETURN}},
+         {kPlay},
+         {1}},
         {"Alt alone, then the bar's letter", {VK_MENU}, {{0, 0, "h"}, {VK_RETURN}}, {kAbout}, {2}},
-        {"Left and Right move between open popups", {'C', kModAlt}, {{VK_LEFT}, {VK_RIGHT}, {VK_RIGHT}, {VK_RETURN}}, {kAbout}, {1, 0, 1, 2}},
+        {"Left and Right move between open popups",
+         {'C', kModAlt},
+         {{VK_LEFT}, {VK_RIGHT}, {VK_RIGHT}, {VK_RETURN}},
+         {kAbout},
+         {1, 0, 1, 2}},
         {"Escape on the bar leaves, and cancels no dialog", {VK_F10}, {{VK_ESCAPE}}, {}, {}},
-        {"Enter on a grayed item chooses nothing", {'C', kModAlt}, {{VK_DOWN}, {VK_RETURN}, {VK_ESCAPE}, {VK_ESCAPE}}, {}, {1}},
+        {"Enter on a grayed item chooses nothing",
+         {'C', kModAlt},
+         {{VK_DOWN}, {VK_RETURN}, {VK_ESCAPE}, {VK_ESCAPE}},
+         {},
+         {1}},
         {"nor does its letter", {'F', kModAlt}, {{0, 0, "s"}, {VK_ESCAPE}, {VK_ESCAPE}}, {}, {0}},
     };
     for (const Case& c : cases) {

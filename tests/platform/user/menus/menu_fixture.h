@@ -17,8 +17,13 @@
 namespace menu_test {
 
 enum Command : UINT {
-    kOpen = 101, kSave = 102, kExit = 103,
-    kPlay = 201, kPause = 202, kQueue = 203, kLoop = 204,
+    kOpen = 101,
+    kSave = 102,
+    kExit = 103,
+    kPlay = 201,
+    kPause = 202,
+    kQueue = 203,
+    kLoop = 204,
     kAbout = 301,
 };
 
@@ -89,8 +94,11 @@ inline LRESULT recording_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case WM_COMMAND:
         case WM_SYSCOMMAND:
         case WM_CLOSE:
-        case WM_TIMER: r.log.push_back({message, wParam, lParam}); break;
-        default: break;
+        case WM_TIMER:
+            r.log.push_back({message, wParam, lParam});
+            break;
+        default:
+            break;
     }
     if (message == WM_INITMENUPOPUP) {
         r.log.push_back({message, wParam, lParam});
@@ -143,7 +151,8 @@ protected:
     // The open popup window on top of everything, 0 when none.
     HWND open_popup() const {
         HWND top = h.top_window();
-        return top && (GetWindowLong(top, GWL_STYLE) & WS_POPUP) && !(GetWindowLong(top, GWL_STYLE) & WS_CAPTION) ? top : 0;
+        return top && (GetWindowLong(top, GWL_STYLE) & WS_POPUP) && !(GetWindowLong(top, GWL_STYLE) & WS_CAPTION) ? top
+                                                                                                                  : 0;
     }
 
     // The middle of the popup's item at `position`, in the popup's client coordinates.

@@ -15,8 +15,8 @@ using platform::host::kModAlt;
 TEST_F(MenuTest, KeyboardWalksAndChooses) {
     struct Case {
         const char* what;
-        Key first;                 // opens the menu
-        std::vector<Key> then;     // pressed while it is open
+        Key first;              // opens the menu
+        std::vector<Key> then;  // pressed while it is open
         std::vector<UINT> commands;
         std::vector<WORD> popups;  // bar positions of the popups opened, in order
     };
@@ -24,13 +24,25 @@ TEST_F(MenuTest, KeyboardWalksAndChooses) {
         {"F10 then Enter opens, Enter chooses the first", {VK_F10}, {{VK_RETURN}, {VK_RETURN}}, {kOpen}, {0}},
         {"F10, Right, Down", {VK_F10}, {{VK_RIGHT}, {VK_DOWN}, {VK_RETURN}}, {kPlay}, {1}},
         {"Alt alone selects the bar", {VK_MENU}, {{0, 0, "h"}, {VK_RETURN}}, {kAbout}, {2}},
-        {"Alt+letter opens, Down passes the separator", {'C', kModAlt}, {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {kQueue}, {1}},
+        {"Alt+letter opens, Down passes the separator",
+         {'C', kModAlt},
+         {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}},
+         {kQueue},
+         {1}},
         {"Up wraps to the last item", {'C', kModAlt}, {{VK_UP}, {VK_RETURN}}, {kLoop}, {1}},
         {"Right goes to the next popup", {'C', kModAlt}, {{VK_RIGHT}, {VK_RETURN}}, {kAbout}, {1, 2}},
         {"Left wraps to the last popup", {'F', kModAlt}, {{VK_LEFT}, {VK_RETURN}}, {kAbout}, {0, 2}},
         {"a letter chooses by mnemonic", {'F', kModAlt}, {{0, 0, "x"}}, {kExit}, {0}},
-        {"Escape closes one level", {'C', kModAlt}, {{VK_ESCAPE}, {VK_RIGHT}, {VK_DOWN}, {VK_RETURN}}, {kAbout}, {1, 2}},
-        {"a grayed item is not chosen by Enter", {'C', kModAlt}, {{VK_DOWN}, {VK_RETURN}, {VK_ESCAPE}, {VK_ESCAPE}}, {}, {1}},
+        {"Escape closes one level",
+         {'C', kModAlt},
+         {{VK_ESCAPE}, {VK_RIGHT}, {VK_DOWN}, {VK_RETURN}},
+         {kAbout},
+         {1, 2}},
+        {"a grayed item is not chosen by Enter",
+         {'C', kModAlt},
+         {{VK_DOWN}, {VK_RETURN}, {VK_ESCAPE}, {VK_ESCAPE}},
+         {},
+         {1}},
         {"nor by its letter", {'C', kModAlt}, {{0, 0, "a"}, {VK_ESCAPE}, {VK_ESCAPE}}, {}, {1}},
         {"Escape on the bar closes", {VK_F10}, {{VK_ESCAPE}}, {}, {}},
     };

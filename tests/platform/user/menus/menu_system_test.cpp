@@ -63,7 +63,12 @@ TEST_F(MenuTest, SystemMenuCommands) {
     };
     const Case cases[] = {
         {"Close by its letter", [](Harness& h, HWND) { h.type("c"); }, SC_CLOSE},
-        {"Close by the arrows", [](Harness& h, HWND) { h.key(VK_UP); h.key(VK_RETURN); }, SC_CLOSE},
+        {"Close by the arrows",
+         [](Harness& h, HWND) {
+             h.key(VK_UP);
+             h.key(VK_RETURN);
+         },
+         SC_CLOSE},
         {"Minimize by a click",
          [](Harness& h, HWND popup) {
              POINT p = item_point(popup, 3);
@@ -105,8 +110,8 @@ namespace menu_test {
 
 // A window without a menu bar, as a dialog box is, still has its system menu.
 TEST_F(MenuTest, AltSpaceOpensTheSystemMenuOfAWindowWithoutABar) {
-    HWND w = CreateWindow("MenuTestWindow", "No bar", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30,
-                          300, 120, 0, 0, kInstance, nullptr);
+    HWND w = CreateWindow("MenuTestWindow", "No bar", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30, 300,
+                          120, 0, 0, kInstance, nullptr);
     h.run_until_idle();
     HWND popup = 0;
     h.respond([&](Harness& h) {

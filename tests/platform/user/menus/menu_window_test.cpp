@@ -51,8 +51,8 @@ TEST_F(MenuTest, SetMenuGrowsTheWindowByTheBar) {
 
 TEST_F(MenuTest, NarrowWindowWrapsTheBar) {
     auto bar_height = [&](int width) {
-        HWND hwnd = CreateWindow("MenuTestWindow", "Menus", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40, 30, width, 80, 0,
-                                 0, kInstance, nullptr);
+        HWND hwnd = CreateWindow("MenuTestWindow", "Menus", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 40, 30, width, 80,
+                                 0, 0, kInstance, nullptr);
         SetMenu(hwnd, LoadMenu(kInstance, "TestMenu"));
         Frame f = frame_of(hwnd);
         DestroyWindow(hwnd);
