@@ -22,8 +22,11 @@ BOOL HasExtension(LPCSTR path, LPCSTR extension) {
     return lstrcmpi(ext, extension) == 0;
 }
 
+// What the media services play: wave audio in any format it reads, and MIDI.
 BOOL IsPlayable(LPCSTR name) {
-    return HasExtension(name, ".wav") || HasExtension(name, ".mid") || HasExtension(name, ".rmi");
+    for (LPCSTR extension : {".wav", ".fla", ".ogg", ".opu", ".mp3", ".mid", ".rmi"})
+        if (HasExtension(name, extension)) return TRUE;
+    return FALSE;
 }
 
 BOOL IsDirectory(LPCSTR path) {

@@ -39,7 +39,8 @@ protected:
 TEST_F(DesktopControlsTest, DroppedFilesAreQueuedByKindAndTheUnnamableRefused) {
     s.write_wave("a.wav", 0.1);
     s.write_file("b.mid", "x");
-    for (const char* f : {"music\\z.wav", "music\\a.mid", "music\\c.rmi", "music\\notes.txt", "music\\sub\\deep.wav"})
+    for (const char* f : {"music\\z.wav", "music\\a.mid", "music\\c.rmi", "music\\notes.txt", "music\\sub\\deep.wav",
+                          "music\\b.mp3", "music\\d.ogg"})
         s.write_file(f, "x");
     s.write_file("lists\\two.pla", std::string("c:\\x.wav\0\r\nc:\\y.mid\0\r\n", 22));
     std::string deep;
@@ -54,8 +55,9 @@ TEST_F(DesktopControlsTest, DroppedFilesAreQueuedByKindAndTheUnnamableRefused) {
     drop({host("a.wav"), host("music"), host("lists\\two.pla"), outside.string(), host(deep), host("b.mid")});
     std::filesystem::remove(outside);
 
-    const Names expected = {"c:\\a.wav", "c:\\music\\a.mid", "c:\\music\\c.rmi", "c:\\music\\z.wav",
-                            "c:\\x.wav", "c:\\y.mid",        "c:\\b.mid"};
+    const Names expected = {"c:\\a.wav",        "c:\\music\\a.mid", "c:\\music\\b.mp3",
+                            "c:\\music\\c.rmi", "c:\\music\\d.ogg", "c:\\music\\z.wav",
+                            "c:\\x.wav",        "c:\\y.mid",        "c:\\b.mid"};
     EXPECT_EQ(queue(), expected);
     EXPECT_EQ(s.h.beeps().size(), 2u);  // outside every drive, and past 79 characters
     EXPECT_EQ(platform::shell::drop_table().in_flight(), 0u);
