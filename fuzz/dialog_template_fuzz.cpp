@@ -42,6 +42,13 @@ BOOL accept_all(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITD
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // One task for the run, as a program has: every template's fonts, windows
+    // and menus come and go in it.
+    static platform::kernel::Task task;
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Choices in(data, size);
     std::vector<std::string> texts;
@@ -73,9 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tmpl.items = items.data();
     tmpl.itemCount = static_cast<int>(items.size());
 
-    // A task of its own, as each run of a program has: the fonts a template asks
-    // for stay cached for the life of the task.
-    platform::kernel::Task task;
     platform::harness::Harness harness;
     HWND dialog = CreateDialogIndirect(0, &tmpl, 0, accept_all);
     if (dialog != 0) {

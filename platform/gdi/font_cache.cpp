@@ -22,8 +22,20 @@ std::shared_ptr<const Font> FontCache::open(const LOGFONT& logical) {
     const std::string face_name(logical.lfFaceName, strnlen(logical.lfFaceName, LF_FACESIZE));
     const FontRequest request = make_font_request(logical);
     std::shared_ptr<const Font>& slot = fonts_[cache_key(request, face_name)];
-    if (!slot) slot = make(request, face_name);
-    return slot;
+    if (slot) return slot;
+    std::shared_ptr<const Font> font = slot = make(request, face_name);
+    trim();
+    return font;
+}
+
+void FontCache::trim() {
+    if (fonts_.size() <= kKept) return;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (it->second.use_count() == 1)
+            it = fonts_.erase(it);
+        else
+            ++it;
+    }
 }
 
 // The wanted family, then the platform's sans-serif, then the boxes.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/gdi/font_cache.h"
 #include "platform/gdi/font_fallback.h"
 #include "platform/gdi/font_request.h"
 
@@ -150,6 +151,15 @@ TEST(FontEngine, SameLogicalFontIsCached) {
     EXPECT_NE(a.get(), helv.get());
     EXPECT_EQ(helv->face_name(), "Helv");
     EXPECT_EQ(a->metrics().ave_char_width, helv->metrics().ave_char_width);
+}
+
+// Fonts in use stay the same objects, and the ones let go are kept only up to a
+// bound: a task asking for a hundred sizes does not hold a hundred code pages.
+TEST(FontEngine, TheCacheKeepsFontsInUseAndBoundsTheRest) {
+    auto held = open_font(logical("MS Sans Serif", -11));
+    for (int height = 12; height < 112; ++height) open_font(logical("MS Sans Serif", -height));
+    EXPECT_LE(FontCache::instance().size(), FontCache::kKept + 1);
+    EXPECT_EQ(open_font(logical("MS Sans Serif", -11)).get(), held.get());
 }
 
 TEST(FontEngine, ExtremeHeightsStayUsable) {
