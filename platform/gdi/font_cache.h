@@ -19,7 +19,7 @@ class FontCache {
 public:
     static FontCache& instance();
 
-    static constexpr size_t kKept = 32;
+    static constexpr size_t kKept = 16;
 
     std::shared_ptr<const Font> open(const LOGFONT& logical);
     size_t size() const { return fonts_.size(); }
