@@ -15,6 +15,7 @@
 #include "platform/commdlg/typed_name.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/path_resolver.h"
+#include "platform/dos/short_names.h"
 #include "platform/kernel/task.h"
 
 namespace {
@@ -29,15 +30,6 @@ void make_drive() {
     std::ofstream(root / "README") << "x";
     setenv("SONATINE_DRIVES", ("C=" + root.string() + ":fixed:FUZZ").c_str(), 1);
     platform::dos::reload_drives();
-}
-
-bool valid_short_name(const std::string& name) {
-    const size_t dot = name.find('.');
-    const size_t base = dot == std::string::npos ? name.size() : dot;
-    if (base == 0 || base > 8 || (dot != std::string::npos && name.size() - dot - 1 > 3)) return false;
-    for (char c : name)
-        if (c >= 'a' && c <= 'z') return false;
-    return true;
 }
 
 }  // namespace
@@ -59,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& name : out.host_names)
             if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) std::abort();
         for (const auto& name : out.dos_names)
-            if (!valid_short_name(name)) std::abort();
+            if (!dos::is_valid_short_name(name)) std::abort();
         if (dos::dos_text_of(out.drive, out.dos_names).size() > 79 + 3) std::abort();
     }
     const auto typed = commdlg::split_typed(text);

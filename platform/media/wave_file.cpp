@@ -6,18 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace platform::media {
 
 namespace {
-
-int16_t to_pcm16(float x) {
-    long v = std::lrint(static_cast<double>(x) * 32768.0);
-    return static_cast<int16_t>(std::clamp<long>(v, -32768, 32767));
-}
 
 MCIERROR write_error(int error) {
     return (error == ENOSPC || error == EFBIG || error == EDQUOT) ? MCIERR_DISK_FULL : MCIERR_CANNOT_WRITE_FILE;
@@ -64,15 +58,6 @@ MCIERROR WaveFile::save_pcm16(int rate, int channels, int64_t frames, const Pcm1
     if (result == 0 && std::rename(temporary.c_str(), host_path.c_str()) != 0) result = write_error(errno);
     if (result != 0) std::remove(temporary.c_str());
     return result;
-}
-
-MCIERROR WaveFile::save_pcm16(const WaveData& data, const std::string& host_path) {
-    auto source = [&data](int64_t from, size_t count, int16_t* out) {
-        const float* in = data.samples.data() + from * data.channels;
-        std::transform(in, in + count * data.channels, out, to_pcm16);
-        return true;
-    };
-    return save_pcm16(data.rate, data.channels, data.frames(), source, host_path);
 }
 
 }  // namespace platform::media

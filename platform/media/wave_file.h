@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/media.h"
-#include "platform/media/wave_data.h"
 
 namespace platform::media {
 
@@ -23,8 +22,6 @@ public:
     // code of what failed.
     static MCIERROR save_pcm16(int rate, int channels, int64_t frames, const Pcm16Source& source,
                                const std::string& host_path);
-    // The same from sound held in memory.
-    static MCIERROR save_pcm16(const WaveData& data, const std::string& host_path);
 };
 
 }  // namespace platform::media
