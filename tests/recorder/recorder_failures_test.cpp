@@ -5,6 +5,8 @@
 // Recorder closes with no device left open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/media/media_service.h"
 #include "tests/recorder/recorder_session.h"
 
@@ -75,11 +77,14 @@ TEST_P(RecorderFailures, TheBoxIsShownOnceAndTheRecorderStaysSound) {
     if (c.retry) s.then([&] { EXPECT_EQ(s.status(), c.retried); });
     s.then([&] { s.press(IDC_RECSTOP); });
     s.then([&] { s.press(IDC_EXIT); });
-    // The save prompt when something was recorded.
-    s.then([&] {
-        if (s.box()) s.answer(IDNO);
-    });
-    s.h.allow_unused_responders();  // the prompt's step when nothing was recorded
+    // The save prompt, when something was recorded.
+    const bool recorded = c.failing == IDC_RECSTART || c.retry == IDC_RECSTART ||
+                          std::find(c.before.begin(), c.before.end(), IDC_RECSTART) != c.before.end();
+    if (recorded)
+        s.then([&] {
+            EXPECT_EQ(s.h.window_text(s.h.top_window()), "Sonatine Recorder");
+            s.answer(IDNO);
+        });
     s.run();
     EXPECT_EQ(s.h.media_failures_left(), 0u) << "the planned failure never struck";
     EXPECT_EQ(s.recorder(), 0) << "the Recorder stays open";
