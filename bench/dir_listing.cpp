@@ -1,7 +1,8 @@
 // What one directory change costs the browser, against `ls -f` of the same
 // directory run side by side (a process of its own, so its start is counted),
 // for 1,000, 10,000 and 100,000 files with long names, every one needing a
-// mangled short name. Wall time is the median round; CPU time is per round.
+// mangled short name. Wall time is the median round; CPU time is per round,
+// and per file so that a cost that grows faster than the directory shows.
 //
 // A change lists the directory as the browser does: the files of each of its
 // three patterns and the subdirectories. The first listing after a change
@@ -82,14 +83,16 @@ bool measure(int files) {
     setenv("SONATINE_DRIVES", ("C=" + root).c_str(), 1);
     platform::dos::reload_drives();
 
-    const int rounds = files >= 100000 ? 5 : 21;
+    const int rounds = files >= 100000 ? 9 : 21;
     std::size_t listed = 0;
     const Cost change = cost_per_round(rounds, [&] { listed = directory_change(root); });
     const std::string command = "ls -f '" + root + "' > /dev/null";
     const Cost ls = cost_per_round(rounds, [&] { std::system(command.c_str()); });
-    std::printf("%7d files: directory change %7.2f ms (cpu %7.2f), ls -f %7.2f ms (cpu %7.2f), ratio %.2f (cpu %.2f)\n",
-                files, change.wall_ms, change.cpu_ms, ls.wall_ms, ls.cpu_ms, change.wall_ms / ls.wall_ms,
-                change.cpu_ms / ls.cpu_ms);
+    std::printf(
+        "%7d files: directory change %7.2f ms (cpu %7.2f, %.2f us a file), ls -f %7.2f ms (cpu %7.2f), ratio %.2f "
+        "(cpu %.2f)\n",
+        files, change.wall_ms, change.cpu_ms, change.cpu_ms * 1000 / files, ls.wall_ms, ls.cpu_ms,
+        change.wall_ms / ls.wall_ms, change.cpu_ms / ls.cpu_ms);
     std::filesystem::remove_all(root);
     return listed == static_cast<std::size_t>(files);
 }

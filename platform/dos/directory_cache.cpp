@@ -65,7 +65,7 @@ std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& hos
             kept_.splice(kept_.begin(), kept_, it);
             return it->directory;
         }
-        kept_entries_ -= it->directory->entries().size();
+        kept_entries_ -= it->directory->size();
         kept_.erase(it);
         break;
     }
@@ -76,9 +76,9 @@ std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& hos
     auto shared = std::make_shared<const HostDirectory>(std::move(*directory));
     if (stamped && settled(stamp.modified, now) && keeps_true_times(host_path)) {
         kept_.push_front({host_path, stamp, shared});
-        kept_entries_ += shared->entries().size();
+        kept_entries_ += shared->size();
         while (kept_.size() > kKeptDirectories || (kept_entries_ > kKeptEntries && kept_.size() > 1)) {
-            kept_entries_ -= kept_.back().directory->entries().size();
+            kept_entries_ -= kept_.back().directory->size();
             kept_.pop_back();
         }
     }

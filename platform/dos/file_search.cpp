@@ -78,10 +78,11 @@ int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_fi
         }
         // In name order after "." and "..", so that a search reads the same on every run.
         std::vector<dos_find_t> found;
-        for (const auto& entry : listing->entries()) {
+        for (std::size_t i = 0; i < listing->size(); ++i) {
+            const HostEntry entry = listing->entry(i);
             HostFileInfo info;
             if (!matches_pattern(entry.short_name, name_part) ||
-                !host_file_info(host_dir + "/" + entry.host_name, info)) {
+                !host_file_info(host_dir + "/" + std::string(entry.host_name), info)) {
                 continue;
             }
             const BYTE attrib =

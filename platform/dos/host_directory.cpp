@@ -31,36 +31,48 @@ std::optional<bool> entry_is_directory(const std::string& dir_path, const dirent
 std::optional<HostDirectory> HostDirectory::read(const std::string& host_path) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(host_path.c_str()));
     if (!dir) return std::nullopt;
-    HostDirectory result;
+    std::vector<char> bytes;
+    std::vector<std::size_t> ends;
+    std::vector<bool> directory;
     while (const dirent* e = readdir(dir.get())) {
         const std::string_view name = e->d_name;
         if (name == "." || name == "..") continue;
         const auto is_dir = entry_is_directory(host_path, *e);
         if (!is_dir) continue;
-        result.entries_.push_back({std::string(name), {}, *is_dir});
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        ends.push_back(bytes.size());
+        directory.push_back(*is_dir);
     }
-    std::vector<std::string> names;
-    names.reserve(result.entries_.size());
-    for (const auto& entry : result.entries_) names.push_back(entry.host_name);
-    result.names_ = ShortNames(std::move(names));
-    for (std::size_t i = 0; i < result.entries_.size(); ++i)
-        result.entries_[i].short_name = result.names_.short_name(i);
-    return result;
+    // Viewed only now that the bytes have stopped moving.
+    std::vector<std::string_view> names;
+    names.reserve(ends.size());
+    std::size_t start = 0;
+    for (std::size_t end : ends) {
+        names.emplace_back(bytes.data() + start, end - start);
+        start = end;
+    }
+    return HostDirectory(std::move(bytes), std::move(names), std::move(directory));
 }
 
-const HostEntry* HostDirectory::find(std::string_view dos_name) const {
+HostDirectory::HostDirectory(std::vector<char> bytes, std::vector<std::string_view> host_names,
+                             std::vector<bool> directory)
+    : bytes_(std::move(bytes)), directory_(std::move(directory)), names_(std::move(host_names)) {}
+
+std::optional<HostEntry> HostDirectory::find(std::string_view dos_name) const {
     const std::size_t i = names_.find(dos_name);
-    return i == ShortNames::npos ? nullptr : &entries_[i];
+    if (i == ShortNames::npos) return std::nullopt;
+    return entry(i);
 }
 
-const HostEntry* HostDirectory::find_host(std::string_view host_name) const {
+std::optional<HostEntry> HostDirectory::find_host(std::string_view host_name) const {
     // Made at the first lookup: most reads are only listed.
-    if (by_host_.empty() && !entries_.empty()) {
-        by_host_.reserve(entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i) by_host_.emplace(entries_[i].host_name, i);
+    if (by_host_.empty() && size() != 0) {
+        by_host_.reserve(size());
+        for (std::size_t i = 0; i < size(); ++i) by_host_.emplace(names_.host_name(i), i);
     }
     auto it = by_host_.find(host_name);
-    return it == by_host_.end() ? nullptr : &entries_[it->second];
+    if (it == by_host_.end()) return std::nullopt;
+    return entry(it->second);
 }
 
 bool is_usable_directory(const std::string& host_path) {

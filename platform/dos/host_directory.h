@@ -18,9 +18,10 @@
 
 namespace platform::dos {
 
+// One entry, as views into the directory that holds it.
 struct HostEntry {
-    std::string host_name;
-    std::string short_name;  // upper case 8.3
+    std::string_view host_name;
+    std::string_view short_name;  // upper case 8.3
     bool directory = false;
     bool hidden() const { return !host_name.empty() && host_name[0] == '.'; }
 };
@@ -38,24 +39,27 @@ public:
     // The directory at `host_path`; nullopt when it cannot be read.
     static std::optional<HostDirectory> read(const std::string& host_path);
 
-    HostDirectory() = default;
-    // Not copied: the index of host names points into this object's entries.
+    // Moved but not copied: the short names view this object's own bytes.
     HostDirectory(const HostDirectory&) = delete;
     HostDirectory& operator=(const HostDirectory&) = delete;
     HostDirectory(HostDirectory&&) = default;
     HostDirectory& operator=(HostDirectory&&) = default;
 
     // In the order the host gave them.
-    const std::vector<HostEntry>& entries() const { return entries_; }
+    std::size_t size() const { return names_.size(); }
+    HostEntry entry(std::size_t i) const { return {names_.host_name(i), names_.short_name(i), directory_[i]}; }
     // The entry named `dos_name` (short name or long name, case ignored).
-    const HostEntry* find(std::string_view dos_name) const;
+    std::optional<HostEntry> find(std::string_view dos_name) const;
     // The entry whose host name is exactly `host_name`.
-    const HostEntry* find_host(std::string_view host_name) const;
+    std::optional<HostEntry> find_host(std::string_view host_name) const;
 
 private:
-    std::vector<HostEntry> entries_;  // in the order the directory gave them
-    ShortNames names_{{}};
-    mutable std::unordered_map<std::string_view, std::size_t> by_host_;  // views of entries_' host names
+    HostDirectory(std::vector<char> bytes, std::vector<std::string_view> host_names, std::vector<bool> directory);
+
+    std::vector<char> bytes_;  // every host name, one after another
+    std::vector<bool> directory_;
+    ShortNames names_;
+    mutable std::unordered_map<std::string_view, std::size_t> by_host_;  // views of bytes_
 };
 
 // Whether `host_path` names a directory that can be entered.

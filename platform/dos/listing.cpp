@@ -59,7 +59,8 @@ std::vector<std::string> split_patterns(std::string_view text) {
     return patterns;
 }
 
-std::string lower(std::string text) {
+std::string lower(std::string_view view) {
+    std::string text(view);
     for (char& c : text) c = static_cast<char>(ansi_lower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -90,13 +91,30 @@ bool matches_fcb(const std::array<char, 11>& name, const std::array<char, 11>& p
     return true;
 }
 
+// The same for a directory's upper-case short name, read in place: a listing
+// matches every entry of the directory.
+bool short_name_matches(std::string_view name, const std::array<char, 11>& pattern) {
+    const std::size_t dot = name.find('.');
+    const std::string_view base = name.substr(0, dot);
+    const std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    auto field = [&pattern](std::string_view part, std::size_t at, std::size_t width) {
+        for (std::size_t i = 0; i < width; ++i) {
+            const char want = pattern[at + i];
+            if (want != '?' && want != (i < part.size() ? part[i] : ' ')) return false;
+        }
+        return true;
+    };
+    return field(base, 0, 8) && field(ext, 8, 3);
+}
+
 bool file_wanted(const HostEntry& entry, const std::string& host_dir, unsigned attributes) {
     if (entry.hidden() && !(attributes & DDL_HIDDEN)) return false;
     if (!(attributes & DDL_EXCLUSIVE)) return true;
     // Only files with one of the attributes asked for.
     if ((attributes & DDL_HIDDEN) && entry.hidden()) return true;
     HostFileInfo info;
-    return (attributes & DDL_READONLY) && host_file_info(host_dir + "/" + entry.host_name, info) && info.read_only;
+    return (attributes & DDL_READONLY) && host_file_info(host_dir + "/" + std::string(entry.host_name), info) &&
+           info.read_only;
 }
 
 void list_one(std::string_view spec, unsigned attributes, Groups& out) {
@@ -114,8 +132,9 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
     const auto pattern = fcb_form(name_part, true);
-    for (const auto& entry : listing->entries()) {
-        if (!matches_fcb(fcb_form(entry.short_name, false), pattern)) continue;
+    for (std::size_t i = 0; i < listing->size(); ++i) {
+        const HostEntry entry = listing->entry(i);
+        if (!short_name_matches(entry.short_name, pattern)) continue;
         if (entry.directory) {
             if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
                 out.add(bracketed(lower(entry.short_name)));

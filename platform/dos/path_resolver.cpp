@@ -36,10 +36,10 @@ std::string lower_ansi_to_host(std::string_view dos_name) {
 bool step(ResolvedPath& path, std::string_view name, bool is_last, LastName last) {
     const auto dir = directory_cache().read(host_path_of(path.drive, path.host_names));
     if (!dir) return false;
-    if (const HostEntry* entry = dir->find(name)) {
+    if (const auto entry = dir->find(name)) {
         if (!entry->directory && !is_last) return false;
-        path.host_names.push_back(entry->host_name);
-        path.dos_names.push_back(entry->short_name);
+        path.host_names.emplace_back(entry->host_name);
+        path.dos_names.emplace_back(entry->short_name);
         path.directory = entry->directory;
         return true;
     }
@@ -56,10 +56,10 @@ bool current_dos_names(int drive, ResolvedPath& path) {
     const auto& host_names = CurrentDirectory::instance().directory(drive);
     for (const auto& host_name : host_names) {
         const auto dir = directory_cache().read(host_path_of(drive, path.host_names));
-        const HostEntry* entry = dir ? dir->find_host(host_name) : nullptr;
+        const auto entry = dir ? dir->find_host(host_name) : std::nullopt;
         if (!entry || !entry->directory) return false;
         path.host_names.push_back(host_name);
-        path.dos_names.push_back(entry->short_name);
+        path.dos_names.emplace_back(entry->short_name);
     }
     return true;
 }

@@ -33,7 +33,7 @@ bool host_to_dos_path(std::string_view host_path, std::string& dos_path) {
             continue;
         }
         const auto dir = directory_cache().read(host_path_of(d->number, host_names));
-        const HostEntry* entry = dir ? dir->find_host(name) : nullptr;
+        const auto entry = dir ? dir->find_host(name) : std::nullopt;
         std::string ansi;
         bool lossless = true;
         if (entry) {

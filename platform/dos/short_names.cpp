@@ -3,39 +3,37 @@
 #include "platform/dos/codepage.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <bit>
 #include <cstring>
 
 namespace platform::dos {
 
 namespace {
 
-// The ANSI form of a host name, or false when the name is not valid UTF-8 or
-// holds a character the code page lacks.
-bool host_name_to_ansi(std::string_view host, std::string& ansi) {
+// The ANSI form of a host name, in `converted` unless the name is plain ASCII
+// and so its own ANSI form; false when the name is not valid UTF-8 or holds a
+// character the code page lacks.
+bool host_name_to_ansi(std::string_view host, std::string& converted, std::string_view& ansi) {
+    if (std::all_of(host.begin(), host.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        ansi = host;
+        return true;
+    }
     bool lossless = true;
-    ansi = utf8_to_ansi(host, '_', &lossless);
+    converted = utf8_to_ansi(host, '_', &lossless);
+    ansi = converted;
     return lossless;
 }
 
-// The base and extension that a long name is cut down to: invalid characters
-// become '_', spaces and all dots but the last are dropped, and a leading dot
-// does not start an extension.
-void split_for_short_name(const std::string& ansi, std::string& base, std::string& ext) {
-    std::size_t dot = ansi.rfind('.');
-    if (dot == 0 || dot == std::string::npos) dot = ansi.size();
-    auto clean = [](std::string_view part, std::size_t limit) {
-        std::string out;
-        for (unsigned char c : part) {
-            if (out.size() == limit) break;
-            if (c == ' ' || c == '.') continue;
-            out += is_dos_name_char(c) ? static_cast<char>(ansi_upper(c)) : '_';
-        }
-        return out;
-    };
-    base = clean(std::string_view(ansi).substr(0, dot), 8);
-    ext = dot < ansi.size() ? clean(std::string_view(ansi).substr(dot + 1), 3) : std::string();
-    if (base.empty()) base.push_back('_');
+// Appends to `name` at most `limit` characters of `part` as a short name has
+// them: invalid characters become '_', spaces and dots are dropped.
+void append_cleaned(std::string_view part, std::size_t limit, ShortNames::Name& name) {
+    std::size_t taken = 0;
+    for (unsigned char c : part) {
+        if (taken == limit) break;
+        if (c == ' ' || c == '.') continue;
+        name.text[name.size++] = is_dos_name_char(c) ? static_cast<char>(ansi_upper(c)) : '_';
+        ++taken;
+    }
 }
 
 // The characters of the hash part: digits and letters, which every DOS and
@@ -44,20 +42,59 @@ constexpr std::string_view kHashDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr std::size_t kHashChars = 5;
 constexpr std::size_t kPrefixChars = 8 - 1 - kHashChars;
 
+constexpr uint64_t kFnvBasis = 0xcbf29ce484222325ull;
+constexpr uint64_t kFnvPrime = 0x100000001b3ull;
+
+uint64_t fnv1a(std::string_view bytes, uint64_t h = kFnvBasis) {
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= kFnvPrime;
+    }
+    return h;
+}
+
 // FNV-1a over the host name's bytes, so that the name is the same on every
 // machine; the attempt is mixed in after them.
 uint64_t name_hash(std::string_view host, unsigned attempt) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    auto mix = [&h](unsigned char c) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    };
-    for (unsigned char c : host) mix(c);
+    uint64_t h = fnv1a(host);
     if (attempt) {
-        for (int shift = 0; shift < 32; shift += 8) mix(static_cast<unsigned char>(attempt >> shift));
+        const unsigned char bytes[] = {static_cast<unsigned char>(attempt), static_cast<unsigned char>(attempt >> 8),
+                                       static_cast<unsigned char>(attempt >> 16),
+                                       static_cast<unsigned char>(attempt >> 24)};
+        h = fnv1a({reinterpret_cast<const char*>(bytes), sizeof bytes}, h);
     }
     // FNV's low bits are weak for short inputs: fold the high half in.
     return h ^ (h >> 29);
+}
+
+// The mangled name: at most two letters of the base, a tilde, the hash, and
+// at most three letters of the extension (after the last dot, unless that
+// dot begins the name).
+ShortNames::Name mangle(std::string_view host, std::string_view ansi, unsigned attempt) {
+    std::size_t dot = ansi.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) dot = ansi.size();
+    ShortNames::Name name;
+    append_cleaned(ansi.substr(0, dot), kPrefixChars, name);
+    if (name.size == 0) name.text[name.size++] = '_';
+    name.text[name.size++] = '~';
+    uint64_t h = name_hash(host, attempt);
+    for (std::size_t i = 0; i < kHashChars; ++i, h /= kHashDigits.size()) {
+        name.text[name.size++] = kHashDigits[h % kHashDigits.size()];
+    }
+    if (dot + 1 < ansi.size()) {
+        const uint8_t before = name.size;
+        name.text[name.size++] = '.';
+        append_cleaned(ansi.substr(dot + 1), 3, name);
+        if (name.size == before + 1) name.size = before;  // an extension of nothing DOS can keep
+    }
+    return name;
+}
+
+ShortNames::Name upper_name(std::string_view valid_short_name) {
+    ShortNames::Name name;
+    for (unsigned char c : valid_short_name) name.text[name.size++] = static_cast<char>(ansi_upper(c));
+    name.own = true;
+    return name;
 }
 
 }  // namespace
@@ -82,23 +119,10 @@ bool is_valid_short_name(std::string_view name) {
 }
 
 std::string mangled_name(std::string_view host_name, unsigned attempt) {
-    std::string ansi;
-    host_name_to_ansi(host_name, ansi);
-    return mangled_name(host_name, ansi, attempt);
-}
-
-std::string mangled_name(std::string_view host_name, const std::string& ansi, unsigned attempt) {
-    std::string base, ext;
-    split_for_short_name(ansi, base, ext);
-    std::string name = base.substr(0, kPrefixChars);
-    name += '~';
-    uint64_t h = name_hash(host_name, attempt);
-    for (std::size_t i = 0; i < kHashChars; ++i, h /= kHashDigits.size()) name += kHashDigits[h % kHashDigits.size()];
-    if (!ext.empty()) {
-        name += '.';
-        name += ext;
-    }
-    return name;
+    std::string converted;
+    std::string_view ansi;
+    host_name_to_ansi(host_name, converted, ansi);
+    return std::string(mangle(host_name, ansi, attempt).view());
 }
 
 std::string dos_upper(std::string_view ansi) {
@@ -107,8 +131,18 @@ std::string dos_upper(std::string_view ansi) {
     return out;
 }
 
-ShortNames::ShortNames(std::vector<std::string> host_names) : host_(std::move(host_names)), short_(host_.size()) {
+ShortNames::ShortNames(std::vector<std::string_view> host_names)
+    : host_(std::move(host_names)),
+      short_(host_.size()),
+      slots_(std::bit_ceil(std::max<std::size_t>(2 * host_.size(), 8)), 0) {
     assign();
+}
+
+std::size_t ShortNames::probe(std::string_view short_name) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = fnv1a(short_name) & mask;
+    while (slots_[at] != 0 && short_[slots_[at] - 1].view() != short_name) at = (at + 1) & mask;
+    return at;
 }
 
 // Names are settled in any order, with the outcome of taking them one by one
@@ -116,59 +150,70 @@ ShortNames::ShortNames(std::vector<std::string> host_names) : host_(std::move(ho
 // the other tries its next. So no directory needs sorting first.
 void ShortNames::assign() {
     // First pass: valid names keep themselves; of a case clash, the first in byte order.
-    index_.reserve(host_.size());
-    std::vector<bool> own_name(host_.size(), false);
-    std::vector<std::string> ansi(host_.size());
-    std::vector<std::size_t> pending;
-    for (std::size_t i = 0; i < host_.size(); ++i) {
-        if (!host_name_to_ansi(host_[i], ansi[i]) || !is_valid_short_name(ansi[i])) {
+    std::vector<uint32_t> pending;
+    std::string converted;
+    for (uint32_t i = 0; i < host_.size(); ++i) {
+        std::string_view ansi;
+        if (!host_name_to_ansi(host_[i], converted, ansi) || !is_valid_short_name(ansi)) {
             pending.push_back(i);
             continue;
         }
-        std::size_t loser = i;
-        auto [it, fresh] = index_.try_emplace(dos_upper(ansi[i]), i);
-        if (!fresh && host_[i] < host_[it->second]) std::swap(it->second, loser);
-        if (!fresh) {
-            own_name[loser] = false;
-            pending.push_back(loser);
+        const Name own = upper_name(ansi);
+        uint32_t& slot = slots_[probe(own.view())];
+        if (slot == 0) {
+            slot = i + 1;
+            short_[i] = own;
+            continue;
         }
-        own_name[it->second] = true;
+        const uint32_t holder = slot - 1;
+        if (host_[i] < host_[holder]) {
+            short_[i] = own;
+            slot = i + 1;
+            short_[holder].own = false;
+            pending.push_back(holder);
+        } else {
+            pending.push_back(i);
+        }
     }
-    for (const auto& [name, i] : index_) short_[i] = name;
 
     // Second pass: mangled names. A valid name is never displaced.
-    std::vector<unsigned> attempt(host_.size(), 0);
+    std::vector<uint32_t> attempt(pending.empty() ? 0 : host_.size(), 0);
     while (!pending.empty()) {
-        const std::size_t i = pending.back();
+        const uint32_t i = pending.back();
         pending.pop_back();
-        std::string candidate = mangled_name(host_[i], ansi[i], attempt[i]);
-        auto [it, fresh] = index_.try_emplace(candidate, i);
-        if (!fresh) {
-            const std::size_t holder = it->second;
-            if (own_name[holder] || host_[holder] < host_[i]) {
+        std::string_view ansi;
+        host_name_to_ansi(host_[i], converted, ansi);
+        const Name candidate = mangle(host_[i], ansi, attempt[i]);
+        uint32_t& slot = slots_[probe(candidate.view())];
+        if (slot != 0) {
+            const uint32_t holder = slot - 1;
+            if (short_[holder].own || host_[holder] < host_[i]) {
                 ++attempt[i];
                 pending.push_back(i);
                 continue;
             }
             // A larger host name held it: that one moves on to its next name.
-            it->second = i;
             ++attempt[holder];
             pending.push_back(holder);
         }
-        short_[i] = std::move(candidate);
+        slot = i + 1;
+        short_[i] = candidate;
     }
 }
 
 std::size_t ShortNames::find(std::string_view dos_name) const {
     const std::string wanted = dos_upper(dos_name);
-    if (auto it = index_.find(wanted); it != index_.end()) return it->second;
+    if (wanted.size() <= sizeof(Name::text)) {
+        if (const uint32_t slot = slots_[probe(wanted)]) return slot - 1;
+    }
     // Long names are looked up seldom (a name typed in full): their index is
     // made at the first such lookup, not at every read.
     if (upper_host_.empty() && !host_.empty()) {
         upper_host_.reserve(host_.size());
+        std::string converted;
         for (std::size_t i = 0; i < host_.size(); ++i) {
-            std::string ansi;
-            if (!host_name_to_ansi(host_[i], ansi)) continue;
+            std::string_view ansi;
+            if (!host_name_to_ansi(host_[i], converted, ansi)) continue;
             // Of names alike but for case, the first in byte order, as for short names.
             auto [it, fresh] = upper_host_.try_emplace(dos_upper(ansi), i);
             if (!fresh && host_[i] < host_[it->second]) it->second = i;

@@ -12,6 +12,7 @@
 // knows nothing of drives.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,17 +34,16 @@ std::string dos_upper(std::string_view ansi);
 // The mangled 8.3 name of a host name, before any clash in its directory is
 // resolved; `attempt` > 0 gives the names tried after a clash.
 std::string mangled_name(std::string_view host_name, unsigned attempt = 0);
-// The same from the name's ANSI form, when it is at hand already.
-std::string mangled_name(std::string_view host_name, const std::string& ansi, unsigned attempt);
 
 class ShortNames {
 public:
-    // `host_names` are the entries of one directory, without "." and "..".
-    explicit ShortNames(std::vector<std::string> host_names);
+    // `host_names` are the entries of one directory, without "." and "..";
+    // the texts they view must outlive this object.
+    explicit ShortNames(std::vector<std::string_view> host_names);
 
     // The upper-case 8.3 name of host_names[i] (in the order given).
-    const std::string& short_name(std::size_t i) const { return short_[i]; }
-    const std::string& host_name(std::size_t i) const { return host_[i]; }
+    std::string_view short_name(std::size_t i) const { return {short_[i].text, short_[i].size}; }
+    std::string_view host_name(std::size_t i) const { return host_[i]; }
     std::size_t size() const { return host_.size(); }
 
     // The index of the entry whose short name is `dos_name` (case ignored), or
@@ -52,11 +52,23 @@ public:
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
+    // Fixed-size, so that a directory of many names is not as many allocations.
+    struct Name {
+        char text[12];
+        uint8_t size = 0;
+        bool own = false;  // the host name itself, not a mangled one
+        std::string_view view() const { return {text, size}; }
+    };
+
 private:
     void assign();
-    std::vector<std::string> host_;
-    std::vector<std::string> short_;
-    std::unordered_map<std::string, std::size_t> index_;               // short name -> entry
+    // The slot that holds `short_name`, or the free one where it would go.
+    std::size_t probe(std::string_view short_name) const;
+
+    std::vector<std::string_view> host_;
+    std::vector<Name> short_;
+    // Open addressing by short name: entry index + 1, or 0 for a free slot.
+    std::vector<uint32_t> slots_;
     mutable std::unordered_map<std::string, std::size_t> upper_host_;  // upper-case ANSI host name -> entry
 };
 

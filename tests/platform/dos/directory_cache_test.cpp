@@ -24,7 +24,7 @@ protected:
     std::vector<std::string> names(const std::string& host_dir) {
         std::vector<std::string> out;
         const auto directory = directory_cache().read(host_dir);
-        for (const auto& e : directory->entries()) out.push_back(e.host_name);
+        for (std::size_t i = 0; i < directory->size(); ++i) out.emplace_back(directory->entry(i).host_name);
         std::sort(out.begin(), out.end());
         return out;
     }

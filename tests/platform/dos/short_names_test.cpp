@@ -9,9 +9,12 @@ using platform::dos::ShortNames;
 
 namespace {
 
+// The names of a directory, viewing `hosts`.
+ShortNames names_of(const std::vector<std::string>& hosts) { return ShortNames({hosts.begin(), hosts.end()}); }
+
 std::string short_of(const ShortNames& names, const std::string& host) {
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names.host_name(i) == host) return names.short_name(i);
+        if (names.host_name(i) == host) return std::string(names.short_name(i));
     }
     return "<missing>";
 }
@@ -64,7 +67,7 @@ TEST(ShortNames, LongAndInvalidNamesAreMangledFromThemselves) {
     };
     std::vector<std::string> hosts;
     for (const auto& c : cases) hosts.push_back(c.host);
-    const ShortNames names(hosts);
+    const ShortNames names = names_of(hosts);
     for (const auto& c : cases) EXPECT_EQ(short_of(names, c.host), c.expected) << c.host;
 }
 
@@ -83,12 +86,12 @@ TEST(ShortNames, AFileKeepsItsNameWhateverComesAndGoesBesideIt) {
         {"names that sort first", {"0.wav", "!Concerto.wav", " Concerto Allegro.wav"}},
     };
     std::vector<std::string> before;
-    const ShortNames alone(kept);
-    for (std::size_t i = 0; i < kept.size(); ++i) before.push_back(alone.short_name(i));
+    const ShortNames alone = names_of(kept);
+    for (std::size_t i = 0; i < kept.size(); ++i) before.emplace_back(alone.short_name(i));
     for (const auto& change : changes) {
         std::vector<std::string> hosts = change.neighbours;
         hosts.insert(hosts.begin() + static_cast<long>(hosts.size() / 2), kept.begin(), kept.end());
-        const ShortNames names(hosts);
+        const ShortNames names = names_of(hosts);
         for (std::size_t i = 0; i < kept.size(); ++i) {
             EXPECT_EQ(short_of(names, kept[i]), before[i]) << kept[i] << " with " << change.what;
         }
@@ -111,7 +114,7 @@ TEST(ShortNames, AClashIsSettledInByteOrderWhateverTheListingOrder) {
     ASSERT_EQ(platform::dos::mangled_name(first), platform::dos::mangled_name(second));
     const std::string clash = platform::dos::mangled_name(first);
     for (const auto& hosts : {std::vector<std::string>{first, second}, std::vector<std::string>{second, first}}) {
-        const ShortNames names(hosts);
+        const ShortNames names = names_of(hosts);
         EXPECT_EQ(short_of(names, first), clash);
         EXPECT_EQ(short_of(names, second), platform::dos::mangled_name(second, 1));
     }
@@ -124,9 +127,10 @@ TEST(ShortNames, AClashIsSettledInByteOrderWhateverTheListingOrder) {
     // Every order of a directory's listing settles the same way.
     std::vector<std::string> hosts = {first, second, clash, "README", "readme", "Concert recording 1.wav"};
     std::sort(hosts.begin(), hosts.end());
-    const ShortNames sorted(hosts);
+    const std::vector<std::string> sorted_hosts = hosts;  // hosts is permuted below
+    const ShortNames sorted = names_of(sorted_hosts);
     do {
-        const ShortNames names(hosts);
+        const ShortNames names = names_of(hosts);
         for (std::size_t i = 0; i < hosts.size(); ++i) EXPECT_EQ(names.short_name(i), short_of(sorted, hosts[i]));
     } while (std::next_permutation(hosts.begin(), hosts.end()));
 
