@@ -276,16 +276,14 @@ LRESULT ListBox::find(int start, LPARAM key) const {
 
 // Adds to what is there; the index of the entry added last, LB_ERR when none.
 LRESULT ListBox::list_directory(UINT attributes, LPCSTR pattern) {
-    LRESULT last = LB_ERR;
+    std::vector<ListBoxItem> entries;
     for (std::string& entry : dos::list_entries(pattern ? pattern : "", attributes)) {
-        ListBoxItem item;
-        item.text = std::move(entry);
-        int index = items_.add(std::move(item));
-        inserted(index);
-        last = index;
+        entries.push_back({std::move(entry)});
     }
+    const std::vector<int> indices = items_.add_all(std::move(entries));
+    for (int index : indices) inserted(index);
     changed_items();
-    return last;
+    return indices.empty() ? LB_ERR : indices.back();
 }
 
 // ---- Geometry and scrolling ----

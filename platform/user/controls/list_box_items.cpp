@@ -1,6 +1,7 @@
 #include "platform/user/controls/list_box_items.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/dos/codepage.h"
 #include "platform/user.h"
@@ -18,16 +19,39 @@ bool begins_with(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+bool text_before(const ListBoxItem& a, const ListBoxItem& b) { return lstrcmpi(a.text.c_str(), b.text.c_str()) < 0; }
+
 }  // namespace
 
 int ListBoxItems::add(ListBoxItem item) {
     if (!sorted_ || !has_strings_) return insert(-1, std::move(item));
-    auto at = std::upper_bound(items_.begin(), items_.end(), item, [](const ListBoxItem& a, const ListBoxItem& b) {
-        return lstrcmpi(a.text.c_str(), b.text.c_str()) < 0;
-    });
+    auto at = std::upper_bound(items_.begin(), items_.end(), item, text_before);
     auto index = at - items_.begin();
     items_.insert(at, std::move(item));
     return static_cast<int>(index);
+}
+
+std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
+    std::vector<int> indices;
+    indices.reserve(items.size());
+    // A list filled out of order (LB_INSERTSTRING) gives add() no order to keep.
+    if (!sorted_ || !has_strings_ || !std::is_sorted(items.begin(), items.end(), text_before) ||
+        !std::is_sorted(items_.begin(), items_.end(), text_before)) {
+        for (auto& item : items) indices.push_back(add(std::move(item)));
+        return indices;
+    }
+    std::vector<ListBoxItem> merged;
+    merged.reserve(items_.size() + items.size());
+    auto kept = items_.begin();
+    for (auto& item : items) {
+        // After every item that does not sort after it, as add() puts it.
+        while (kept != items_.end() && !text_before(item, *kept)) merged.push_back(std::move(*kept++));
+        indices.push_back(static_cast<int>(merged.size()));
+        merged.push_back(std::move(item));
+    }
+    std::move(kept, items_.end(), std::back_inserter(merged));
+    items_ = std::move(merged);
+    return indices;
 }
 
 int ListBoxItems::insert(int index, ListBoxItem item) {

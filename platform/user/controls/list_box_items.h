@@ -31,6 +31,11 @@ public:
     // Adds where the list's order puts it (after equal texts in a sorted list, at
     // the end otherwise); returns the index.
     int add(ListBoxItem item);
+    // Adds each item as add() would, one after another, and returns the index
+    // each was added at. Items already in the list's order are merged in at
+    // once: a directory listing of many thousand files is not as many moves of
+    // the whole list.
+    std::vector<int> add_all(std::vector<ListBoxItem> items);
     // At `index`, or at the end for -1, whatever the order; -1 when index is past
     // the end.
     int insert(int index, ListBoxItem item);
