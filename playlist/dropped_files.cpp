@@ -55,7 +55,7 @@ void QueueDirectory(LPCSTR directory) {
         char path[kPathSize];
         lstrcpy(path, directory);
         if (AppendToPath(path, "\\") && AppendToPath(path, name.c_str())) {
-            AddToQueue(path);
+            if (!AddToQueue(path)) return;
         } else {
             MessageBeep(0);
         }

@@ -46,6 +46,13 @@ void ShowSkippedRecords(int skipped) {
     CtlMessageBox(hwndMain, text, "Error!", MB_ICONEXCLAMATION | MB_OK);
 }
 
+void ShowUnqueuedRecords(int unqueued) {
+    char text[128];
+    wsprintf(text, "The queue is full: %d %s of the playlist %s not queued.", unqueued,
+             unqueued == 1 ? "entry" : "entries", unqueued == 1 ? "was" : "were");
+    CtlMessageBox(hwndMain, text, "Error!", MB_ICONEXCLAMATION | MB_OK);
+}
+
 // Reads one line, the line end taken but not kept. False on a read error.
 BOOL ReadPlaylistLine(DOSFILE* file, PlaylistLine* line) {
     StartPlaylistLine(line);
@@ -141,11 +148,14 @@ int LoadPlaylistFile(HWND) {
     PlaylistLine line;
     BOOL readOk = TRUE;
     int skipped = 0;
+    int unqueued = 0;
     while ((readOk = ReadPlaylistLine(file, &line)) && !line.endOfFile) {
         if (line.tooLong) {
             ++skipped;
-        } else if (line.length > 0) {
-            SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text));
+        } else if (line.length > 0 &&
+                   (unqueued > 0 ||
+                    SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text)) == LB_ERRSPACE)) {
+            ++unqueued;
         }
     }
     dos_fclose(file);
@@ -156,8 +166,15 @@ int LoadPlaylistFile(HWND) {
         MarkQueueUntitled(hwndMain);
         return 0;
     }
-    SetPlaylistCaption();
+    // Only part of the file is queued: saving it under the file's name would
+    // lose the rest.
+    if (unqueued > 0) {
+        MarkQueueUntitled(hwndMain);
+    } else {
+        SetPlaylistCaption();
+    }
     if (skipped > 0) ShowSkippedRecords(skipped);
+    if (unqueued > 0) ShowUnqueuedRecords(unqueued);
     return 1;
 }
 

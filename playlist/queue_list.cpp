@@ -5,9 +5,13 @@
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 
-void AddToQueue(LPCSTR path) {
-    SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path));
+BOOL AddToQueue(LPCSTR path) {
+    if (SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path)) == LB_ERRSPACE) {
+        MessageBeep(0);
+        return FALSE;
+    }
     MarkQueueUntitled(hwndMain);
+    return TRUE;
 }
 
 namespace {
@@ -39,7 +43,10 @@ void QueueAllFiles() {
         char path[kPathSize];
         lstrcpy(path, prefix);
         SendMessage(files, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(path + lstrlen(path)));
-        SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path));
+        if (SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path)) == LB_ERRSPACE) {
+            MessageBeep(0);  // the queue is full
+            break;
+        }
     }
     SendMessage(hwndQueue, WM_SETREDRAW, 1, 0);
     InvalidateRect(hwndQueue, nullptr, TRUE);

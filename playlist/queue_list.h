@@ -9,7 +9,8 @@
 
 #include "platform/types.h"
 
-void AddToQueue(LPCSTR path);
+// False, with a beep, when the queue is full.
+BOOL AddToQueue(LPCSTR path);
 void QueueAllFiles();
 void RemoveQueueEntry();
 void ClearQueue();

@@ -289,6 +289,25 @@ TEST(PlaylistLoad, AReadErrorKeepsTheQueueAndReportsFailure) {
     EXPECT_EQ(s.h.responders_left(), 0u) << "Save asked for a name";
 }
 
+// The queue holds as many entries as a list box can name; a playlist that
+// does not fit is queued in part, and the queue belongs to no file, so that a
+// Save does not overwrite the playlist with what fitted.
+TEST(PlaylistLoad, AQueueThatFillsUpSaysHowManyWereLeftOut) {
+    SonatineSession s;
+    s.start();
+    SendMessage(hwndQueue, WM_SETREDRAW, 0, 0);
+    for (int i = 0; i < 32765; ++i) SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("c:\\x.wav"));
+    s.write_file("big.pla", std::string("c:\\a.wav\0\r\nc:\\b.wav\0\r\nc:\\c.wav\0\r\nc:\\d.wav\0\r\n", 44));
+    TypeInDialog(s, "Open Playlist File", "big.pla");
+    AnswerBox(s, "Error!", "The queue is full: 2 entries of the playlist were not queued.", IDOK);
+    s.press(IDC_OPEN);
+    const Entries queue = s.list_items(IDC_QUEUELIST);
+    ASSERT_EQ(queue.size(), 32767u);
+    EXPECT_EQ(Entries(queue.end() - 3, queue.end()), (Entries{"c:\\x.wav", "c:\\a.wav", "c:\\b.wav"}));
+    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
+    EXPECT_STREQ(playlistPath, "");
+}
+
 // A write that fails part way (the disk fills) is reported, and the file that
 // was there before stays as it was.
 TEST(PlaylistSave, AFullDiskIsReportedAndLeavesTheOldFileWhole) {

@@ -116,6 +116,26 @@ TEST_F(QueueListTest, QueueAllRefusesPathsThatWouldBeCut) {
     EXPECT_STREQ(playlistPath, "c:\\lists\\mine.pla");
 }
 
+// Past the most entries a list box can name, nothing more goes in, and the
+// user hears it once.
+TEST_F(QueueListTest, AFullQueueTakesNoMoreAndBeepsOnce) {
+    for (const char* f : {"a.wav", "b.wav", "c.wav"}) s.write_file(f, "x");
+    s.start();
+    SendMessage(hwndQueue, WM_SETREDRAW, 0, 0);
+    for (int i = 0; i < 32765; ++i) SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("c:\\x.wav"));
+    s.press(IDC_QUEUEALL);
+    Names names = queue();
+    ASSERT_EQ(names.size(), 32767u);
+    EXPECT_EQ(Names(names.end() - 2, names.end()), (Names{"c:\\a.wav", "c:\\b.wav"}));
+    EXPECT_EQ(s.h.beeps().size(), 1u);
+
+    titled();
+    type_and_queue("c.wav");
+    EXPECT_EQ(queue().size(), 32767u);
+    EXPECT_EQ(s.h.beeps().size(), 2u);
+    EXPECT_STREQ(playlistPath, "c:\\lists\\mine.pla") << "nothing changed";
+}
+
 TEST_F(QueueListTest, RemoveTakesTheSelectedEntryOnly) {
     for (const char* f : {"a.wav", "b.wav", "c.wav"}) s.write_file(f, "x");
     s.start();

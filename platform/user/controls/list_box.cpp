@@ -221,15 +221,16 @@ LRESULT ListBox::add(UINT message, WPARAM wParam, LPARAM lParam) {
         item.data = static_cast<DWORD>(lParam);
     int index =
         message == LB_ADDSTRING ? items_.add(std::move(item)) : items_.insert(index_param(wParam), std::move(item));
+    if (index == ListBoxItems::kFull) return LB_ERRSPACE;
     if (index < 0) return LB_ERR;
-    inserted(index);
+    inserted(index, items_.count());
     changed_items();
     return index;
 }
 
-void ListBox::inserted(int index) {
+void ListBox::inserted(int index, int count) {
     if (selection_ >= index) ++selection_;
-    if (items_.count() > 1 && caret_ >= index) ++caret_;
+    if (count > 1 && caret_ >= index) ++caret_;
 }
 
 LRESULT ListBox::remove(int index) {
@@ -280,9 +281,12 @@ LRESULT ListBox::list_directory(UINT attributes, LPCSTR pattern) {
     for (std::string& entry : dos::list_entries(pattern ? pattern : "", attributes)) {
         entries.push_back({std::move(entry)});
     }
+    const std::size_t listed = entries.size();
+    int count = items_.count();
     const std::vector<int> indices = items_.add_all(std::move(entries));
-    for (int index : indices) inserted(index);
+    for (int index : indices) inserted(index, ++count);
     changed_items();
+    if (indices.size() < listed) return LB_ERRSPACE;
     return indices.empty() ? LB_ERR : indices.back();
 }
 

@@ -84,7 +84,8 @@ private:
     LRESULT handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     void create();
     LRESULT add(UINT message, WPARAM wParam, LPARAM lParam);
-    void inserted(int index);
+    // An item went in at `index`, making the list `count` long.
+    void inserted(int index, int count);
     LRESULT remove(int index);
     void reset();
     LRESULT get_text(int index, LPSTR buffer) const;

@@ -25,6 +25,7 @@ bool text_before(const ListBoxItem& a, const ListBoxItem& b) { return lstrcmpi(a
 
 int ListBoxItems::add(ListBoxItem item) {
     if (!sorted_ || !has_strings_) return insert(-1, std::move(item));
+    if (count() >= kMaxItems) return kFull;
     auto at = std::upper_bound(items_.begin(), items_.end(), item, text_before);
     auto index = at - items_.begin();
     items_.insert(at, std::move(item));
@@ -37,9 +38,14 @@ std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
     // A list filled out of order (LB_INSERTSTRING) gives add() no order to keep.
     if (!sorted_ || !has_strings_ || !std::is_sorted(items.begin(), items.end(), text_before) ||
         !std::is_sorted(items_.begin(), items_.end(), text_before)) {
-        for (auto& item : items) indices.push_back(add(std::move(item)));
+        for (auto& item : items) {
+            const int index = add(std::move(item));
+            if (index == kFull) break;
+            indices.push_back(index);
+        }
         return indices;
     }
+    items.resize(std::min<std::size_t>(items.size(), kMaxItems - items_.size()));
     std::vector<ListBoxItem> merged;
     merged.reserve(items_.size() + items.size());
     auto kept = items_.begin();
@@ -57,6 +63,7 @@ std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
 int ListBoxItems::insert(int index, ListBoxItem item) {
     if (index == -1) index = count();
     if (index < 0 || index > count()) return -1;
+    if (count() >= kMaxItems) return kFull;
     items_.insert(items_.begin() + index, std::move(item));
     return index;
 }

@@ -22,6 +22,12 @@ class ListBoxItems {
 public:
     ListBoxItems(bool sorted, bool has_strings) : sorted_(sorted), has_strings_(has_strings) {}
 
+    // An index travels in a 16-bit message parameter: an item past the largest
+    // one could not be named, and a message would reach another item instead.
+    static constexpr int kMaxItems = 32767;
+    // What add() and insert() return when the list holds kMaxItems already.
+    static constexpr int kFull = -2;
+
     int count() const { return static_cast<int>(items_.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }
     bool has_strings() const { return has_strings_; }
@@ -29,15 +35,15 @@ public:
     ListBoxItem& at(int index) { return items_[static_cast<size_t>(index)]; }
 
     // Adds where the list's order puts it (after equal texts in a sorted list, at
-    // the end otherwise); returns the index.
+    // the end otherwise); returns the index, or kFull.
     int add(ListBoxItem item);
-    // Adds each item as add() would, one after another, and returns the index
-    // each was added at. Items already in the list's order are merged in at
+    // Adds each item as add() would, one after another until the list is full,
+    // and returns the index each of those added was added at. Items already in the list's order are merged in at
     // once: a directory listing of many thousand files is not as many moves of
     // the whole list.
     std::vector<int> add_all(std::vector<ListBoxItem> items);
     // At `index`, or at the end for -1, whatever the order; -1 when index is past
-    // the end.
+    // the end, kFull when the list is full.
     int insert(int index, ListBoxItem item);
     bool remove(int index);
     void clear() { items_.clear(); }

@@ -55,4 +55,25 @@ TEST(ListBoxItemsTest, AddingAllAtOnceIsAddingOneByOne) {
     }
 }
 
+TEST(ListBoxItemsTest, AFullListTakesNoMore) {
+    for (bool sorted : {true, false}) {
+        ListBoxItems one_by_one(sorted, true), at_once(sorted, true);
+        for (int i = 0; i < ListBoxItems::kMaxItems - 2; ++i) {
+            one_by_one.add({"m" + std::to_string(100000 + i)});
+            at_once.add({"m" + std::to_string(100000 + i)});
+        }
+        std::vector<int> expected;
+        for (auto& item : numbered({"a", "b", "c", "z"}, 1)) {
+            const int index = one_by_one.add(std::move(item));
+            if (index != ListBoxItems::kFull) expected.push_back(index);
+        }
+        EXPECT_EQ(expected.size(), 2u);
+        EXPECT_EQ(at_once.add_all(numbered({"a", "b", "c", "z"}, 1)), expected) << sorted;
+        EXPECT_EQ(texts(at_once), texts(one_by_one)) << sorted;
+        EXPECT_EQ(at_once.add({"n"}), ListBoxItems::kFull);
+        EXPECT_EQ(at_once.insert(0, {"n"}), ListBoxItems::kFull);
+        EXPECT_EQ(at_once.count(), ListBoxItems::kMaxItems);
+    }
+}
+
 }  // namespace

@@ -271,5 +271,33 @@ TEST_F(ListBoxDirectory, AddsTheListingWithoutEmptyingTheList) {
     DestroyWindow(parent);
 }
 
+// Every item must be reachable by an index in a 16-bit parameter: past that,
+// a queued or played name would be another item's.
+TEST_F(ListBoxDirectory, AFullListSaysSoAndKeepsEveryItemReachable) {
+    for (const char* name : {"a.wav", "b.wav", "c.wav"}) file(std::string("c/") + name);
+    use_drives("C=" + base_.string() + "/c");
+    HWND parent = CreateWindow("#Dialog", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, 0, 0, 0, nullptr);
+    HWND list = CreateWindow("LISTBOX", "", kChild | LBS_SORT, 0, 0, 100, 100, parent, kList, 0, nullptr);
+    ASSERT_NE(list, 0);
+    const LRESULT room = 32767;
+    SendMessage(list, WM_SETREDRAW, 0, 0);
+    for (LRESULT i = 0; i < room - 2; ++i) {
+        const std::string text = "m" + std::to_string(100000 + i);
+        ASSERT_EQ(SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())), i);
+    }
+    EXPECT_EQ(SendMessage(list, LB_DIR, 0, reinterpret_cast<LPARAM>("c:\\*.wav")), LB_ERRSPACE);
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), room);
+    EXPECT_EQ(SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("n")), LB_ERRSPACE);
+    EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("n")), LB_ERRSPACE);
+    char first[16] = "", last[16] = "";
+    SendMessage(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(first));
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(room - 1), reinterpret_cast<LPARAM>(last));
+    EXPECT_STREQ(first, "b.wav");
+    EXPECT_STREQ(last, "m132764");
+    EXPECT_EQ(SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(room - 1), 0), room - 1);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), room - 1);
+    DestroyWindow(parent);
+}
+
 }  // namespace
 }  // namespace lists_test
