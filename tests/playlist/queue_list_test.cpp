@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,25 @@ TEST_F(QueueListTest, AFullQueueTakesNoMoreAndBeepsOnce) {
     EXPECT_EQ(queue().size(), 32767u);
     EXPECT_EQ(s.h.beeps().size(), 2u);
     EXPECT_STREQ(playlistPath, "c:\\lists\\mine.pla") << "nothing changed";
+}
+
+// A folder of more files than a list box can name: the list shows what it can
+// hold, and Queue All queues exactly that, each entry the file listed there.
+TEST_F(QueueListTest, QueueAllInAHugeFolderQueuesEveryListedFile) {
+    const auto folder = s.drives.host("huge");
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 33000; ++i) std::ofstream(folder / ("Evening take " + std::to_string(i) + ".wav"));
+    s.write_file("huge\\intro.mid", "x");
+    ASSERT_EQ(dos_chdir("C:\\HUGE"), 0);
+    s.start();
+    const Names files = s.list_items(IDC_FILES);
+    ASSERT_EQ(files.size(), 32767u);
+    s.press(IDC_QUEUEALL);
+    const Names names = queue();
+    ASSERT_EQ(names.size(), files.size());
+    for (std::size_t i : {std::size_t{0}, files.size() / 2, files.size() - 1})
+        EXPECT_EQ(names[i], "c:\\huge\\" + files[i]) << i;
+    EXPECT_EQ(s.h.beeps().size(), 0u);
 }
 
 TEST_F(QueueListTest, RemoveTakesTheSelectedEntryOnly) {
