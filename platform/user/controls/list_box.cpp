@@ -275,7 +275,8 @@ LRESULT ListBox::find(int start, LPARAM key) const {
     return index < 0 ? LB_ERR : index;
 }
 
-// Adds to what is there; the index of the entry added last, LB_ERR when none.
+// Adds to what is there; the index of the entry added last, LB_ERR when none,
+// LB_ERRSPACE when the list filled before the listing ended.
 LRESULT ListBox::list_directory(UINT attributes, LPCSTR pattern) {
     std::vector<ListBoxItem> entries;
     for (std::string& entry : dos::list_entries(pattern ? pattern : "", attributes)) {
