@@ -152,10 +152,11 @@ int LoadPlaylistFile(HWND) {
     while ((readOk = ReadPlaylistLine(file, &line)) && !line.endOfFile) {
         if (line.tooLong) {
             ++skipped;
-        } else if (line.length > 0 &&
-                   (unqueued > 0 ||
-                    SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.text)) == LB_ERRSPACE)) {
-            ++unqueued;
+        } else if (line.length > 0) {
+            // Once the queue is full the rest is only counted.
+            const BOOL queued = unqueued == 0 && SendMessage(hwndQueue, LB_ADDSTRING, 0,
+                                                             reinterpret_cast<LPARAM>(line.text)) != LB_ERRSPACE;
+            if (!queued) ++unqueued;
         }
     }
     dos_fclose(file);

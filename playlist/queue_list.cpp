@@ -5,16 +5,16 @@
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 
-BOOL AddToQueue(LPCSTR path) {
+namespace {
+
+// Adds one entry at the end; false, with a beep, when the queue is full.
+BOOL AppendEntry(LPCSTR path) {
     if (SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path)) == LB_ERRSPACE) {
         MessageBeep(0);
         return FALSE;
     }
-    MarkQueueUntitled(hwndMain);
     return TRUE;
 }
-
-namespace {
 
 // Whether every file of the list, joined to the prefix, stays within 79
 // characters: a path is never cut, since it would name another file.
@@ -27,6 +27,12 @@ BOOL AllPathsFit(HWND files, LRESULT count, LPCSTR prefix) {
 }
 
 }  // namespace
+
+BOOL AddToQueue(LPCSTR path) {
+    if (!AppendEntry(path)) return FALSE;
+    MarkQueueUntitled(hwndMain);
+    return TRUE;
+}
 
 void QueueAllFiles() {
     HWND files = GetDlgItem(hwndMain, IDC_FILES);
@@ -43,10 +49,7 @@ void QueueAllFiles() {
         char path[kPathSize];
         lstrcpy(path, prefix);
         SendMessage(files, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(path + lstrlen(path)));
-        if (SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path)) == LB_ERRSPACE) {
-            MessageBeep(0);  // the queue is full
-            break;
-        }
+        if (!AppendEntry(path)) break;
     }
     SendMessage(hwndQueue, WM_SETREDRAW, 1, 0);
     InvalidateRect(hwndQueue, nullptr, TRUE);

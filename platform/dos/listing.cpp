@@ -18,25 +18,25 @@ namespace {
 
 constexpr unsigned kFileAttributes = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
 
-// The eleven-character form DOS matches in: base padded to eight, extension to
-// three. In a pattern '*' fills the rest of its field with '?'.
-std::array<char, 11> fcb_form(std::string_view text, bool pattern) {
+// The eleven-character form DOS matches a pattern in: base padded to eight,
+// extension to three, '*' filling the rest of its field with '?'.
+std::array<char, 11> fcb_form(std::string_view pattern) {
     std::array<char, 11> fcb;
     fcb.fill(' ');
-    std::size_t dot = text == "." || text == ".." ? std::string_view::npos : text.find('.');
+    std::size_t dot = pattern == "." || pattern == ".." ? std::string_view::npos : pattern.find('.');
     auto fill = [&](std::string_view part, std::size_t at, std::size_t width) {
         for (std::size_t i = 0; i < part.size() && i < width; ++i) {
-            if (pattern && part[i] == '*') {
+            if (part[i] == '*') {
                 std::fill(fcb.begin() + at + i, fcb.begin() + at + width, '?');
                 return;
             }
             fcb[at + i] = static_cast<char>(ansi_upper(static_cast<unsigned char>(part[i])));
         }
     };
-    fill(text.substr(0, dot), 0, 8);
+    fill(pattern.substr(0, dot), 0, 8);
     if (dot != std::string_view::npos) {
-        fill(text.substr(dot + 1), 8, 3);
-    } else if (pattern && text.find('*') != std::string_view::npos) {
+        fill(pattern.substr(dot + 1), 8, 3);
+    } else if (pattern.find('*') != std::string_view::npos) {
         // "*" and "abc*" match every extension, as they always have in listings.
         std::fill(fcb.begin() + 8, fcb.end(), '?');
     }
@@ -84,23 +84,20 @@ struct Groups {
     }
 };
 
-bool matches_fcb(const std::array<char, 11>& name, const std::array<char, 11>& pattern) {
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (pattern[i] != '?' && pattern[i] != name[i]) return false;
-    }
-    return true;
-}
-
-// The same for a directory's upper-case short name, read in place: a listing
-// matches every entry of the directory.
-bool short_name_matches(std::string_view name, const std::array<char, 11>& pattern) {
-    const std::size_t dot = name.find('.');
+// Whether a name matches a pattern in that form, case ignored. The name's base
+// and extension are compared in place: a listing matches every entry of a
+// directory against each of its patterns.
+bool matches_fcb(std::string_view name, const std::array<char, 11>& pattern) {
+    const std::size_t dot = name == "." || name == ".." ? std::string_view::npos : name.find('.');
     const std::string_view base = name.substr(0, dot);
     const std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
     auto field = [&pattern](std::string_view part, std::size_t at, std::size_t width) {
         for (std::size_t i = 0; i < width; ++i) {
             const char want = pattern[at + i];
-            if (want != '?' && want != (i < part.size() ? part[i] : ' ')) return false;
+            if (want == '?') continue;
+            const char have =
+                i < part.size() ? static_cast<char>(ansi_upper(static_cast<unsigned char>(part[i]))) : ' ';
+            if (want != have) return false;
         }
         return true;
     };
@@ -131,10 +128,10 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
     const auto listing = directory_cache().read(host_dir);
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
-    const auto pattern = fcb_form(name_part, true);
+    const auto pattern = fcb_form(name_part);
     for (std::size_t i = 0; i < listing->size(); ++i) {
         const HostEntry entry = listing->entry(i);
-        if (!short_name_matches(entry.short_name, pattern)) continue;
+        if (!matches_fcb(entry.short_name, pattern)) continue;
         if (entry.directory) {
             if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
                 out.add(bracketed(lower(entry.short_name)));
@@ -150,9 +147,7 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
 
 }  // namespace
 
-bool matches_pattern(std::string_view name, std::string_view pattern) {
-    return matches_fcb(fcb_form(name, false), fcb_form(pattern, true));
-}
+bool matches_pattern(std::string_view name, std::string_view pattern) { return matches_fcb(name, fcb_form(pattern)); }
 
 std::vector<std::string> list_entries(std::string_view pattern, unsigned attributes) {
     Groups groups;

@@ -90,9 +90,11 @@ ShortNames::Name mangle(std::string_view host, std::string_view ansi, unsigned a
     return name;
 }
 
-ShortNames::Name upper_name(std::string_view valid_short_name) {
+// A valid 8.3 name as it keeps itself.
+ShortNames::Name own_name(std::string_view valid_short_name) {
+    const std::string upper = dos_upper(valid_short_name);
     ShortNames::Name name;
-    for (unsigned char c : valid_short_name) name.text[name.size++] = static_cast<char>(ansi_upper(c));
+    name.size = static_cast<uint8_t>(upper.copy(name.text, sizeof name.text));
     name.own = true;
     return name;
 }
@@ -158,7 +160,7 @@ void ShortNames::assign() {
             pending.push_back(i);
             continue;
         }
-        const Name own = upper_name(ansi);
+        const Name own = own_name(ansi);
         uint32_t& slot = slots_[probe(own.view())];
         if (slot == 0) {
             slot = i + 1;

@@ -42,7 +42,7 @@ public:
     explicit ShortNames(std::vector<std::string_view> host_names);
 
     // The upper-case 8.3 name of host_names[i] (in the order given).
-    std::string_view short_name(std::size_t i) const { return {short_[i].text, short_[i].size}; }
+    std::string_view short_name(std::size_t i) const { return short_[i].view(); }
     std::string_view host_name(std::size_t i) const { return host_[i]; }
     std::size_t size() const { return host_.size(); }
 

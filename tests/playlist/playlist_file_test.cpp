@@ -295,8 +295,7 @@ TEST(PlaylistLoad, AReadErrorKeepsTheQueueAndReportsFailure) {
 TEST(PlaylistLoad, AQueueThatFillsUpSaysHowManyWereLeftOut) {
     SonatineSession s;
     s.start();
-    SendMessage(hwndQueue, WM_SETREDRAW, 0, 0);
-    for (int i = 0; i < 32765; ++i) SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("c:\\x.wav"));
+    s.fill_queue(32765);
     s.write_file("big.pla", std::string("c:\\a.wav\0\r\nc:\\b.wav\0\r\nc:\\c.wav\0\r\nc:\\d.wav\0\r\n", 44));
     TypeInDialog(s, "Open Playlist File", "big.pla");
     AnswerBox(s, "Error!", "The queue is full: 2 entries of the playlist were not queued.", IDOK);

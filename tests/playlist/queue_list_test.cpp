@@ -122,8 +122,7 @@ TEST_F(QueueListTest, QueueAllRefusesPathsThatWouldBeCut) {
 TEST_F(QueueListTest, AFullQueueTakesNoMoreAndBeepsOnce) {
     for (const char* f : {"a.wav", "b.wav", "c.wav"}) s.write_file(f, "x");
     s.start();
-    SendMessage(hwndQueue, WM_SETREDRAW, 0, 0);
-    for (int i = 0; i < 32765; ++i) SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("c:\\x.wav"));
+    s.fill_queue(32765);
     s.press(IDC_QUEUEALL);
     Names names = queue();
     ASSERT_EQ(names.size(), 32767u);

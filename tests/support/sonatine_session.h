@@ -150,6 +150,12 @@ public:
         }
         return items;
     }
+    // Queues `entries` copies of `path` at once, as a long playlist would.
+    void fill_queue(int entries, LPCSTR path = "c:\\x.wav") {
+        SendMessage(hwndQueue, WM_SETREDRAW, 0, 0);
+        for (int i = 0; i < entries; ++i) SendMessage(hwndQueue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(path));
+        SendMessage(hwndQueue, WM_SETREDRAW, 1, 0);
+    }
 
     // A 16-bit PCM wave file of a 440 Hz tone under C:, made with no library.
     void write_wave(const std::string& dosRelative, double seconds, int rate = 22050, int channels = 1) {

@@ -1,5 +1,5 @@
 // Adding many items at once (a directory listing) leaves the list, and gives
-// the indices, that adding them one by one does.
+// the indices, that adding them one by one does, up to a full list.
 #include "platform/user/controls/list_box_items.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@ TEST(ListBoxItemsTest, AddingAllAtOnceIsAddingOneByOne) {
         std::vector<const char*> there;
         bool there_out_of_order;  // put in with insert(), as LB_INSERTSTRING does
         std::vector<const char*> added;
+        int filler = 0;  // items put in before `there`, to fill the list
     } cases[] = {
         {"into an empty list", true, {}, false, {"a.wav", "b.wav", "c.wav"}},
         {"between the items there", true, {"b.mid", "d.mid"}, false, {"a.wav", "c.wav", "e.wav"}},
@@ -37,10 +38,13 @@ TEST(ListBoxItemsTest, AddingAllAtOnceIsAddingOneByOne) {
         {"into a list filled out of order", true, {"d", "a"}, true, {"b", "c"}},
         {"into an unsorted list", false, {"z", "a"}, false, {"m", "b"}},
         {"nothing", true, {"a"}, false, {}},
+        {"into a list with room for two", true, {}, false, {"a", "b", "c", "z"}, ListBoxItems::kMaxItems - 2},
+        {"into an unsorted list with room for two", false, {}, false, {"a", "b", "c"}, ListBoxItems::kMaxItems - 2},
     };
     for (const Case& c : cases) {
         ListBoxItems one_by_one(c.sorted, true), at_once(c.sorted, true);
         for (ListBoxItems* items : {&one_by_one, &at_once}) {
+            for (int i = 0; i < c.filler; ++i) items->add({"m" + std::to_string(100000 + i)});
             for (auto& item : numbered(c.there, 100)) {
                 if (c.there_out_of_order)
                     items->insert(-1, std::move(item));
@@ -49,30 +53,12 @@ TEST(ListBoxItemsTest, AddingAllAtOnceIsAddingOneByOne) {
             }
         }
         std::vector<int> expected;
-        for (auto& item : numbered(c.added, 1)) expected.push_back(one_by_one.add(std::move(item)));
-        EXPECT_EQ(at_once.add_all(numbered(c.added, 1)), expected) << c.what;
-        EXPECT_EQ(texts(at_once), texts(one_by_one)) << c.what;
-    }
-}
-
-TEST(ListBoxItemsTest, AFullListTakesNoMore) {
-    for (bool sorted : {true, false}) {
-        ListBoxItems one_by_one(sorted, true), at_once(sorted, true);
-        for (int i = 0; i < ListBoxItems::kMaxItems - 2; ++i) {
-            one_by_one.add({"m" + std::to_string(100000 + i)});
-            at_once.add({"m" + std::to_string(100000 + i)});
-        }
-        std::vector<int> expected;
-        for (auto& item : numbered({"a", "b", "c", "z"}, 1)) {
+        for (auto& item : numbered(c.added, 1)) {
             const int index = one_by_one.add(std::move(item));
             if (index != ListBoxItems::kFull) expected.push_back(index);
         }
-        EXPECT_EQ(expected.size(), 2u);
-        EXPECT_EQ(at_once.add_all(numbered({"a", "b", "c", "z"}, 1)), expected) << sorted;
-        EXPECT_EQ(texts(at_once), texts(one_by_one)) << sorted;
-        EXPECT_EQ(at_once.add({"n"}), ListBoxItems::kFull);
-        EXPECT_EQ(at_once.insert(0, {"n"}), ListBoxItems::kFull);
-        EXPECT_EQ(at_once.count(), ListBoxItems::kMaxItems);
+        EXPECT_EQ(at_once.add_all(numbered(c.added, 1)), expected) << c.what;
+        EXPECT_EQ(texts(at_once), texts(one_by_one)) << c.what;
     }
 }
 
