@@ -110,13 +110,7 @@ home="$out/home"
 rm -rf "$home"
 mkdir -p "$home/music" "$home/runtime"
 chmod 700 "$home/runtime"
-python3 - "$home/music/tone.wav" <<'EOF'
-import math, struct, sys, wave
-with wave.open(sys.argv[1], "wb") as w:
-    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
-    w.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i * 2 * math.pi * 440 / 22050)))
-                           for i in range(22050)))
-EOF
+python3 "$root/tests/support/tone_wave.py" "$home/music/tone.wav" 440
 start_xvfb 1024x768 || exit 1
 
 # launch NAME [VARIABLE=VALUE...]: the entry's command, in a clean environment,

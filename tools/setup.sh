@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that Sonatine needs to build, run and test.
-# Quick when everything is already there; uses sudo when not run as root.
+# Installs the Debian 12 packages that Sonatine needs to build, run and test:
+# everything the build, the program, the tests, the benchmarks, the real-window
+# scripts, the fuzzing and the fresh-machine check use, and nothing a test may
+# find missing. Quick when everything is already there; uses sudo when not run
+# as root.
 set -euo pipefail
 
 packages=(
+  # the build
   build-essential cmake pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev libsndfile1-dev libfluidsynth-dev libpng-dev
+  libsdl2-dev libfreetype-dev libfontconfig-dev libsndfile1-dev libfluidsynth-dev libpng-dev libsystemd-dev
+  # what the program loads as it runs
   fonts-liberation2 timgm6mb-soundfont
-  googletest libgtest-dev libgmock-dev
-  xvfb x11-utils xdotool imagemagick python3-mido
+  # the tests and the scripts that drive the real program
+  googletest libgtest-dev libgmock-dev python3 python3-mido
+  xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
-  libsystemd-dev dbus playerctl
+  dbus systemd playerctl
+  # fuzzing and the formatter
   clang-14 libclang-rt-14-dev clang-format-14
+  # the fresh-machine check
+  mmdebstrap
 )
 
 missing=()

@@ -23,6 +23,11 @@ constexpr int kMaxRate = 768000;
 constexpr uint64_t kMaxScanBytes = 64u << 20;
 constexpr int64_t kMaxScanFrames = int64_t{48000} * 3600 * 3;
 constexpr int64_t kScanBlockFrames = 4096;
+// An MP3 frame may take its bits from the frames before it (up to 511 bytes
+// back, five frames at the lowest rates), and libmpg123 does not decode them
+// after a seek: the first frames after it are noise. Seeking this far before
+// the target and decoding up to it gives the frames a play from the start gives.
+constexpr int64_t kMpegWarmUpFrames = 8 * 1152;
 
 bool is_adpcm(int format) {
     int subtype = format & SF_FORMAT_SUBMASK;
@@ -73,6 +78,7 @@ MCIERROR FileSource::open_file(bool first) {
         return MCIERR_INVALID_FILE;
     rate_ = info.samplerate;
     channels_ = info.channels;
+    mpeg_ = (info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG;
     int64_t claimed = info.frames;
     if (is_adpcm(info.format) && facts.fact_frames && *facts.fact_frames < claimed) claimed = *facts.fact_frames;
     if (claimed == SF_COUNT_MAX && static_cast<uint64_t>(st.st_size) > kMaxScanBytes) return MCIERR_UNKNOWN_LENGTH;
@@ -135,15 +141,18 @@ bool FileSource::rewind() {
 
 bool FileSource::seek(int64_t frame) {
     if (frame < 0 || frame > frames_ || !file_) return false;
-    if (sf_seek(file_, frame, SEEK_SET) == frame) {
-        at_ = frame;
-        return true;
+    const int64_t landing = mpeg_ ? std::max<int64_t>(0, frame - kMpegWarmUpFrames) : frame;
+    if (sf_seek(file_, landing, SEEK_SET) == landing) {
+        at_ = landing;
+        return skip_to(frame);
     }
     return rewind() && skip_to(frame);
 }
 
-// Decodes and drops frames up to `frame`, for the streams that cannot seek.
+// Decodes and drops frames up to `frame`: for the streams that cannot seek,
+// and after an MP3 seek's landing.
 bool FileSource::skip_to(int64_t frame) {
+    if (at_ >= frame) return true;
     std::vector<float> block(static_cast<size_t>(kScanBlockFrames) * channels_);
     while (at_ < frame) {
         int64_t n = read(block.data(), std::min(kScanBlockFrames, frame - at_));

@@ -51,6 +51,7 @@ private:
     int channels_ = 0;
     int64_t frames_ = 0;
     int64_t at_ = 0;
+    bool mpeg_ = false;  // seeks land before their frame and decode up to it
 };
 
 }  // namespace platform::media

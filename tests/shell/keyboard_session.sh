@@ -50,15 +50,8 @@ keys() {
 }
 
 # Two one-second tones to queue, and a longer one as the sound input.
-/usr/bin/python3 - "$out/c" <<'EOF'
-import math, struct, sys, wave
-for name, hz in (("a.wav", 440), ("b.wav", 660)):
-    w = wave.open(f"{sys.argv[1]}/{name}", "wb")
-    w.setnchannels(1); w.setsampwidth(2); w.setframerate(22050)
-    w.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * hz * i / 22050)))
-                           for i in range(22050)))
-    w.close()
-EOF
+/usr/bin/python3 "$root/tests/support/tone_wave.py" "$out/c/a.wav" 440 &&
+  /usr/bin/python3 "$root/tests/support/tone_wave.py" "$out/c/b.wav" 660 || fail "could not make the tones"
 tone() { /usr/bin/python3 "$root/tests/support/disk_audio_tone.py" "$@"; }
 tone write "$out/in.raw"
 

@@ -60,9 +60,9 @@ caption() { xdotool getwindowname "$main"; }
 
 mkdir -p "$work/music" "$work/runtime" "$work/state" "$work/home"
 chmod 700 "$work/runtime"
-sox -n -r 22050 -c 1 -b 16 "$work/music/first.wav" synth 6 sine 440 2>/dev/null &&
-  sox -n -r 22050 -c 1 -b 16 "$work/music/second.wav" synth 6 sine 660 2>/dev/null ||
-  { echo "sox could not make the samples" >&2; exit 1; }
+/usr/bin/python3 "$root/tests/support/tone_wave.py" "$work/music/first.wav" 440 6 &&
+  /usr/bin/python3 "$root/tests/support/tone_wave.py" "$work/music/second.wav" 660 6 ||
+  { echo "could not make the samples" >&2; exit 1; }
 
 start_xvfb 1024x768 || exit 1
 export SONATINE_DRIVES="C=$work:fixed:MPRIS" SDL_AUDIODRIVER=dummy HOME="$work/home" \

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -24,8 +23,6 @@ size_t resident_bytes() {
     statm >> pages >> resident;
     return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
-
-void run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 
 class Streaming : public MediaTest {
 protected:
@@ -134,33 +131,37 @@ TEST_F(Streaming, AFileThatGoesAwayWhilePlayingEndsCleanly) {
     }
 }
 
+constexpr int kFlac = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+constexpr int kVorbis = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+constexpr int kMp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+constexpr int kOpus = SF_FORMAT_OGG | SF_FORMAT_OPUS;
+
 struct CompressedCase {
     const char* name;
     const char* extension;  // the DOS extension the device table maps
     int rate;
     int channels;
+    int format;  // as libsndfile writes it
 };
 
-// Compressed files, named as DOS names them. Their exact length is the frames
-// the decoder gives: for FLAC, Vorbis and Opus that is what was encoded (Opus
-// files carry their pre-skip and end trim, which libsndfile applies); an MP3
-// file carries no such trim that libsndfile reads, so its length includes the
-// encoder's delay and padding, whole 1,152-frame blocks, and the claim in its
-// header, which can be wrong, is checked against where the frames really end.
+// Compressed files, named as DOS names them and written by libsndfile. Their
+// exact length is the frames the decoder gives: what was encoded, since Opus
+// carries its pre-skip and end trim and the MP3 encoder its LAME tag, and the
+// claim in a header, which can be wrong, is checked against where the frames
+// really end. The MP3 files are VBR with a Xing table, as encoders write them,
+// where a seek must decode its way in to land on its frame.
 class CompressedFormats : public MediaTest, public ::testing::WithParamInterface<CompressedCase> {
 protected:
     std::string make(const CompressedCase& c) {
         std::string path = temp(std::string(c.name) + "." + c.extension);
-        if (std::string(c.extension) == "opu") {
-            write_sound(path, sine(59259, c.rate, c.channels), c.rate, c.channels, SF_FORMAT_OGG | SF_FORMAT_OPUS);
-        } else {
-            const char* type = std::string(c.extension) == "fla"   ? "flac"
-                               : std::string(c.extension) == "ogg" ? "vorbis"
-                                                                   : "mp3";
-            run("sox -q -n -r " + std::to_string(c.rate) + " -c " + std::to_string(c.channels) + " -t " + type + " '" +
-                path + "' synth 1.2345 sine 440 sine 660 vol 0.5");
-        }
+        write_sound(path, two_tones(59259, c.rate, c.channels), c.rate, c.channels, c.format);
         return path;
+    }
+    // Two tones at once, as music has more than one.
+    static std::vector<float> two_tones(int frames, int rate, int channels) {
+        std::vector<float> s = sine(frames, rate, channels), high = sine(frames, rate, channels, 660);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * (s[i] + high[i]);
+        return s;
     }
 };
 
@@ -209,15 +210,31 @@ TEST_P(CompressedFormats, PlayWithTheirExactLengthAndSeekToTheirFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CompressedFormats,
-                         ::testing::Values(CompressedCase{"flac_44k_stereo", "fla", 44100, 2},
-                                           CompressedCase{"flac_22k_mono", "fla", 22050, 1},
-                                           CompressedCase{"vorbis_48k_stereo", "ogg", 48000, 2},
-                                           CompressedCase{"vorbis_22k_mono", "ogg", 22050, 1},
-                                           CompressedCase{"mp3_44k_stereo", "mp3", 44100, 2},
-                                           CompressedCase{"mp3_32k_mono", "mp3", 32000, 1},
-                                           CompressedCase{"opus_48k_stereo", "opu", 48000, 2},
-                                           CompressedCase{"opus_48k_mono", "opu", 48000, 1}),
+                         ::testing::Values(CompressedCase{"flac_44k_stereo", "fla", 44100, 2, kFlac},
+                                           CompressedCase{"flac_22k_mono", "fla", 22050, 1, kFlac},
+                                           CompressedCase{"vorbis_48k_stereo", "ogg", 48000, 2, kVorbis},
+                                           CompressedCase{"vorbis_22k_mono", "ogg", 22050, 1, kVorbis},
+                                           CompressedCase{"mp3_44k_stereo", "mp3", 44100, 2, kMp3},
+                                           CompressedCase{"mp3_32k_mono", "mp3", 32000, 1, kMp3},
+                                           CompressedCase{"opus_48k_stereo", "opu", 48000, 2, kOpus},
+                                           CompressedCase{"opus_48k_mono", "opu", 48000, 1, kOpus}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Makes a FLAC file look as one written to a pipe does: an encoder that cannot
+// seek back leaves the length, the frame sizes and the checksum of its
+// STREAMINFO block unknown (0).
+void unknown_length(const std::string& path) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    char packed[8];
+    f.seekg(18);  // "fLaC", the block header, then 10 bytes of block and frame sizes
+    f.read(packed, sizeof packed);
+    packed[3] = static_cast<char>(packed[3] & 0xF0);  // the top 4 of the 36 bits of the length
+    for (int i = 4; i < 8; ++i) packed[i] = 0;
+    f.seekp(12);
+    f.write(std::string(6, '\0').data(), 6);  // the smallest and largest frame
+    f.write(packed, sizeof packed);
+    f.write(std::string(16, '\0').data(), 16);  // MD5
+}
 
 // A FLAC header that claims 2^36 - 1 frames, in 44 bytes.
 std::string lying_flac() {
@@ -235,11 +252,12 @@ std::string lying_flac() {
 // or is refused with its error, within two seconds and 32 MB.
 TEST_F(Streaming, HostileFilesPlayOrAreRefusedInBoundedTimeAndMemory) {
     std::string piped = temp("piped.wav");
-    run("sox -q -n -r 48000 -c 1 -t flac - synth 1 sine 440 | cat > '" + piped + "'");
+    write_sound(piped, sine(48000, 48000, 1), 48000, 1, kFlac);
+    unknown_length(piped);
     std::string lie = temp("lie.fla");
     std::ofstream(lie, std::ios::binary) << lying_flac();
     std::string damaged = temp("damaged.ogg");
-    run("sox -q -n -r 44100 -c 2 -t vorbis '" + damaged + "' synth 2 sine 440");
+    write_sound(damaged, sine(2 * 44100, 44100, 2), 44100, 2, kVorbis);
     {
         std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(0, std::ios::end);

@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Proves the README's two commands on a Debian 12 that has nothing installed:
+# builds a minimal root with mmdebstrap from this machine's own apt sources,
+# clones the project's committed HEAD into it, and there runs the README's test
+# command, then its run command under xvfb-run, where the window must appear and
+# File > Exit must end the program with status 0. It fails on any failing test
+# and on any "not found" that a test's command printed.
+#
+#   tools/fresh_machine_check.sh [--keep] [COMMAND...]
+#
+# COMMAND, when given, runs in the clone inside the same root once the README's
+# commands have passed (CI runs the rest of its checks there, on what the README
+# installed). --keep leaves the root in place and prints where it is.
+#
+# Runs as root (through sudo when not), in a private mount namespace: /proc,
+# /dev, /sys and a tmpfs /tmp are mounted inside the root and go with the
+# namespace, so nothing stays mounted when it ends. The root lives under
+# FRESH_MACHINE_DIR (default /var/tmp), which needs some 8 GB.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo --preserve-env=FRESH_MACHINE_DIR bash "$0" "$@"
+fi
+keep=0
+if [ "${1:-}" = "--keep" ]; then
+  keep=1
+  shift
+fi
+
+command -v mmdebstrap >/dev/null || {
+  echo "Installing: mmdebstrap"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
+}
+
+work=$(mktemp -d "${FRESH_MACHINE_DIR:-/var/tmp}/sonatine-fresh.XXXXXX")
+root=$work/root
+finish() {
+  local status=$?
+  if [ $keep = 1 ]; then
+    echo "the root is kept in $root"
+  else
+    rm -rf --one-file-system "$work"
+  fi
+  exit $status
+}
+trap finish EXIT
+
+# The machine's own sources, as it has them now: every enabled entry for this
+# release in sources.list and sources.list.d, in either format. Entries of other
+# suites (a vendor's repository) would need keys the new root does not have.
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+sources=$work/sources
+cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+  grep -E "^deb(-src)?[[:space:]].*[[:space:]]$suite([-/][a-z]+)?([[:space:]]|\$)" >"$sources.list" || true
+for file in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$file" ] || continue
+  awk -v suite="$suite" 'BEGIN { RS = ""; ORS = "\n\n" }
+    $0 ~ "(^|\n)Suites:[^\n]*[[:space:]]" suite "([-/][a-z]+)?([[:space:]]|$)" &&
+    $0 !~ "(^|\n)Enabled:[[:space:]]*no" { print }' "$file"
+done >"$sources.sources"
+mirrors=()
+for file in "$sources.list" "$sources.sources"; do
+  [ -s "$file" ] && mirrors+=("$file")
+done
+if [ ${#mirrors[@]} -eq 0 ]; then
+  echo "no apt sources for $suite on this machine" >&2
+  exit 1
+fi
+# How this machine reaches them (a proxy, a snapshot's validity) goes too.
+grep -h -E '^[[:space:]]*Acquire::(https?::Proxy|Check-Valid-Until|Check-Date)' \
+  /etc/apt/apt.conf /etc/apt/apt.conf.d/* 2>/dev/null >"$work/apt.conf" || true
+
+echo "== a minimal $suite from this machine's apt sources"
+mmdebstrap --quiet --variant=apt --include=ca-certificates,git,sudo --aptopt="$work/apt.conf" \
+  "$suite" "$root" "${mirrors[@]}"
+
+echo "== the project, cloned"
+git clone --quiet --no-hardlinks "$top" "$root/root/sonatine"
+
+# What runs inside: the README's test command, the run command headless, and
+# then COMMAND. "not found" in a log is a tool that the set-up did not install.
+cat >"$root/root/fresh_check" <<'EOF'
+set -euo pipefail
+cd /root/sonatine
+export HOME=/root LANG=C.UTF-8
+step() {
+  local name=$1 log=/root/$1.log
+  shift
+  echo "== $name"
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 80 "$log"
+    echo "FAILED: $name (exit status $?)"
+    return 1
+  fi
+  if grep -n -E ': (command )?not found' "$log"; then
+    echo "FAILED: $name ran a command that is not installed"
+    return 1
+  fi
+  tail -n 3 "$log"
+}
+step readme_test tools/test.sh
+step readme_run xvfb-run -a -s "-screen 0 1024x768x24" bash tools/exit_from_menu.sh tools/run.sh
+if [ $# -gt 0 ]; then
+  echo "== $*"
+  "$@"
+fi
+EOF
+
+unshare -m --propagation private bash -euo pipefail -c '
+  root=$1
+  shift
+  mount -t proc proc "$root/proc"
+  mount --rbind /dev "$root/dev"
+  mount --make-rslave "$root/dev"
+  mount --rbind /sys "$root/sys"
+  mount --make-rslave "$root/sys"
+  mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+  exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
+    bash /root/fresh_check "$@"
+' fresh "$root" "$@"
+echo "the README's commands passed on a fresh $suite"
