@@ -89,9 +89,11 @@ step() {
   local name=$1 log=/root/$1.log
   shift
   echo "== $name"
-  if ! "$@" >"$log" 2>&1; then
+  local status=0
+  "$@" >"$log" 2>&1 || status=$?
+  if [ $status -ne 0 ]; then
     tail -n 80 "$log"
-    echo "FAILED: $name (exit status $?)"
+    echo "FAILED: $name (exit status $status)"
     return 1
   fi
   if grep -n -E ': (command )?not found' "$log"; then
@@ -111,6 +113,9 @@ EOF
 unshare -m --propagation private bash -euo pipefail -c '
   root=$1
   shift
+  # The root is a mount of its own, as on a machine, so that the mount table
+  # seen inside it has a "/".
+  mount --bind "$root" "$root"
   mount -t proc proc "$root/proc"
   mount --rbind /dev "$root/dev"
   mount --make-rslave "$root/dev"
