@@ -1,6 +1,6 @@
-// The custom-control library ("bwcc.dll"): loaded with LoadLibrary, which registers
-// its classes — the dialog class "BorDlg", bitmap push buttons "BorBtn", shaded
-// panels "BorShade", radio buttons "BorRadio" and check boxes "BorCheck" — and
+// The custom-control library ("custctl.dll"): loaded with LoadLibrary, which registers
+// its classes — the dialog class "CustDlg", bitmap push buttons "CustBtn", shaded
+// panels "CustShade", radio buttons "CustRadio" and check boxes "CustCheck" — and
 // these dialog functions. Thin forwarders into platform/controls.
 #pragma once
 
@@ -20,14 +20,14 @@ LRESULT CtlDefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 // MB_YESNOCANCEL / MB_YESNO, the MB_ICON* icons; the answer's IDOK/IDCANCEL/IDYES/IDNO.
 int CtlMessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style);
 
-// Styles of "BorShade"
+// Styles of "CustShade"
 constexpr DWORD BSS_GROUP = 1;  // sunken group frame
 constexpr DWORD BSS_HDIP = 2;   // sunken horizontal line
 constexpr DWORD BSS_VDIP = 3;   // vertical dividing line
 constexpr DWORD BSS_HBUMP = 4;  // raised horizontal line
-// "BorBtn" with this style is a picture: bitmap id + 1000, no input.
+// "CustBtn" with this style is a picture: bitmap id + 1000, no input.
 constexpr DWORD BBS_BITMAP = 0x8000;
-// Face bitmaps of "BorBtn" are numbered from the control identifier.
+// Face bitmaps of "CustBtn" are numbered from the control identifier.
 constexpr int kFaceNormal = 1000;
 constexpr int kFacePressed = 3000;
 constexpr int kFaceFocused = 5000;

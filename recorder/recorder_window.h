@@ -1,6 +1,6 @@
 // The Recorder window: records a new wave file, pauses and resumes it, cues the
 // device, plays the recording back ("Test") and saves it. RECORDERWNDPROC is the
-// procedure of the class "bordlgWaveRecorder", which the template "Recorder"
+// procedure of the class "custdlgWaveRecorder", which the template "Recorder"
 // names; the main window's Record command runs it as a modal dialog.
 //
 // It does not format the display, build the save prompt or write the file:

@@ -15,15 +15,15 @@ constexpr DWORD centredText = shown | WS_GROUP | SS_CENTER;
 constexpr DWORD rightText = shown | WS_GROUP | SS_RIGHT;
 
 const DLGITEMTEMPLATE recorderItems[] = {
-    {6, 6, 199, 40, -1, groupPanel, "BorShade", ""},      {10, 10, 189, 13, -1, groupPanel, "BorShade", ""},
-    {114, 27, 85, 14, -1, groupPanel, "BorShade", ""},    {11, 27, 85, 14, -1, groupPanel, "BorShade", ""},
-    {6, 50, 199, 30, -1, groupPanel, "BorShade", ""},     {14, 12, 182, 8, 350, centredText, "STATIC", "Ready"},
-    {120, 30, 25, 8, -1, leftText, "STATIC", "Length:"},  {155, 30, 27, 8, 351, rightText, "STATIC", "0.00"},
-    {15, 30, 30, 8, -1, leftText, "STATIC", "Position:"}, {183, 30, 14, 8, -1, leftText, "STATIC", "sec."},
-    {51, 30, 28, 8, 352, rightText, "STATIC", "0.00"},    {80, 30, 13, 8, -1, leftText, "STATIC", "sec."},
-    {9, 52, 36, 24, 301, pushButton, "BorBtn", "Start"},  {48, 52, 36, 24, 302, pushButton, "BorBtn", "Stop"},
-    {87, 52, 36, 24, 110, pushButton, "BorBtn", "Pause"}, {165, 52, 36, 24, 104, pushButton, "BorBtn", "Exit"},
-    {126, 52, 36, 24, 303, pushButton, "BorBtn", "Test"},
+    {6, 6, 199, 40, -1, groupPanel, "CustShade", ""},      {10, 10, 189, 13, -1, groupPanel, "CustShade", ""},
+    {114, 27, 85, 14, -1, groupPanel, "CustShade", ""},    {11, 27, 85, 14, -1, groupPanel, "CustShade", ""},
+    {6, 50, 199, 30, -1, groupPanel, "CustShade", ""},     {14, 12, 182, 8, 350, centredText, "STATIC", "Ready"},
+    {120, 30, 25, 8, -1, leftText, "STATIC", "Length:"},   {155, 30, 27, 8, 351, rightText, "STATIC", "0.00"},
+    {15, 30, 30, 8, -1, leftText, "STATIC", "Position:"},  {183, 30, 14, 8, -1, leftText, "STATIC", "sec."},
+    {51, 30, 28, 8, 352, rightText, "STATIC", "0.00"},     {80, 30, 13, 8, -1, leftText, "STATIC", "sec."},
+    {9, 52, 36, 24, 301, pushButton, "CustBtn", "Start"},  {48, 52, 36, 24, 302, pushButton, "CustBtn", "Stop"},
+    {87, 52, 36, 24, 110, pushButton, "CustBtn", "Pause"}, {165, 52, 36, 24, 104, pushButton, "CustBtn", "Exit"},
+    {126, 52, 36, 24, 303, pushButton, "CustBtn", "Test"},
 };
 
 }  // namespace
@@ -37,7 +37,7 @@ const DLGTEMPLATE recorderTemplate = {
     210,
     85,
     MAKEINTRESOURCE(210),
-    "bordlgWaveRecorder",
+    "custdlgWaveRecorder",
     "Sonatine Recorder",
     "MS Sans Serif",
     8,

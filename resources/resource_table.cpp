@@ -8,14 +8,10 @@
 using platform::kernel::Resource;
 using platform::kernel::ResourceType;
 
-// The drive and folder bitmaps, the About picture, then the faces of every button in their normal,
-// pressed and focused states.
-#define PROGRAM_BITMAPS(X)                                                                                          \
-    X(2)                                                                                                            \
-    X(3) X(4) X(5) X(6) X(10) X(11) X(12) X(1050) X(1100) X(1101) X(1104) X(1105) X(1106) X(1107) X(1108) X(1109)   \
-        X(1110) X(1111) X(1112) X(1113) X(3100) X(3101) X(3104) X(3105) X(3106) X(3107) X(3108) X(3109) X(3110)     \
-            X(3111) X(3112) X(3113) X(5100) X(5101) X(5104) X(5105) X(5106) X(5107) X(5108) X(5109) X(5110) X(5111) \
-                X(5112) X(5113) X(1301) X(1302) X(1303) X(3301) X(3302) X(3303) X(5301) X(5302) X(5303)
+// Every bitmap of resources/bitmaps by its number: the drive and folder bitmaps,
+// the About picture, and the faces of every button in their normal, pressed and
+// focused states.
+#include "program_bitmaps.h"
 
 #define DECLARE_BITMAP(n)                    \
     extern const unsigned char bitmap_##n[]; \

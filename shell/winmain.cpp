@@ -35,12 +35,12 @@ void DeleteSmallBitmaps() {
 }  // namespace
 
 HINSTANCE StartSonatine(HINSTANCE hInstance, HINSTANCE hPrevInstance) {
-    HINSTANCE library = LoadLibrary("bwcc.dll");
+    HINSTANCE library = LoadLibrary("custctl.dll");
     if (library <= 32) MessageBox(0, "Unable to load Custom Controls", "System Error", MB_OK | MB_ICONHAND);
 
     if (hPrevInstance == 0) {
-        RegisterDialogClass(hInstance, "bordlgMultiPlayer", WNDPROC, LoadIcon(hInstance, "Sonatine"));
-        RegisterDialogClass(hInstance, "bordlgWaveRecorder", RECORDERWNDPROC, 0);
+        RegisterDialogClass(hInstance, "custdlgMultiPlayer", WNDPROC, LoadIcon(hInstance, "Sonatine"));
+        RegisterDialogClass(hInstance, "custdlgWaveRecorder", RECORDERWNDPROC, 0);
     }
 
     dos_srand(static_cast<unsigned>(dos_time() & 0xFFFF));

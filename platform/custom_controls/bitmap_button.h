@@ -1,4 +1,4 @@
-// "BorBtn": the library's push button. Its faces are bitmaps of the dialog's
+// "CustBtn": the library's push button. Its faces are bitmaps of the dialog's
 // instance numbered from the control identifier (ButtonFaces); a button that
 // has them takes the size of its normal face, keeping its top-left corner, and
 // does not draw its text. Without bitmaps, IDOK and IDCANCEL show the library's

@@ -1,4 +1,4 @@
-// The face bitmaps of one "BorBtn", loaded from the resources of the instance
+// The face bitmaps of one "CustBtn", loaded from the resources of the instance
 // that made the button (its dialog's) by the control identifier: id + 1000
 // normal, + 3000 pressed, + 5000 with the focus (kFace* in platform/controls.h).
 // A state without its own bitmap shows the normal one. Owns the bitmaps.

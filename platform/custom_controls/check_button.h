@@ -1,4 +1,4 @@
-// "BorRadio" and "BorCheck": the library's radio buttons and check boxes, a 3-D
+// "CustRadio" and "CustCheck": the library's radio buttons and check boxes, a 3-D
 // diamond or square with its mark and the text to its right. The automatic
 // styles mark themselves (BS_AUTOCHECKBOX toggles; BS_AUTORADIOBUTTON checks
 // itself and unchecks the other radio buttons of its group); every click is

@@ -1,6 +1,6 @@
-// The custom-control library as a loadable library: LoadLibrary("bwcc.dll")
-// registers its window classes ("BorDlg", "BorBtn", "BorShade", "BorRadio",
-// "BorCheck" and the icon of its message box) and the last FreeLibrary
+// The custom-control library as a loadable library: LoadLibrary("custctl.dll")
+// registers its window classes ("CustDlg", "CustBtn", "CustShade", "CustRadio",
+// "CustCheck" and the icon of its message box) and the last FreeLibrary
 // unregisters them. The classes are the platform's own (they survive the window
 // manager's reset, as the library's load count does). Hiding the
 // module (SONATINE_HIDE_MODULES, see platform/kernel/libraries.h) makes the load
@@ -11,12 +11,12 @@
 
 namespace platform::controls {
 
-inline constexpr const char* kLibraryName = "bwcc.dll";
-inline constexpr const char* kDialogClass = "BorDlg";
-inline constexpr const char* kButtonClass = "BorBtn";
-inline constexpr const char* kShadeClass = "BorShade";
-inline constexpr const char* kRadioClass = "BorRadio";
-inline constexpr const char* kCheckClass = "BorCheck";
+inline constexpr const char* kLibraryName = "custctl.dll";
+inline constexpr const char* kDialogClass = "CustDlg";
+inline constexpr const char* kButtonClass = "CustBtn";
+inline constexpr const char* kShadeClass = "CustShade";
+inline constexpr const char* kRadioClass = "CustRadio";
+inline constexpr const char* kCheckClass = "CustCheck";
 
 class ControlLibrary {
 public:

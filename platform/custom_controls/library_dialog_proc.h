@@ -1,5 +1,5 @@
 // The library's default dialog procedure (CtlDefDlgProc) and its dialog class
-// "BorDlg": DefDlgProc's dialog behaviour with the library's look. The dialog's
+// "CustDlg": DefDlgProc's dialog behaviour with the library's look. The dialog's
 // own DLGPROC goes first; then the face is erased light grey, static texts,
 // buttons and the library's controls are answered with the grey face in
 // WM_CTLCOLOR (edit fields and lists keep their own colours), and the shaded

@@ -1,6 +1,6 @@
 // The library's dialog functions: modeless and modal dialogs from a template of
 // an instance's resources, made by the platform's dialog manager. A template
-// that names no class becomes a "BorDlg" dialog while the library is loaded.
+// that names no class becomes a "CustDlg" dialog while the library is loaded.
 #pragma once
 
 #include "platform/user.h"

@@ -1,5 +1,5 @@
 // The library's message box (CtlMessageBox): the platform's message box in the
-// library's look — a "BorDlg" dialog in its font, "BorBtn" buttons (OK and
+// library's look — a "CustDlg" dialog in its font, "CustBtn" buttons (OK and
 // Cancel with the library's own faces) and the library's icons. While the
 // library is not loaded it falls back to the plain look, so a program that
 // could not load the library still sees its messages.

@@ -1,4 +1,4 @@
-// "BorShade": the library's shaded panels, drawn behind the controls they hold.
+// "CustShade": the library's shaded panels, drawn behind the controls they hold.
 // Style 1 is a sunken group frame, 2 a sunken horizontal line, 3 a vertical
 // dividing line, 4 a raised horizontal line (BSS_* in platform/controls.h). A
 // panel takes no input and is never a tab or group stop (it keeps itself

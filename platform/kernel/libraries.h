@@ -1,5 +1,5 @@
 // The libraries that LoadLibrary can load. A library is a part of the platform
-// that registers itself by name (the custom-control library as "bwcc.dll") with
+// that registers itself by name (the custom-control library as "custctl.dll") with
 // what to do when it is loaded and when its last reference is freed. Handles are
 // above 32, as the old loader's; a failed load returns its error code (2: the
 // file was not found). Setting SONATINE_HIDE_MODULES to a list of names

@@ -30,7 +30,7 @@ private:
         HINSTANCE handle = 0;
         int references = 0;
     };
-    // "C:\WINDOWS\BWCC.DLL" and "bwcc" both name "bwcc.dll".
+    // "C:\WINDOWS\CUSTCTL.DLL" and "custctl" both name "custctl.dll".
     static std::string key_of(const std::string& name);
     static bool hidden(const std::string& key);
     const Library* by_handle(HINSTANCE handle) const;

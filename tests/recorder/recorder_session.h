@@ -72,7 +72,7 @@ public:
         for (HWND w = h.top_window(); w; w = GetWindow(w, GW_OWNER)) {
             char name[32] = {};
             GetClassName(w, name, sizeof name);
-            if (std::string(name) == "bordlgWaveRecorder") return w;
+            if (std::string(name) == "custdlgWaveRecorder") return w;
         }
         return 0;
     }

@@ -42,7 +42,7 @@ bool is(const DLGITEMTEMPLATE& c, const char* class_name) { return c.className &
 
 // The kinds of control that take keys.
 bool operable(const DLGITEMTEMPLATE& c) {
-    for (const char* kind : {"BorBtn", "BorRadio", "BorCheck", "BUTTON", "EDIT", "LISTBOX", "COMBOBOX"})
+    for (const char* kind : {"CustBtn", "CustRadio", "CustCheck", "BUTTON", "EDIT", "LISTBOX", "COMBOBOX"})
         if (is(c, kind)) return true;
     return false;
 }
@@ -91,7 +91,7 @@ TEST_P(TemplateTest, AtMostOneDefaultPushButton) {
     const DLGTEMPLATE& t = *GetParam().tmpl;
     int defaults = 0;
     for (int i = 0; i < t.itemCount; ++i)
-        if ((is(t.items[i], "BorBtn") || is(t.items[i], "BUTTON")) && (t.items[i].style & 0x0F) == BS_DEFPUSHBUTTON)
+        if ((is(t.items[i], "CustBtn") || is(t.items[i], "BUTTON")) && (t.items[i].style & 0x0F) == BS_DEFPUSHBUTTON)
             ++defaults;
     EXPECT_LE(defaults, 1);
 }

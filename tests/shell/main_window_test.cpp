@@ -210,12 +210,12 @@ TEST(MainWindow, WinMainRunsItsLoopUntilExitAndReturnsZero) {
     EXPECT_EQ(WinMain(platform::kernel::task_instance(), 0, commandLine, SW_SHOWNORMAL), 0);
     EXPECT_NE(shown, 0);
     EXPECT_FALSE(IsWindow(shown));
-    EXPECT_FALSE(platform::kernel::is_library_loaded("bwcc.dll"));
+    EXPECT_FALSE(platform::kernel::is_library_loaded("custctl.dll"));
     EXPECT_EQ(platform::kernel::live_proc_instances(), 0u);
 }
 
 TEST(MainWindow, WithoutTheControlLibraryTheUserIsToldTwiceAndStartUpStopsInOrder) {
-    setenv("SONATINE_HIDE_MODULES", "bwcc.dll", 1);
+    setenv("SONATINE_HIDE_MODULES", "custctl.dll", 1);
     SonatineSession s;
     std::vector<std::string> boxes;
     for (int i = 0; i < 2; ++i) {

@@ -61,8 +61,8 @@ TEST(SecondInstanceChild, DISABLED_RunsOneInstance) {
         // Before WinMain runs, the classes are there with this build's procedures.
         const HINSTANCE previous = platform::kernel::previous_instance();
         WNDCLASS main{}, recorder{};
-        const bool shared = GetClassInfo(0, "bordlgMultiPlayer", &main) && main.lpfnWndProc == &WNDPROC &&
-                            GetClassInfo(0, "bordlgWaveRecorder", &recorder) &&
+        const bool shared = GetClassInfo(0, "custdlgMultiPlayer", &main) && main.lpfnWndProc == &WNDPROC &&
+                            GetClassInfo(0, "custdlgWaveRecorder", &recorder) &&
                             recorder.lpfnWndProc == &RECORDERWNDPROC;
         report(std::string("previous ") + (previous ? "other" : "none") + " shared " + std::to_string(shared));
         if (shared) {
@@ -191,8 +191,8 @@ TEST(SecondInstance, WinMainWithAPreviousInstanceRegistersNoClass) {
     const HINSTANCE library = StartSonatine(platform::kernel::task_instance(), 0x0102);
     EXPECT_EQ(hwndMain, 0);
     WNDCLASS wc;
-    EXPECT_FALSE(GetClassInfo(0, "bordlgMultiPlayer", &wc));
-    EXPECT_FALSE(GetClassInfo(0, "bordlgWaveRecorder", &wc));
+    EXPECT_FALSE(GetClassInfo(0, "custdlgMultiPlayer", &wc));
+    EXPECT_FALSE(GetClassInfo(0, "custdlgWaveRecorder", &wc));
     EXPECT_NE(box.find("Unable to create the main window"), std::string::npos) << box;
     EndSonatine(library);
 }

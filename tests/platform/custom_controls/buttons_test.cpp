@@ -149,7 +149,7 @@ TEST_F(Buttons, ThePictureShowsItsBitmapAndTakesNoInput) {
 }
 
 TEST_F(Buttons, ModalDialogEndsWithTheCommandOfItsButton) {
-    HWND owner = CreateWindow("BorDlg", "Owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, 0, 0, kInstance, nullptr);
+    HWND owner = CreateWindow("CustDlg", "Owner", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100, 0, 0, kInstance, nullptr);
     h.run_until_idle();
     h.respond([owner](platform::harness::Harness& h) {
         EXPECT_FALSE(IsWindowEnabled(owner));

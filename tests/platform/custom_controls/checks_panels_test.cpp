@@ -64,7 +64,7 @@ TEST_F(Checks, PanelsLieBehindTheControlsAndTakeNoInput) {
     for (HWND c = GetWindow(d, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         char name[32];
         GetClassName(c, name, sizeof name);
-        bool panel = std::string(name) == "BorShade";
+        bool panel = std::string(name) == "CustShade";
         EXPECT_FALSE(panel_seen && !panel) << GetDlgCtrlID(c) << " lies below a panel";
         panel_seen = panel_seen || panel;
     }
@@ -169,8 +169,8 @@ namespace {
 // A frame listed before the larger frame around it, as the program's main
 // window has its status frame inside the status area.
 const DLGITEMTEMPLATE kNestedItems[] = {
-    {10, 10, 60, 12, 201, kChild | 1, "BorShade", ""},
-    {4, 4, 90, 40, 202, kChild | 1, "BorShade", ""},
+    {10, 10, 60, 12, 201, kChild | 1, "CustShade", ""},
+    {4, 4, 90, 40, 202, kChild | 1, "CustShade", ""},
 };
 const DLGTEMPLATE kNestedTemplate = {"Nested",
                                      WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT,

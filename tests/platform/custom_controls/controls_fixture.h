@@ -22,16 +22,16 @@ constexpr HINSTANCE kInstance = 0x7301;
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
 enum Id {
-    kFrame = 200,      // BorShade group frame round the buttons
-    kFaced = 300,      // BorBtn with normal, pressed and focused faces
-    kHalfFaced = 301,  // BorBtn with only a normal face
-    kPlain = 310,      // BorBtn without faces: a text button
-    kPicture = 320,    // BorBtn picture
-    kWave = 330,       // BorRadio group
+    kFrame = 200,      // CustShade group frame round the buttons
+    kFaced = 300,      // CustBtn with normal, pressed and focused faces
+    kHalfFaced = 301,  // CustBtn with only a normal face
+    kPlain = 310,      // CustBtn without faces: a text button
+    kPicture = 320,    // CustBtn picture
+    kWave = 330,       // CustRadio group
     kMidi = 331,
     kBoth = 332,
-    kLoop = 340,  // BorCheck
-    kDip = 350,   // BorShade lines
+    kLoop = 340,  // CustCheck
+    kDip = 350,   // CustShade lines
     kDivider = 351,
     kBump = 352,
 };
@@ -77,20 +77,20 @@ inline std::vector<uint8_t> solid_bmp(int width, int height, COLORREF colour) {
 }
 
 inline const DLGITEMTEMPLATE kItems[] = {
-    {4, 4, 150, 36, kFrame, kChild | BSS_GROUP, "BorShade", ""},
-    {8, 8, 36, 24, IDOK, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "BorBtn", "OK"},
-    {46, 8, 36, 24, IDCANCEL, kChild | BS_PUSHBUTTON | WS_TABSTOP, "BorBtn", "Cancel"},
-    {84, 8, 32, 20, kFaced, kChild | BS_PUSHBUTTON | WS_TABSTOP, "BorBtn", "Play"},
-    {118, 8, 32, 20, kHalfFaced, kChild | BS_PUSHBUTTON | WS_TABSTOP, "BorBtn", "Stop"},
-    {4, 44, 40, 14, kPlain, kChild | BS_PUSHBUTTON | WS_TABSTOP, "BorBtn", "&Plain"},
-    {50, 44, 30, 20, kPicture, kChild | BBS_BITMAP, "BorBtn", "Picture"},
-    {4, 66, 36, 10, kWave, kChild | BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, "BorRadio", "Wave"},
-    {42, 66, 36, 10, kMidi, kChild | BS_AUTORADIOBUTTON, "BorRadio", "Midi"},
-    {80, 66, 36, 10, kBoth, kChild | BS_AUTORADIOBUTTON, "BorRadio", "Both"},
-    {4, 80, 70, 10, kLoop, kChild | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "BorCheck", "Continuous"},
-    {4, 94, 150, 2, kDip, kChild | BSS_HDIP, "BorShade", ""},
-    {120, 44, 1, 46, kDivider, kChild | BSS_VDIP, "BorShade", ""},
-    {4, 100, 150, 1, kBump, kChild | BSS_HBUMP, "BorShade", ""},
+    {4, 4, 150, 36, kFrame, kChild | BSS_GROUP, "CustShade", ""},
+    {8, 8, 36, 24, IDOK, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, "CustBtn", "OK"},
+    {46, 8, 36, 24, IDCANCEL, kChild | BS_PUSHBUTTON | WS_TABSTOP, "CustBtn", "Cancel"},
+    {84, 8, 32, 20, kFaced, kChild | BS_PUSHBUTTON | WS_TABSTOP, "CustBtn", "Play"},
+    {118, 8, 32, 20, kHalfFaced, kChild | BS_PUSHBUTTON | WS_TABSTOP, "CustBtn", "Stop"},
+    {4, 44, 40, 14, kPlain, kChild | BS_PUSHBUTTON | WS_TABSTOP, "CustBtn", "&Plain"},
+    {50, 44, 30, 20, kPicture, kChild | BBS_BITMAP, "CustBtn", "Picture"},
+    {4, 66, 36, 10, kWave, kChild | BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, "CustRadio", "Wave"},
+    {42, 66, 36, 10, kMidi, kChild | BS_AUTORADIOBUTTON, "CustRadio", "Midi"},
+    {80, 66, 36, 10, kBoth, kChild | BS_AUTORADIOBUTTON, "CustRadio", "Both"},
+    {4, 80, 70, 10, kLoop, kChild | BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP, "CustCheck", "Continuous"},
+    {4, 94, 150, 2, kDip, kChild | BSS_HDIP, "CustShade", ""},
+    {120, 44, 1, 46, kDivider, kChild | BSS_VDIP, "CustShade", ""},
+    {4, 100, 150, 1, kBump, kChild | BSS_HBUMP, "CustShade", ""},
 };
 
 inline const DLGTEMPLATE kTemplate = {"Controls",
@@ -100,7 +100,7 @@ inline const DLGTEMPLATE kTemplate = {"Controls",
                                       160,
                                       106,
                                       nullptr,
-                                      "BorDlg",
+                                      "CustDlg",
                                       "Controls",
                                       "MS Sans Serif",
                                       8,
@@ -110,7 +110,7 @@ inline const DLGTEMPLATE kTemplate = {"Controls",
 // A dialog whose class names its own window procedure, as the program's windows do.
 inline const DLGITEMTEMPLATE kOwnClassItems[] = {
     {4, 4, 80, 10, 10, kChild | SS_LEFT, "STATIC", "Label"},
-    {4, 20, 36, 24, IDOK, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "BorBtn", "OK"},
+    {4, 20, 36, 24, IDOK, kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, "CustBtn", "OK"},
 };
 inline const DLGTEMPLATE kOwnClassTemplate = {"OwnClass",
                                               WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT,
@@ -179,7 +179,7 @@ protected:
     void SetUp() override {
         add_test_resources();
         commands().clear();
-        library = LoadLibrary("bwcc.dll");
+        library = LoadLibrary("custctl.dll");
         ASSERT_GT(library, 32);
     }
     void TearDown() override {

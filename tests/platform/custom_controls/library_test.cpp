@@ -8,33 +8,33 @@ using namespace controls_test;
 
 namespace {
 
-const char* const kClasses[] = {"BorDlg", "BorBtn", "BorShade", "BorRadio", "BorCheck"};
+const char* const kClasses[] = {"CustDlg", "CustBtn", "CustShade", "CustRadio", "CustCheck"};
 
 bool registered(const char* name) { return platform::user::window_manager().classes().find(name) != nullptr; }
 
 TEST(Library, LoadingRegistersTheClassesAndTheLastFreeRemovesThem) {
     platform::harness::Harness h;
     for (const char* c : kClasses) ASSERT_FALSE(registered(c)) << c;
-    HINSTANCE first = LoadLibrary("bwcc.dll");
-    HINSTANCE second = LoadLibrary("C:\\WINDOWS\\SYSTEM\\BWCC.DLL");
+    HINSTANCE first = LoadLibrary("custctl.dll");
+    HINSTANCE second = LoadLibrary("C:\\WINDOWS\\SYSTEM\\CUSTCTL.DLL");
     ASSERT_GT(first, 32);
     EXPECT_EQ(second, first);
     for (const char* c : kClasses) EXPECT_TRUE(registered(c)) << c;
-    HWND button = CreateWindow("BorBtn", "x", WS_POPUP, 0, 0, 40, 20, 0, 0, 0, nullptr);
+    HWND button = CreateWindow("CustBtn", "x", WS_POPUP, 0, 0, 40, 20, 0, 0, 0, nullptr);
     EXPECT_NE(button, 0);
     DestroyWindow(button);
     FreeLibrary(second);
     for (const char* c : kClasses) EXPECT_TRUE(registered(c)) << c << " with one reference left";
     FreeLibrary(first);
     for (const char* c : kClasses) EXPECT_FALSE(registered(c)) << c;
-    EXPECT_EQ(CreateWindow("BorBtn", "x", WS_POPUP, 0, 0, 40, 20, 0, 0, 0, nullptr), 0);
+    EXPECT_EQ(CreateWindow("CustBtn", "x", WS_POPUP, 0, 0, 40, 20, 0, 0, 0, nullptr), 0);
 }
 
 class HiddenLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
         add_test_resources();
-        setenv("SONATINE_HIDE_MODULES", "bwcc.dll", 1);
+        setenv("SONATINE_HIDE_MODULES", "custctl.dll", 1);
     }
     void TearDown() override { unsetenv("SONATINE_HIDE_MODULES"); }
     platform::harness::Harness h;
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(HiddenLibrary, LoadFailsEveryTimeAndRegistersNothing) {
     for (int attempt = 0; attempt < 2; ++attempt) {
-        HINSTANCE lib = LoadLibrary("bwcc.dll");
+        HINSTANCE lib = LoadLibrary("custctl.dll");
         EXPECT_LE(lib, 32);
         FreeLibrary(lib);
     }
@@ -50,7 +50,7 @@ TEST_F(HiddenLibrary, LoadFailsEveryTimeAndRegistersNothing) {
 }
 
 TEST_F(HiddenLibrary, ThePlatformStaysUsable) {
-    ASSERT_LE(LoadLibrary("bwcc.dll"), 32);
+    ASSERT_LE(LoadLibrary("custctl.dll"), 32);
     // The program's report of the failure: the platform's own box, no owner.
     h.respond([](platform::harness::Harness& h) {
         HWND box = h.top_window();

@@ -96,7 +96,7 @@ class LibraryBox : public LibraryTest {};
 
 TEST_F(LibraryBox, AnswersEachStyle) {
     HWND owner =
-        CreateWindow("BorDlg", "Owner", WS_OVERLAPPED | WS_VISIBLE, 40, 40, 300, 200, 0, 0, kInstance, nullptr);
+        CreateWindow("CustDlg", "Owner", WS_OVERLAPPED | WS_VISIBLE, 40, 40, 300, 200, 0, 0, kInstance, nullptr);
     h.run_until_idle();
     check_answers(h, owner, CtlMessageBox);
 }
@@ -106,9 +106,9 @@ TEST_F(LibraryBox, UsesTheLibrarysClassesAndIcons) {
         HWND box = h.top_window();
         char name[32];
         GetClassName(box, name, sizeof name);
-        EXPECT_STREQ(name, "BorDlg");
+        EXPECT_STREQ(name, "CustDlg");
         GetClassName(GetDlgItem(box, IDOK), name, sizeof name);
-        EXPECT_STREQ(name, "BorBtn");
+        EXPECT_STREQ(name, "CustBtn");
         HWND icon = GetWindow(box, GW_CHILD);
         EXPECT_EQ(GetWindowLong(icon, GWL_STYLE) & 0x0F, MB_ICONEXCLAMATION >> 4);
         h.key(VK_RETURN);

@@ -14,10 +14,10 @@ TEST(TaskEnd, WindowsLeftOpenGoBeforeTheGraphicsTheyRelease) {
     platform::kernel::Task task;
     host.install();
     add_test_resources();
-    ASSERT_GT(LoadLibrary("bwcc.dll"), 32);
+    ASSERT_GT(LoadLibrary("custctl.dll"), 32);
     HWND owner = CreateWindow("BUTTON", "Owner", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, 0, 0, kInstance, nullptr);
     HWND faced =
-        CreateWindow("BorBtn", "", kChild, 5, 5, 10, 10, owner, static_cast<HMENU>(kFaced), kInstance, nullptr);
+        CreateWindow("CustBtn", "", kChild, 5, 5, 10, 10, owner, static_cast<HMENU>(kFaced), kInstance, nullptr);
     ASSERT_NE(faced, 0);
     RECT r;
     GetWindowRect(faced, &r);

@@ -32,13 +32,13 @@ const DLGITEMTEMPLATE kItems[] = {
     {66, 66, 58, 44, kOwnerList, kList | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, "LISTBOX", ""},
     {128, 4, 70, 60, kCombo, kChild | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | kTab | kGroup,
      "COMBOBOX", ""},
-    {128, 22, 128, 88, kFrame, kChild | BSS_GROUP, "BorShade", ""},
-    {134, 28, 32, 20, kPlay, kChild | BS_PUSHBUTTON | kTab | kGroup, "BorBtn", "Play"},
-    {172, 28, 30, 20, kPicture, kChild | BBS_BITMAP, "BorBtn", "Picture"},
-    {134, 56, 40, 10, kWave, kChild | BS_AUTORADIOBUTTON | kTab | kGroup, "BorRadio", "Wave"},
-    {134, 68, 40, 10, kMidi, kChild | BS_AUTORADIOBUTTON, "BorRadio", "Midi"},
-    {134, 82, 70, 10, kLoop, kChild | BS_AUTOCHECKBOX | kTab | kGroup, "BorCheck", "Continuous"},
-    {4, 114, 252, 2, kLine, kChild | BSS_HDIP, "BorShade", ""},
+    {128, 22, 128, 88, kFrame, kChild | BSS_GROUP, "CustShade", ""},
+    {134, 28, 32, 20, kPlay, kChild | BS_PUSHBUTTON | kTab | kGroup, "CustBtn", "Play"},
+    {172, 28, 30, 20, kPicture, kChild | BBS_BITMAP, "CustBtn", "Picture"},
+    {134, 56, 40, 10, kWave, kChild | BS_AUTORADIOBUTTON | kTab | kGroup, "CustRadio", "Wave"},
+    {134, 68, 40, 10, kMidi, kChild | BS_AUTORADIOBUTTON, "CustRadio", "Midi"},
+    {134, 82, 70, 10, kLoop, kChild | BS_AUTOCHECKBOX | kTab | kGroup, "CustCheck", "Continuous"},
+    {4, 114, 252, 2, kLine, kChild | BSS_HDIP, "CustShade", ""},
 };
 
 const DLGTEMPLATE kTemplate = {"EverythingDialog",
@@ -57,8 +57,8 @@ const DLGTEMPLATE kTemplate = {"EverythingDialog",
 
 const DLGITEMTEMPLATE kInnerItems[] = {
     {4, 4, 80, 8, 10, kChild | SS_LEFT, "STATIC", "Nested"},
-    {4, 16, 36, 24, IDOK, kChild | BS_DEFPUSHBUTTON | kTab | kGroup, "BorBtn", "OK"},
-    {44, 16, 36, 24, IDCANCEL, kChild | BS_PUSHBUTTON | kTab, "BorBtn", "Cancel"},
+    {4, 16, 36, 24, IDOK, kChild | BS_DEFPUSHBUTTON | kTab | kGroup, "CustBtn", "OK"},
+    {44, 16, 36, 24, IDCANCEL, kChild | BS_PUSHBUTTON | kTab, "CustBtn", "Cancel"},
 };
 
 const DLGTEMPLATE kInner = {"Inner",
@@ -239,7 +239,7 @@ void add_test_resources() {
 void EverythingTest::SetUp() {
     add_test_resources();
     Seen::get() = Seen{};
-    library = LoadLibrary("bwcc.dll");
+    library = LoadLibrary("custctl.dll");
     ASSERT_GT(library, 32);
     owner = CreateWindow("BUTTON", "Owner", WS_POPUP | WS_VISIBLE, 400, 400, 100, 40, 0, 0, kInstance, nullptr);
     h.run_until_idle();

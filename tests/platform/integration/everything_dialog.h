@@ -34,13 +34,13 @@ enum Id {
     kPlainList = 140,  // list box
     kOwnerList = 141,  // owner-drawn list box with strings
     kCombo = 150,      // owner-drawn drop-down list combo box
-    kFrame = 160,      // BorShade group frame, no tab stop
-    kLine = 161,       // BorShade dip, no tab stop
-    kPlay = 170,       // BorBtn with faces
-    kPicture = 171,    // BorBtn picture, no input
-    kWave = 180,       // BorRadio group
+    kFrame = 160,      // CustShade group frame, no tab stop
+    kLine = 161,       // CustShade dip, no tab stop
+    kPlay = 170,       // CustBtn with faces
+    kPicture = 171,    // CustBtn picture, no input
+    kWave = 180,       // CustRadio group
     kMidi = 181,
-    kLoop = 190,  // BorCheck
+    kLoop = 190,  // CustCheck
 };
 
 enum Command : UINT {

@@ -35,18 +35,18 @@ TEST(Task, StartsFromNothingAndGivesThePreviousOneBack) {
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "OuterClass";
     ASSERT_TRUE(RegisterClass(&wc));
-    const HINSTANCE library = LoadLibrary("bwcc.dll");
+    const HINSTANCE library = LoadLibrary("custctl.dll");
     ASSERT_GT(library, 32);
     {
         Task inner;
         EXPECT_FALSE(has_class("OuterClass"));
-        EXPECT_FALSE(platform::kernel::is_library_loaded("bwcc.dll"));
-        EXPECT_FALSE(has_class("BorBtn"));
+        EXPECT_FALSE(platform::kernel::is_library_loaded("custctl.dll"));
+        EXPECT_FALSE(has_class("CustBtn"));
         EXPECT_TRUE(has_class("BUTTON")) << "a task starts with the standard classes";
-        EXPECT_GT(LoadLibrary("bwcc.dll"), 32) << "and knows the control library";
+        EXPECT_GT(LoadLibrary("custctl.dll"), 32) << "and knows the control library";
     }
     EXPECT_TRUE(has_class("OuterClass"));
-    EXPECT_TRUE(has_class("BorBtn"));
+    EXPECT_TRUE(has_class("CustBtn"));
     EXPECT_EQ(platform::kernel::library_references(library), 1);
     FreeLibrary(library);
 }
