@@ -18,7 +18,7 @@
 
 #include "platform/gdi.h"
 #include "platform/host/host.h"
-#include "platform/host/sdl/sdl_host.h"
+#include "platform/hosts/sdl/sdl_host.h"
 #include "platform/kernel/instance.h"
 #include "platform/kernel/task.h"
 #include "platform/user.h"

@@ -26,14 +26,14 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/headless/virtual_audio.h"
+#include "platform/hosts/headless/virtual_audio.h"
 #include "platform/kernel/task.h"
-#include "platform/host/sdl/sdl_audio_output.h"
-#include "platform/media/audio_engine.h"
-#include "platform/media/media_control.h"
-#include "platform/media/memory_source.h"
-#include "platform/media/soundfont.h"
-#include "platform/media/wave_stream.h"
+#include "platform/hosts/sdl/sdl_audio_output.h"
+#include "platform/media/engine/audio_engine.h"
+#include "platform/media/control/media_control.h"
+#include "platform/media/files/memory_source.h"
+#include "platform/media/midi/soundfont.h"
+#include "platform/media/files/wave_stream.h"
 
 namespace {
 

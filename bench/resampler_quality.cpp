@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/media/resampler.h"
+#include "platform/media/engine/resampler.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/kernel/task.h"
 #include "platform/user.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/shell/file_uri.h"
+#include "platform/host/file_uri.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using platform::shell::file_uri;
-    using platform::shell::host_path_of_uri;
+    using platform::host::file_uri;
+    using platform::host::host_path_of_uri;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const std::optional<std::string> path = host_path_of_uri(text)) {
         if (path->empty() || (*path)[0] != '/' || path->find('\0') != std::string::npos) std::abort();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/file_source.h"
+#include "platform/media/files/file_source.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A file of its own, as the player opens one, without touching the disk.

@@ -154,7 +154,7 @@ constexpr WPARAM VK_F1 = 0x70;
 constexpr WPARAM VK_F4 = 0x73;
 constexpr WPARAM VK_F10 = 0x79;
 // The keyboard's media keys; they reach the desktop's media controls
-// (platform/shell.h), not a window.
+// (platform/shellapi.h), not a window.
 constexpr WPARAM VK_MEDIA_NEXT_TRACK = 0xB0;
 constexpr WPARAM VK_MEDIA_STOP = 0xB2;
 constexpr WPARAM VK_MEDIA_PLAY_PAUSE = 0xB3;

@@ -5,7 +5,7 @@
 // characters names is refused with a beep, and the others are still taken.
 #pragma once
 
-#include "platform/shell.h"
+#include "platform/shellapi.h"
 
 // Takes every file of the drop, then gives the drop back.
 void QueueDroppedFiles(HWND mainWindow, HDROP drop);

@@ -1,6 +1,6 @@
 # The program's image resources, embedded into the program library: every bitmap
 # in resources/bitmaps (named by its resource number) and the icon. The table in
-# resources/resource_table.cpp lists them by number, from program_bitmaps.h.
+# resources/program_resources.cpp lists them by number, from program_bitmaps.h.
 file(GLOB SONATINE_BITMAP_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/resources/bitmaps/*.bmp)
 set(bitmap_numbers "")
 foreach(file ${SONATINE_BITMAP_FILES})

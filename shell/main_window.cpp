@@ -17,7 +17,7 @@
 #include "player/device_control.h"
 #include "player/position.h"
 #include "player/queue_sequencing.h"
-#include "platform/shell.h"
+#include "platform/shellapi.h"
 #include "playlist/dropped_files.h"
 #include "playlist/playlist_file.h"
 #include "playlist/queue_list.h"

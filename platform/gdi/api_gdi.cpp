@@ -10,7 +10,7 @@
 #include "platform/gdi/font_object.h"
 #include "platform/gdi/object_manager.h"
 #include "platform/gdi/object_table.h"
-#include "platform/gdi/painter.h"
+#include "platform/gdi/shape_painter.h"
 #include "platform/gdi/rect_math.h"
 #include "platform/gdi/system_colors.h"
 #include "platform/gdi/text_layout.h"
@@ -22,8 +22,8 @@ using platform::gdi::Brush;
 using platform::gdi::DeviceContext;
 using platform::gdi::ObjectManager;
 using platform::gdi::ObjectTable;
-using platform::gdi::Painter;
 using platform::gdi::RectMath;
+using platform::gdi::ShapePainter;
 using platform::gdi::TextPainter;
 
 namespace {
@@ -64,12 +64,12 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits) {
 
 COLORREF GetPixel(HDC hdc, int x, int y) {
     DeviceContext* dc = dc_of(hdc);
-    return dc ? Painter::get_pixel(*dc, x, y) : 0xFFFFFFFF;
+    return dc ? ShapePainter::get_pixel(*dc, x, y) : 0xFFFFFFFF;
 }
 
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour) {
     DeviceContext* dc = dc_of(hdc);
-    return dc ? Painter::set_pixel(*dc, x, y, colour) : 0xFFFFFFFF;
+    return dc ? ShapePainter::set_pixel(*dc, x, y, colour) : 0xFFFFFFFF;
 }
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
@@ -96,7 +96,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = dc_of(hdc);
     const Brush* b = brush_of(brush);
     if (!dc || !b || !rect) return 0;
-    Painter::fill_rect(*dc, *rect, *b);
+    ShapePainter::fill_rect(*dc, *rect, *b);
     return 1;
 }
 
@@ -104,16 +104,16 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     DeviceContext* dc = dc_of(hdc);
     const Brush* b = brush_of(brush);
     if (!dc || !b || !rect) return 0;
-    Painter::frame_rect(*dc, *rect, *b);
+    ShapePainter::frame_rect(*dc, *rect, *b);
     return 1;
 }
 
 void InvertRect(HDC hdc, const RECT* rect) {
-    if (DeviceContext* dc = dc_of(hdc); dc && rect) Painter::invert_rect(*dc, *rect);
+    if (DeviceContext* dc = dc_of(hdc); dc && rect) ShapePainter::invert_rect(*dc, *rect);
 }
 
 void DrawFocusRect(HDC hdc, const RECT* rect) {
-    if (DeviceContext* dc = dc_of(hdc); dc && rect) Painter::focus_rect(*dc, *rect);
+    if (DeviceContext* dc = dc_of(hdc); dc && rect) ShapePainter::focus_rect(*dc, *rect);
 }
 
 DWORD MoveTo(HDC hdc, int x, int y) {
@@ -123,25 +123,25 @@ DWORD MoveTo(HDC hdc, int x, int y) {
 
 BOOL LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = dc_of(hdc);
-    if (dc) Painter::line_to(*dc, x, y);
+    if (dc) ShapePainter::line_to(*dc, x, y);
     return dc != nullptr;
 }
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = dc_of(hdc);
-    if (dc) Painter::rectangle(*dc, {left, top, right, bottom});
+    if (dc) ShapePainter::rectangle(*dc, {left, top, right, bottom});
     return dc != nullptr;
 }
 
 BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = dc_of(hdc);
-    if (dc) Painter::ellipse(*dc, {left, top, right, bottom});
+    if (dc) ShapePainter::ellipse(*dc, {left, top, right, bottom});
     return dc != nullptr;
 }
 
 BOOL Polygon(HDC hdc, const POINT* points, int count) {
     DeviceContext* dc = dc_of(hdc);
-    if (dc && points) Painter::polygon(*dc, points, count);
+    if (dc && points) ShapePainter::polygon(*dc, points, count);
     return dc && points;
 }
 

@@ -1,7 +1,7 @@
 // A device context: a drawing target (a window's frame or a memory context's
 // selected bitmap), its origin and clip, the selected objects, colours and modes,
 // and a stack of saved states. It resolves coordinates and objects for the
-// drawing classes (Blitter, Painter, TextPainter); it draws nothing itself.
+// drawing classes (Blitter, ShapePainter, TextPainter); it draws nothing itself.
 #pragma once
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/custom_controls/control_library.h"
-#include "platform/media/media_service.h"
+#include "platform/media/control/media_service.h"
 #include "platform/user/core/window_manager.h"
 #include "platform/user/dialogs/message_box_icon.h"
 

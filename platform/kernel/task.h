@@ -27,8 +27,8 @@
 #include "platform/kernel/instance.h"
 #include "platform/kernel/library_registry.h"
 #include "platform/kernel/resource_table.h"
-#include "platform/shell/drop_table.h"
-#include "platform/shell/media_session.h"
+#include "platform/shellapi/drop_table.h"
+#include "platform/shellapi/media_session.h"
 #include "platform/user/core/window_manager.h"
 #include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/menus/menu_manager.h"
@@ -68,8 +68,8 @@ public:
     user::WindowManager& window_manager() { return window_manager_; }
     user::MenuManager& menus() { return menus_; }
     user::DialogManager& dialogs() { return dialogs_; }
-    shell::DropTable& drops() { return drops_; }
-    shell::MediaSession& media_session() { return media_session_; }
+    shellapi::DropTable& drops() { return drops_; }
+    shellapi::MediaSession& media_session() { return media_session_; }
     // The scroll bars' track brush, made on first use; 0 until then.
     HBRUSH& scroll_track_brush() { return scroll_track_brush_; }
     TaskInstance& instance() { return instance_; }
@@ -102,8 +102,8 @@ private:
     user::WindowManager window_manager_;
     user::MenuManager menus_;
     user::DialogManager dialogs_;
-    shell::DropTable drops_;
-    shell::MediaSession media_session_;
+    shellapi::DropTable drops_;
+    shellapi::MediaSession media_session_;
     HBRUSH scroll_track_brush_ = 0;
     TaskInstance instance_;  // publishes classes when the loop wakes
     DWORD file_dialog_error_ = 0;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"

@@ -3,7 +3,7 @@
 // the user does what leads there, reads the box and presses OK. Afterwards the
 // window tells the truth about what plays, no flag is stuck, no device is left
 // over, and the next Play works.
-#include "platform/media/media_service.h"
+#include "platform/media/control/media_service.h"
 #include "player_fixture.h"
 
 namespace player_test {

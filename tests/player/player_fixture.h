@@ -15,7 +15,7 @@
 #include "mci/media_commands.h"
 #include "platform/custom_controls.h"
 #include "platform/dos.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/kernel.h"
 #include "platform/media.h"
 #include "platform/user.h"

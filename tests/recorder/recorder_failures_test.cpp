@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "platform/media/media_service.h"
+#include "platform/media/control/media_service.h"
 #include "tests/recorder/recorder_session.h"
 
 namespace recorder_test {

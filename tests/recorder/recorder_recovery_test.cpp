@@ -16,7 +16,7 @@
 #include <functional>
 #include <random>
 
-#include "platform/media/media_service.h"
+#include "platform/media/control/media_service.h"
 #include "recorder/record_timer.h"
 #include "tests/recorder/recorder_session.h"
 

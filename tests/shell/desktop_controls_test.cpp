@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/shell.h"
-#include "platform/shell/drop_table.h"
-#include "platform/shell/media_session.h"
+#include "platform/shellapi.h"
+#include "platform/shellapi/drop_table.h"
+#include "platform/shellapi/media_session.h"
 #include "tests/support/sonatine_session.h"
 
 namespace {
 
-using platform::shell::media_session;
-using platform::shell::Playback;
+using platform::shellapi::media_session;
+using platform::shellapi::Playback;
 using sonatine_test::SonatineSession;
 using Names = std::vector<std::string>;
 
@@ -60,7 +60,7 @@ TEST_F(DesktopControlsTest, DroppedFilesAreQueuedByKindAndTheUnnamableRefused) {
                             "c:\\x.wav",        "c:\\y.mid",        "c:\\b.mid"};
     EXPECT_EQ(queue(), expected);
     EXPECT_EQ(s.h.beeps().size(), 2u);  // outside every drive, and past 79 characters
-    EXPECT_EQ(platform::shell::drop_table().in_flight(), 0u);
+    EXPECT_EQ(platform::shellapi::drop_table().in_flight(), 0u);
     EXPECT_EQ(s.text(IDC_STATUS), "Ready");  // a drop queues; it does not play
 }
 
@@ -114,8 +114,8 @@ TEST_F(DesktopControlsTest, TransportFollowsTheButtonsAndReportsTheOpenFile) {
     s.h.advance(300);
     EXPECT_EQ(s.text(IDC_STATUS), "Playing");
     EXPECT_EQ(media_session().playback(), Playback::Playing);
-    EXPECT_EQ(media_session().changes(),
-              platform::shell::kPlaybackChanged | platform::shell::kTrackChanged | platform::shell::kAbilitiesChanged);
+    EXPECT_EQ(media_session().changes(), platform::shellapi::kPlaybackChanged | platform::shellapi::kTrackChanged |
+                                             platform::shellapi::kAbilitiesChanged);
     auto first = media_session().track();
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->title, "a.wav");
@@ -160,7 +160,7 @@ TEST_F(DesktopControlsTest, TransportFollowsTheButtonsAndReportsTheOpenFile) {
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(second->title, "b.wav");
     EXPECT_NE(second->track_id, first->track_id);
-    EXPECT_EQ(media_session().changes() & platform::shell::kTrackChanged, platform::shell::kTrackChanged);
+    EXPECT_EQ(media_session().changes() & platform::shellapi::kTrackChanged, platform::shellapi::kTrackChanged);
 
     media_session().stop();
     EXPECT_EQ(s.text(IDC_STATUS), "Stopped");
@@ -178,12 +178,12 @@ TEST_F(DesktopControlsTest, LoopAndShuffleMirrorTheCheckBoxesBothWays) {
     EXPECT_EQ(randomPlay, 1);
     media_session().set_loop(true);  // already on: not toggled back
     EXPECT_EQ(continuousPlay, 1);
-    EXPECT_EQ(media_session().changes(), platform::shell::kLoopChanged | platform::shell::kShuffleChanged);
+    EXPECT_EQ(media_session().changes(), platform::shellapi::kLoopChanged | platform::shellapi::kShuffleChanged);
 
     s.press(IDC_CONTINUOUS);
     EXPECT_FALSE(media_session().loop());
     EXPECT_TRUE(media_session().shuffle());
-    EXPECT_EQ(media_session().changes(), platform::shell::kLoopChanged);
+    EXPECT_EQ(media_session().changes(), platform::shellapi::kLoopChanged);
 }
 
 TEST_F(DesktopControlsTest, MediaKeysActAsTheButtons) {

@@ -22,7 +22,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos/drives.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/kernel/instance.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"

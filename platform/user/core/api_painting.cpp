@@ -14,42 +14,42 @@ Window* find(HWND hwnd) { return window_manager().windows().find(hwnd); }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
     Window* w = find(hwnd);
-    return w ? window_manager().painter().begin_paint(*w, ps) : 0;
+    return w ? window_manager().paint_manager().begin_paint(*w, ps) : 0;
 }
 
 void EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
-    if (Window* w = find(hwnd)) window_manager().painter().end_paint(*w, ps);
+    if (Window* w = find(hwnd)) window_manager().paint_manager().end_paint(*w, ps);
 }
 
 void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
-    if (Window* w = find(hwnd)) window_manager().painter().invalidate(*w, rect, erase != FALSE);
+    if (Window* w = find(hwnd)) window_manager().paint_manager().invalidate(*w, rect, erase != FALSE);
 }
 
 void ValidateRect(HWND hwnd, const RECT* rect) {
-    if (Window* w = find(hwnd)) window_manager().painter().validate(*w, rect);
+    if (Window* w = find(hwnd)) window_manager().paint_manager().validate(*w, rect);
 }
 
 BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
     Window* w = find(hwnd);
     if (!w) return FALSE;
-    return window_manager().painter().update_rect(*w, rect, erase != FALSE);
+    return window_manager().paint_manager().update_rect(*w, rect, erase != FALSE);
 }
 
 void UpdateWindow(HWND hwnd) {
-    if (Window* w = find(hwnd)) window_manager().painter().update_window(*w);
+    if (Window* w = find(hwnd)) window_manager().paint_manager().update_window(*w);
 }
 
 HDC GetDC(HWND hwnd) {
     Window* w = hwnd ? find(hwnd) : &window_manager().windows().desktop_window();
-    return w ? window_manager().painter().get_dc(*w, false) : 0;
+    return w ? window_manager().paint_manager().get_dc(*w, false) : 0;
 }
 
 HDC GetWindowDC(HWND hwnd) {
     Window* w = hwnd ? find(hwnd) : &window_manager().windows().desktop_window();
-    return w ? window_manager().painter().get_dc(*w, true) : 0;
+    return w ? window_manager().paint_manager().get_dc(*w, true) : 0;
 }
 
-int ReleaseDC(HWND, HDC hdc) { return window_manager().painter().release_dc(hdc); }
+int ReleaseDC(HWND, HDC hdc) { return window_manager().paint_manager().release_dc(hdc); }
 
 void ScrollWindow(HWND hwnd, int, int, const RECT* scroll, const RECT* clip) {
     Window* w = find(hwnd);
@@ -59,5 +59,5 @@ void ScrollWindow(HWND hwnd, int, int, const RECT* scroll, const RECT* clip) {
     const RECT* area = scroll ? scroll : &client;
     r = *area;
     if (clip) IntersectRect(&r, &r, clip);
-    window_manager().painter().invalidate(*w, &r, true);
+    window_manager().paint_manager().invalidate(*w, &r, true);
 }

@@ -72,10 +72,10 @@ void Caret::toggle() {
     WindowManager& wm = window_manager();
     Window* w = wm.windows().find(owner_);
     if (!w) return;
-    HDC hdc = wm.painter().get_dc(*w, false);
+    HDC hdc = wm.paint_manager().get_dc(*w, false);
     if (!hdc) return;
     PatBlt(hdc, x_, y_, width_, height_, DSTINVERT);
-    wm.painter().release_dc(hdc);
+    wm.paint_manager().release_dc(hdc);
     drawn_ = !drawn_;
 }
 

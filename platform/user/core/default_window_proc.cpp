@@ -37,8 +37,8 @@ LRESULT DefaultWindowProc::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             return ctl_color(static_cast<HDC>(wParam), HIWORD(lParam));
         case WM_PAINT: {
             PAINTSTRUCT ps;
-            wm.painter().begin_paint(*w, &ps);
-            wm.painter().end_paint(*w, &ps);
+            wm.paint_manager().begin_paint(*w, &ps);
+            wm.paint_manager().end_paint(*w, &ps);
             return 0;
         }
         case WM_SETREDRAW:

@@ -1,8 +1,8 @@
 #include "platform/user/core/input_router.h"
 
 #include "platform/dos/codepage.h"
-#include "platform/shell/drop_table.h"
-#include "platform/shell/media_session.h"
+#include "platform/shellapi/drop_table.h"
+#include "platform/shellapi/media_session.h"
 #include "platform/user/core/non_client.h"
 #include "platform/user/core/window_manager.h"
 
@@ -90,7 +90,7 @@ void InputRouter::handle(const host::Event& e) {
             close_request(e);
             break;
         case host::EventType::Exposed:
-            if (Window* top = top_for(e.window)) wm.painter().present_all(*top);
+            if (Window* top = top_for(e.window)) wm.paint_manager().present_all(*top);
             break;
         case host::EventType::FocusGained:
             host_focus_ = e.window;
@@ -118,7 +118,7 @@ void InputRouter::handle(const host::Event& e) {
             end_session();
             break;
         case host::EventType::Drop:
-            shell::drop_table().drop_at(e.window, {e.x, e.y}, e.files);
+            shellapi::drop_table().drop_at(e.window, {e.x, e.y}, e.files);
             break;
         case host::EventType::Wake:
             break;
@@ -192,7 +192,7 @@ void InputRouter::key(const host::Event& e) {
     Window* top = wm.windows().top_level_of(target);
     if (top && top->disabled_flag()) return;
     if (is_media_key(e.key)) {
-        if (down) shell::media_session().media_key(static_cast<WPARAM>(e.key));
+        if (down) shellapi::media_session().media_key(static_cast<WPARAM>(e.key));
         return;
     }
     bool alt = (e.modifiers & host::kModAlt) != 0;

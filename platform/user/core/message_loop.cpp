@@ -43,7 +43,7 @@ bool MessageLoop::look(MSG& out, const MessageFilter& f, bool remove) {
     } else if (wm.queue().take_quit(out, f, remove)) {
         out.time = static_cast<DWORD>(wm.now());
         found = true;
-    } else if (wm.painter().find_paint(f, out) || wm.timers().take_due(out, f, remove, wm.now())) {
+    } else if (wm.paint_manager().find_paint(f, out) || wm.timers().take_due(out, f, remove, wm.now())) {
         out.time = static_cast<DWORD>(wm.now());
         out.pt = wm.input().cursor_pos();
         found = true;
@@ -57,8 +57,8 @@ bool MessageLoop::has_work(const MessageFilter& f) const {
     MSG m;
     InputMessage in;
     return wm.queue().take_translated(m, f, false) || wm.queue().take_posted(m, f, false) ||
-           wm.queue().take_input(in, f, false) || wm.queue().take_quit(m, f, false) || wm.painter().find_paint(f, m) ||
-           wm.timers().take_due(m, f, false, wm.now());
+           wm.queue().take_input(in, f, false) || wm.queue().take_quit(m, f, false) ||
+           wm.paint_manager().find_paint(f, m) || wm.timers().take_due(m, f, false, wm.now());
 }
 
 uint64_t MessageLoop::next_deadline(const MessageFilter& f) const {
@@ -71,8 +71,8 @@ uint64_t MessageLoop::next_deadline(const MessageFilter& f) const {
 
 void MessageLoop::idle() {
     WindowManager& wm = window_manager();
-    wm.painter().draw_frames();
-    wm.painter().present_dirty();
+    wm.paint_manager().draw_frames();
+    wm.paint_manager().present_dirty();
 }
 
 // Waits for one host event (or the next deadline) and takes it; false when there

@@ -10,7 +10,7 @@ void set_non_client(HWND hwnd, const RECT& band, std::shared_ptr<NonClientHandle
     if (!w) return;
     w->band = band;
     w->non_client = std::move(handler);
-    wm.painter().invalidate_tree(*w);
+    wm.paint_manager().invalidate_tree(*w);
     RECT c = wm.geometry().client_rect(*w);
     wm.send(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(c.right, c.bottom));
 }

@@ -137,7 +137,7 @@ void WindowLifecycle::free_window(HWND hwnd) {
     wm.timers().kill_all(hwnd);
     wm.queue().forget(hwnd);
     if (wm.caret().owner() == hwnd) wm.caret().destroy();
-    wm.painter().forget(*w);
+    wm.paint_manager().forget(*w);
     if (w->top && w->top->native)
         if (host::Display* d = host::current().display) d->destroy_window(w->top->native);
     wm.windows().unlink(*w);

@@ -14,7 +14,7 @@ uint64_t WindowManager::now() const {
 void WindowManager::reset() {
     queue_.reset();
     timers_.reset();
-    painter_.reset();
+    paint_manager_.reset();
     focus_.reset();
     input_.reset();
     loop_.reset();

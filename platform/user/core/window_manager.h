@@ -20,7 +20,7 @@
 #include "platform/user/core/input_router.h"
 #include "platform/user/core/message_loop.h"
 #include "platform/user/core/message_queue.h"
-#include "platform/user/core/painter.h"
+#include "platform/user/core/paint_manager.h"
 #include "platform/user/core/timer_table.h"
 #include "platform/user/core/window.h"
 #include "platform/user/core/window_lifecycle.h"
@@ -41,7 +41,7 @@ public:
     const Geometry& geometry() const { return geometry_; }
     MessageQueue& queue() { return queue_; }
     TimerTable& timers() { return timers_; }
-    Painter& painter() { return painter_; }
+    PaintManager& paint_manager() { return paint_manager_; }
     Focus& focus() { return focus_; }
     InputRouter& input() { return input_; }
     MessageLoop& loop() { return loop_; }
@@ -69,7 +69,7 @@ private:
     Geometry geometry_{windows_};
     MessageQueue queue_;
     TimerTable timers_;
-    Painter painter_;
+    PaintManager paint_manager_;
     Focus focus_;
     InputRouter input_;
     MessageLoop loop_;

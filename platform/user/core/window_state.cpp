@@ -19,7 +19,7 @@ void WindowState::hide(Window& w) {
     wm.send(w.handle, WM_SHOWWINDOW, FALSE, 0);
     w.style &= ~WS_VISIBLE;
     if (w.parent) {
-        if (was_shown) wm.painter().expose_in_parent(w, w.rect);
+        if (was_shown) wm.paint_manager().expose_in_parent(w, w.rect);
     } else if (display() && native_of(w)) {
         display()->set_visible(native_of(w), false);
     }
@@ -33,7 +33,7 @@ void WindowState::reveal(Window& w, bool activate) {
     if (!w.visible_flag()) {
         wm.send(w.handle, WM_SHOWWINDOW, TRUE, 0);
         w.style |= WS_VISIBLE;
-        wm.painter().invalidate_tree(w);
+        wm.paint_manager().invalidate_tree(w);
         if (!w.parent && display() && native_of(w)) {
             display()->set_visible(native_of(w), true);
             shown_now = true;
@@ -65,7 +65,7 @@ void WindowState::restore(Window& w) {
         display()->set_visible(native_of(w), true);
         window_manager().focus().keep_host_focus();
     }
-    window_manager().painter().invalidate_tree(w);
+    window_manager().paint_manager().invalidate_tree(w);
     send_size(w);
 }
 
@@ -125,7 +125,7 @@ void WindowState::send_size(Window& w) {
 void WindowState::resize_frame(Window& w) {
     if (!w.top || (w.top->frame.width == w.width() && w.top->frame.height == w.height())) return;
     // Open DCs on the old frame must not draw into freed pixels.
-    window_manager().painter().forget(w);
+    window_manager().paint_manager().forget(w);
     w.top->frame.width = w.width();
     w.top->frame.height = w.height();
     w.top->frame.pixels.assign(static_cast<size_t>(w.width()) * w.height(), 0x00FFFFFF);
@@ -146,13 +146,13 @@ BOOL WindowState::move(HWND hwnd, int x, int y, int width, int height, bool repa
     bool sized = w->width() != now.right - now.left || w->height() != now.bottom - now.top;
     if (!moved && !sized) return TRUE;
     bool shown = wm.geometry().is_shown(*w);
-    if (w->parent && shown) wm.painter().expose_in_parent(*w, old);
+    if (w->parent && shown) wm.paint_manager().expose_in_parent(*w, old);
     w->rect = now;
     if (!w->parent) {
         resize_frame(*w);
         if (display() && native_of(*w)) display()->set_geometry(native_of(*w), x, y, w->width(), w->height());
     }
-    if (repaint || sized || !w->parent) wm.painter().invalidate_tree(*w);
+    if (repaint || sized || !w->parent) wm.paint_manager().invalidate_tree(*w);
     if (moved) {
         POINT o = w->parent ? POINT{now.left, now.top} : wm.geometry().client_origin_on_screen(*w);
         wm.send(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(o.x), static_cast<WORD>(o.y)));
@@ -181,11 +181,11 @@ HWND WindowState::set_parent(HWND child, HWND parent) {
         wm.windows().is_descendant(child, parent))
         return 0;
     HWND old = c->parent;
-    if (wm.geometry().is_shown(*c)) wm.painter().expose_in_parent(*c, c->rect);
+    if (wm.geometry().is_shown(*c)) wm.paint_manager().expose_in_parent(*c, c->rect);
     wm.windows().unlink(*c);
     c->parent = parent;
     wm.windows().link(*c);
-    if (c->visible_flag()) wm.painter().invalidate_tree(*c);
+    if (c->visible_flag()) wm.paint_manager().invalidate_tree(*c);
     return old;
 }
 

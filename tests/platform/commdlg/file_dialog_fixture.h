@@ -16,7 +16,7 @@
 #include "platform/commdlg/file_dialog_template.h"
 #include "platform/dos.h"
 #include "platform/dos/drives.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 
 namespace commdlg_test {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/custom_controls.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/kernel.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"

@@ -3,7 +3,7 @@
 // sanitizer build sees any use of a table already gone).
 #include "tests/platform/custom_controls/controls_fixture.h"
 
-#include "platform/host/headless/headless_host.h"
+#include "platform/hosts/headless/headless_host.h"
 #include "platform/kernel/task.h"
 
 namespace controls_test {

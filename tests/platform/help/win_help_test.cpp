@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/dos/drives.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/help/help_page.h"
 #include "platform/help/help_search.h"
 #include "platform/help/help_viewer.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/custom_controls.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 
 namespace integration_test {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/kernel/class_publication.h"
 #include "platform/kernel/executable_image.h"
 #include "platform/kernel/instance.h"

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/dos/drives.h"
-#include "platform/host/headless/headless_host.h"
+#include "platform/hosts/headless/headless_host.h"
 #include "platform/kernel.h"
 #include "platform/kernel/libraries.h"
 #include "platform/kernel/task.h"

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "media_fixture.h"
-#include "platform/media/midi_file.h"
-#include "platform/media/soundfont.h"
+#include "platform/media/midi/midi_file.h"
+#include "platform/media/midi/soundfont.h"
 
 namespace media_test {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/headless/virtual_audio.h"
+#include "platform/hosts/headless/virtual_audio.h"
 #include "platform/media.h"
-#include "platform/media/audio_engine.h"
-#include "platform/media/media_control.h"
+#include "platform/media/engine/audio_engine.h"
+#include "platform/media/control/media_control.h"
 
 namespace media_test {
 

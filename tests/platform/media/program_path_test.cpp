@@ -5,7 +5,7 @@
 #include "media_fixture.h"
 #include "platform/dos/short_names.h"
 #include "platform/dos/drives.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 
 namespace media_test {
 namespace {

@@ -10,9 +10,9 @@
 #include <thread>
 
 #include "media_fixture.h"
-#include "platform/media/midi_file.h"
-#include "platform/media/soundfont.h"
-#include "platform/media/synth_log.h"
+#include "platform/media/midi/midi_file.h"
+#include "platform/media/midi/soundfont.h"
+#include "platform/media/midi/synth_log.h"
 
 namespace media_test {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "media_fixture.h"
-#include "platform/media/midi_file.h"
-#include "platform/media/soundfont.h"
+#include "platform/media/midi/midi_file.h"
+#include "platform/media/midi/soundfont.h"
 
 namespace media_test {
 namespace {

@@ -4,15 +4,15 @@
 #include <fstream>
 
 #include "media_fixture.h"
-#include "platform/media/capture_converter.h"
-#include "platform/media/piece_list.h"
-#include "platform/media/take.h"
-#include "platform/media/take_journal.h"
-#include "platform/media/take_stream.h"
-#include "platform/media/take_writer.h"
-#include "platform/media/memory_source.h"
-#include "platform/media/wave_data.h"
-#include "platform/media/wave_stream.h"
+#include "platform/media/recording/capture_converter.h"
+#include "platform/media/recording/piece_list.h"
+#include "platform/media/recording/take.h"
+#include "platform/media/recording/take_journal.h"
+#include "platform/media/recording/take_stream.h"
+#include "platform/media/recording/take_writer.h"
+#include "platform/media/files/memory_source.h"
+#include "platform/media/files/wave_data.h"
+#include "platform/media/files/wave_stream.h"
 
 namespace media_test {
 namespace {

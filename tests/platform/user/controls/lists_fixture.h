@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gdi.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 
 namespace lists_test {

@@ -2,7 +2,7 @@
 // window words (extra bytes, the named fields, subclassing).
 #include <gtest/gtest.h>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 #include "tests/platform/user/core/message_log.h"
 

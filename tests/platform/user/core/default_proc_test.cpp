@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"
 #include "tests/platform/user/core/message_log.h"

@@ -3,7 +3,7 @@
 // windows and their beeps.
 #include <gtest/gtest.h>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"
 #include "tests/platform/user/core/message_log.h"

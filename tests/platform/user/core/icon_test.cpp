@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"

@@ -1,7 +1,7 @@
 // The loop's order of message kinds, its filters, re-entrant sends and quitting.
 #include <gtest/gtest.h>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 #include "platform/user/core/loop_hooks.h"
 #include "platform/user/core/window_manager.h"

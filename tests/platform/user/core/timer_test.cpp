@@ -2,7 +2,7 @@
 // coalescing of missed ticks, the table's limit and failures.
 #include <gtest/gtest.h>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"
 #include "tests/platform/user/core/message_log.h"

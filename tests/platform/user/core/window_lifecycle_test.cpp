@@ -2,7 +2,7 @@
 // creation, the tree, and what a destroyed window takes with it.
 #include <gtest/gtest.h>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"
 #include "tests/platform/user/core/message_log.h"

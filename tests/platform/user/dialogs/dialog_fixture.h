@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 
 namespace dialog_test {

@@ -4,7 +4,7 @@
 #include "platform/dos.h"
 #include "platform/dos/listing.h"
 #include "platform/gdi.h"
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/user.h"
 
 #include <algorithm>

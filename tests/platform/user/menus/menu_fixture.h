@@ -10,7 +10,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/harness/harness.h"
+#include "harness/harness.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"
 

@@ -1,0 +1,47 @@
+// The headless host: the host interface of platform/host/host.h in memory, for
+// tests. It owns a display, an event queue, a virtual clock and virtual sound
+// devices, and installs them as the current host. It shows nothing on the
+// machine and never reads the wall clock; the test harness (harness/)
+// drives it.
+#pragma once
+
+#include "platform/hosts/headless/headless_display.h"
+#include "platform/hosts/headless/headless_events.h"
+#include "platform/hosts/headless/virtual_audio.h"
+#include "platform/hosts/headless/virtual_clock.h"
+#include "platform/host/host.h"
+
+namespace platform::host::headless {
+
+class HeadlessHost {
+public:
+    HeadlessHost() = default;
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+    // Uninstalls itself if it is still the current host.
+    ~HeadlessHost();
+
+    // Makes this the current host (platform::host::install).
+    void install();
+    Host interfaces();
+
+    HeadlessDisplay& display() { return display_; }
+    HeadlessEvents& events() { return events_; }
+    VirtualClock& clock() { return clock_; }
+    VirtualAudioOutput& audio_out() { return audio_out_; }
+    VirtualAudioInput& audio_in() { return audio_in_; }
+    const HeadlessDisplay& display() const { return display_; }
+    const HeadlessEvents& events() const { return events_; }
+    const VirtualClock& clock() const { return clock_; }
+    const VirtualAudioOutput& audio_out() const { return audio_out_; }
+    const VirtualAudioInput& audio_in() const { return audio_in_; }
+
+private:
+    VirtualAudioOutput audio_out_;
+    VirtualAudioInput audio_in_;
+    VirtualClock clock_{audio_out_, audio_in_};
+    HeadlessDisplay display_{clock_};
+    HeadlessEvents events_{clock_};
+};
+
+}  // namespace platform::host::headless

@@ -1,7 +1,0 @@
-// mciSendCommand of the platform's API: forwards to the media service.
-#include "platform/media.h"
-#include "platform/media/media_service.h"
-
-MCIERROR mciSendCommand(MCIDEVICEID device, UINT command, DWORD flags, LPVOID parms) {
-    return platform::media::media_service().send(device, command, flags, parms);
-}

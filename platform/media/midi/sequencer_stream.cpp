@@ -1,0 +1,254 @@
+#include "platform/media/midi/sequencer_stream.h"
+
+#include <fluidsynth.h>
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/media/midi/synth_log.h"
+
+namespace platform::media {
+
+SequencerStream::SequencerStream(const MidiFile& song, std::string soundfont)
+    : song_(song), soundfont_(std::move(soundfont)), map_(2, 2) {}
+
+SequencerStream::~SequencerStream() {
+    if (synth_) delete_fluid_synth(synth_);
+    if (settings_) delete_fluid_settings(settings_);
+    synth_log().report();
+}
+
+bool SequencerStream::load(int rate) {
+    synth_log();  // takes FluidSynth's messages from the first synthesizer on
+    if (synth_) delete_fluid_synth(synth_);
+    if (!settings_) settings_ = new_fluid_settings();
+    synth_ = nullptr;
+    if (!settings_) return false;
+    fluid_settings_setnum(settings_, "synth.sample-rate", rate);
+    // Every call to the synthesizer is made under the stream's mutex already.
+    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+    synth_ = new_fluid_synth(settings_);
+    // The soundfont loader runs an OpenMP team over every core, whose threads
+    // then spin for a while: many times the CPU of a load on this thread alone,
+    // and no faster.
+    omp_set_num_threads(1);
+    if (!synth_ || fluid_synth_sfload(synth_, soundfont_.c_str(), 1) == FLUID_FAILED) {
+        if (synth_) delete_fluid_synth(synth_);
+        synth_ = nullptr;
+        return false;
+    }
+    rate_ = rate;
+    synth_frames_ = 0;
+    located_ = false;
+    block_used_ = kBlock;
+    return true;
+}
+
+void SequencerStream::prepare(const host::AudioFormat& format) {
+    // Without a synthesizer mix() ends the play at once, as a failure.
+    if (format.rate != rate_) set_failed(!load(format.rate));
+    out_channels_ = format.channels;
+    map_ = ChannelMap(2, format.channels);
+}
+
+void SequencerStream::start(uint32_t from_ms, uint32_t to_ms) {
+    set_interrupt(false);
+    if (!located_ || from_ms != position_ms()) {
+        locate(from_ms);
+        run_start_ms_ = from_ms;
+        run_frames_ = 0;
+    }
+    int64_t span = static_cast<int64_t>(to_ms) - run_start_ms_;
+    run_end_frames_ = std::max<int64_t>(run_frames_, (span * rate_ + 999) / 1000);
+    rings_on_ = to_ms >= song_.length_ms();
+    tail_frames_ = 0;
+    quiet_frames_ = 0;
+    published_ms_.store(position_ms(), std::memory_order_relaxed);
+}
+
+uint32_t SequencerStream::position_ms() const {
+    return run_start_ms_ + static_cast<uint32_t>(rate_ ? run_frames_ * 1000 / rate_ : 0);
+}
+
+void SequencerStream::silence() {
+    set_interrupt(false);
+    if (synth_) fluid_synth_all_sounds_off(synth_, -1);
+}
+
+void SequencerStream::locate(uint32_t ms) {
+    located_ = true;
+    block_used_ = kBlock;
+    if (!synth_) return;
+    // The synthesizer applies what it was sent at its next render, from a
+    // queue that a block of many events fills: a block rendered and dropped
+    // here empties it, so the reset cannot be lost.
+    if (synth_frames_ > 0) {
+        fluid_synth_write_float(synth_, kBlock, block_, 0, 2, block_, 1, 2);
+        synth_frames_ += kBlock;
+    }
+    fluid_synth_all_sounds_off(synth_, -1);
+    fluid_synth_system_reset(synth_);
+    uint32_t target = song_.tick_of_ms(ms);
+    const auto& events = song_.events();
+    next_event_ = 0;
+    // The state of the target moment: everything but the notes before it.
+    for (; next_event_ < events.size() && events[next_event_].tick < target; ++next_event_) {
+        const MidiEvent& e = events[next_event_];
+        uint8_t status = e.status();
+        if (status == MidiEvent::kSysex || (status < 0xF0 && (status & 0xF0) >= 0xB0)) send(e);
+    }
+    start_msec_ = static_cast<uint32_t>(1000.0 * static_cast<double>(synth_frames_) / rate_);
+    start_ticks_ = target;
+    cur_ticks_ = target;
+    ms_per_tick_ = static_cast<double>(song_.tempo_at(target)) / song_.division() / 1000.0;
+}
+
+void SequencerStream::send(const MidiEvent& e) {
+    uint8_t status = e.status();
+    if (status == MidiEvent::kSysex) {
+        const MidiFile::Sysex& sysex = song_.sysex(e.value());
+        const char* data = reinterpret_cast<const char*>(song_.sysex_bytes() + sysex.offset);
+        fluid_synth_sysex(synth_, data, static_cast<int>(sysex.size), nullptr, nullptr, nullptr, 0);
+        return;
+    }
+    if (status == MidiEvent::kTempo) {
+        // As the player does: the new tempo counts from the current block.
+        ms_per_tick_ = static_cast<double>(e.value()) / song_.division() / 1000.0;
+        start_msec_ = cur_msec_;
+        start_ticks_ = cur_ticks_;
+        return;
+    }
+    int channel = status & 0x0F;
+    switch (status & 0xF0) {
+        case 0x80:
+            fluid_synth_noteoff(synth_, channel, e.data1());
+            break;
+        case 0x90:
+            fluid_synth_noteon(synth_, channel, e.data1(), e.data2());
+            break;
+        case 0xA0:
+            fluid_synth_key_pressure(synth_, channel, e.data1(), e.data2());
+            break;
+        case 0xB0:
+            fluid_synth_cc(synth_, channel, e.data1(), e.data2());
+            break;
+        case 0xC0:
+            fluid_synth_program_change(synth_, channel, e.data1());
+            break;
+        case 0xD0:
+            fluid_synth_channel_pressure(synth_, channel, e.data1());
+            break;
+        case 0xE0:
+            fluid_synth_pitch_bend(synth_, channel, (e.data2() << 7) | e.data1());
+            break;
+    }
+}
+
+void SequencerStream::send_events() {
+    cur_msec_ = static_cast<uint32_t>(1000.0 * static_cast<double>(synth_frames_) / rate_);
+    cur_ticks_ =
+        start_ticks_ + static_cast<uint32_t>(static_cast<double>(cur_msec_ - start_msec_) / ms_per_tick_ + 0.5);
+    const auto& events = song_.events();
+    size_t from = next_event_;
+    while (next_event_ < events.size() && events[next_event_].tick <= cur_ticks_) ++next_event_;
+    send_by_track(from, next_event_);
+}
+
+// The player sends each track's due events in turn, track by track. The song's
+// list is in order of tick, then track, so among the due events each tick's run
+// is in track order, and merging the runs by track gives the player's order.
+void SequencerStream::send_by_track(size_t from, size_t to) {
+    const auto& events = song_.events();
+    if (song_.one_track()) {
+        for (size_t i = from; i < to; ++i)
+            if (!send_due(events[i])) return;
+        return;
+    }
+    while (from < to) {
+        int runs = 0;
+        size_t at = from;
+        while (at < to && runs < kRuns) {
+            size_t end = at + 1;
+            while (end < to && events[end].tick == events[at].tick) ++end;
+            runs_[runs++] = Run{at, end};
+            at = end;
+        }
+        for (;;) {
+            int best = -1;
+            uint16_t best_track = 0;
+            for (int r = 0; r < runs; ++r) {
+                if (runs_[r].at == runs_[r].end) continue;
+                uint16_t track = song_.track_of(runs_[r].at);
+                if (best < 0 || track < best_track) {
+                    best = r;
+                    best_track = track;
+                }
+            }
+            if (best < 0) break;
+            if (!send_due(events[runs_[best].at++])) return;
+        }
+        from = at;
+    }
+}
+
+// A block can hold any number of events, and a synthesizer whose queue is full
+// takes long over each: a command waiting for the mutex cuts the block short.
+// The events left out are lost, so the stream locates again before it goes on.
+bool SequencerStream::send_due(const MidiEvent& event) {
+    if ((++sent_ & 0xFF) == 0 && interrupt_.load(std::memory_order_relaxed)) {
+        located_ = false;
+        return false;
+    }
+    send(event);
+    return true;
+}
+
+void SequencerStream::render_block() {
+    // FluidSynth's player sends the events of a block's millisecond after the
+    // block is rendered, so they sound from the next one; doing the same keeps a
+    // render identical to the player's.
+    fluid_synth_write_float(synth_, kBlock, block_, 0, 2, block_, 1, 2);
+    send_events();
+    synth_frames_ += kBlock;
+    block_used_ = 0;
+}
+
+bool SequencerStream::done() const {
+    if (run_frames_ < run_end_frames_) return false;
+    if (!rings_on_ || tail_frames_ >= static_cast<int64_t>(kTailSeconds) * rate_) return true;
+    // A waveform dips below the floor for a block now and then; a tenth of a
+    // second under it is silence.
+    return block_used_ == kBlock && quiet_frames_ >= rate_ / 10;
+}
+
+bool SequencerStream::mix(float* out, int frames) {
+    if (!synth_) {
+        set_failed(true);
+        return false;
+    }
+    // A pause that cut a block short lost its events: the state of this
+    // moment is put in place again before the play goes on.
+    if (!located_) locate(position_ms());
+    for (int i = 0; i < frames && !done(); ++i) {
+        if (block_used_ == kBlock) {
+            if (interrupt_.load(std::memory_order_relaxed)) break;
+            render_block();
+            if (run_frames_ >= run_end_frames_) {
+                float peak = 0;
+                for (float sample : block_) peak = std::max(peak, std::abs(sample));
+                quiet_frames_ = peak < kTailFloor ? quiet_frames_ + kBlock : 0;
+            }
+        }
+        map_.add(&block_[block_used_ * 2], out + static_cast<size_t>(i) * out_channels_);
+        ++block_used_;
+        if (run_frames_ < run_end_frames_)
+            ++run_frames_;
+        else
+            ++tail_frames_;
+    }
+    published_ms_.store(position_ms(), std::memory_order_relaxed);
+    return !done();
+}
+
+}  // namespace platform::media
