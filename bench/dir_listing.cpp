@@ -11,7 +11,7 @@
 // directory changed within the last seconds is read afresh on every listing.
 #include "platform/dos/drives.h"
 #include "platform/dos/listing.h"
-#include "platform/kernel/task.h"
+#include "platform/platform.h"
 #include "platform/user.h"
 
 #include <fcntl.h>
@@ -100,7 +100,7 @@ bool measure(int files) {
 }  // namespace
 
 int main() {
-    platform::kernel::Task task;
+    platform::Platform platform;
     bool all = true;
     for (int files : {1000, 10000, 100000}) all = measure(files) && all;
     return all ? 0 : 1;

@@ -19,8 +19,9 @@
 #include "platform/gdi.h"
 #include "platform/host/host.h"
 #include "platform/hosts/sdl/sdl_host.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/kernel/instance.h"
-#include "platform/kernel/task.h"
+#include "platform/platform.h"
 #include "platform/user.h"
 
 namespace {
@@ -97,8 +98,8 @@ int main(int argc, char** argv) {
     if (seconds < 1 || seconds > 60) seconds = 3;  // a timer lasts at most 65 s
     try {
         platform::host::sdl::SdlHost desktop;
-        platform::kernel::Task task;
-        platform::host::install(desktop.host());
+        platform::Platform platform;
+        platform::kernel::install_host(desktop.host());
         if (!open_idle_window(seconds)) {
             std::fprintf(stderr, "bench_idle_cpu: the window cannot be opened\n");
             return 1;

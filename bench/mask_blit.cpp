@@ -7,7 +7,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/surface.h"
-#include "platform/kernel/task.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ double items_per_second(F&& draw) {
 }  // namespace
 
 int main() {
-    platform::kernel::Task task;
+    platform::Platform platform;
     std::vector<uint32_t> frame(64 * 64, 0xFFFFFF);
     const platform::gdi::Surface surface{frame.data(), 64, 64};
     const HDC window = platform::gdi::create_surface_dc(surface, 0, 0, platform::gdi::Region(RECT{0, 0, 64, 64}));

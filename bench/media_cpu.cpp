@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "platform/hosts/headless/virtual_audio.h"
-#include "platform/kernel/task.h"
 #include "platform/hosts/sdl/sdl_audio_output.h"
-#include "platform/media/engine/audio_engine.h"
 #include "platform/media/control/media_control.h"
+#include "platform/media/engine/audio_engine.h"
 #include "platform/media/files/memory_source.h"
-#include "platform/media/midi/soundfont.h"
 #include "platform/media/files/wave_stream.h"
+#include "platform/media/midi/soundfont.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -277,7 +277,7 @@ void report(const char* what, double engine, double reference, int seconds, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::kernel::Task task;
+    platform::Platform platform;
     std::string midi = argc > 1 ? argv[1]
                                 : (std::filesystem::path(__FILE__).parent_path().parent_path() /
                                    "tests/platform/media/data/tempo_changes.mid")

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness/harness.h"
-#include "platform/kernel/task.h"
+#include "platform/platform.h"
 #include "platform/user.h"
 
 namespace {
@@ -45,7 +45,7 @@ BOOL accept_all(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITD
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // One task for the run, as a program has: every template's fonts, windows
     // and menus come and go in it.
-    static platform::kernel::Task task;
+    static platform::Platform platform;
     return 0;
 }
 

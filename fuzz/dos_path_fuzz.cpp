@@ -16,7 +16,7 @@
 #include "platform/dos/drives.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
-#include "platform/kernel/task.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void make_drive() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // One task for the run: the platform's tables live in it.
-    static platform::kernel::Task task;
+    static platform::Platform platform;
     make_drive();
     return 0;
 }

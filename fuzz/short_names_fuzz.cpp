@@ -3,8 +3,8 @@
 // upper case and unique, that find their own entry, that a valid name keeps
 // unless a case twin earlier in byte order holds it, and that do not depend on
 // the order the host lists the names in.
-#include "platform/dos/codepage.h"
 #include "platform/dos/short_names.h"
+#include "platform/kernel/codepage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/dos/codepage.h"
 #include "platform/gdi/png_file.h"
+#include "platform/kernel/codepage.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::harness {
@@ -68,7 +69,7 @@ int key_of(unsigned char c, bool& shifted) {
 }  // namespace
 
 Harness::Harness() {
-    host_.install();
+    kernel::install_host(host_.interfaces());
     host_.events().set_describer([this] {
         HWND top = top_window();
         return top ? describe(top) : std::string("no window");
@@ -80,8 +81,9 @@ Harness::~Harness() {
         ADD_FAILURE() << left << " scripted responder(s) never ran";
     host_.events().clear_responders();
     host_.events().set_describer(nullptr);
-    // The windows go with the host that shows them.
-    user::reset_window_manager();
+    // The core must not reach a host that no longer exists: the windows leave it
+    // and the sound devices close on it now.
+    kernel::install_host({});
 }
 
 // ---- The loop ----
@@ -316,7 +318,7 @@ void Harness::type(std::string_view ansi) {
         text.type = EventType::Text;
         text.window = user::native_window(top_window());
         text.modifiers = modifiers_;
-        text.text = dos::ansi_to_utf8(std::string_view(&ch, 1));
+        text.text = kernel::ansi_to_utf8(std::string_view(&ch, 1));
         inject(text);
         key_event(EventType::KeyUp, vk);
         if (shifted) key_event(EventType::KeyUp, VK_SHIFT);

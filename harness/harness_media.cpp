@@ -5,9 +5,9 @@
 namespace platform::harness {
 
 void Harness::fail_media_command(UINT command, MCIERROR error, unsigned nth) {
-    media::media_service().faults().fail(command, error, nth);
+    media::control().faults().fail(command, error, nth);
 }
 
-size_t Harness::media_failures_left() const { return media::media_service().faults().left(); }
+size_t Harness::media_failures_left() const { return media::control().faults().left(); }
 
 }  // namespace platform::harness

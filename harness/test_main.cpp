@@ -5,15 +5,15 @@
 
 #include <memory>
 
-#include "platform/kernel/task.h"
+#include "platform/platform.h"
 
 namespace {
 
 class TaskPerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { task_ = std::make_unique<platform::kernel::Task>(); }
+    void OnTestStart(const ::testing::TestInfo&) override { task_ = std::make_unique<platform::Platform>(); }
     void OnTestEnd(const ::testing::TestInfo&) override { task_.reset(); }
 
-    std::unique_ptr<platform::kernel::Task> task_;
+    std::unique_ptr<platform::Platform> task_;
 };
 
 }  // namespace

@@ -19,3 +19,7 @@ extern const DLGTEMPLATE aboutDlgTemplate;     // "ABOUT_DLG"
 // Menus.
 extern const MENUTEMPLATE multiPlayerMenu;  // "MultiPlayerMenu"
 extern const MENUTEMPLATE recorderMenu;     // number 210
+
+// Every resource of the program, which its start-up gives to the task's instance.
+extern const platform::kernel::Resource programResources[];
+extern const size_t programResourceCount;

@@ -1,7 +1,7 @@
 // The common dialogs' API: thin forwarders into platform::commdlg.
 #include "platform/commdlg.h"
 
-#include "platform/commdlg/extended_error.h"
+#include "platform/commdlg/commdlg_state.h"
 #include "platform/commdlg/file_dialog.h"
 
 using platform::commdlg::FileDialog;
@@ -17,4 +17,4 @@ BOOL GetSaveFileName(OPENFILENAME* ofn) {
     return FileDialog(*ofn, FileDialogKind::save).run();
 }
 
-DWORD CommDlgExtendedError() { return platform::commdlg::ExtendedError::last(); }
+DWORD CommDlgExtendedError() { return platform::commdlg::extended_error(); }

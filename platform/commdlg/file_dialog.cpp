@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/commdlg/extended_error.h"
+#include "platform/commdlg/commdlg_state.h"
 #include "platform/commdlg/file_dialog_result.h"
 #include "platform/commdlg/file_dialog_template.h"
 #include "platform/commdlg/typed_name.h"
@@ -17,7 +17,7 @@ namespace {
 
 // The current drive and directory, to go back to with OFN_NOCHANGEDIR.
 std::string current_place() {
-    auto& cwd = dos::CurrentDirectory::instance();
+    auto& cwd = dos::current_directory();
     std::string text;
     return cwd.text(cwd.drive(), text) ? text : std::string();
 }
@@ -26,17 +26,16 @@ std::string current_place() {
 
 BOOL FileDialog::run() {
     if (ofn_.lStructSize != sizeof(OPENFILENAME)) {
-        ExtendedError::set(CDERR_STRUCTSIZE);
+        extended_error() = CDERR_STRUCTSIZE;
         return FALSE;
     }
-    ExtendedError::set(0);
+    extended_error() = 0;
     const std::string start = current_place();
     const user::DialogRequest request{0,    &file_dialog_template(),        ofn_.hwndOwner,
                                       proc, reinterpret_cast<LPARAM>(this), nullptr};
-    const int result = user::dialog_manager().run_modal(request);
-    if (result < 0) ExtendedError::set(CDERR_INITIALIZATION);
-    if ((ofn_.Flags & OFN_NOCHANGEDIR) && !start.empty())
-        dos::CurrentDirectory::instance().change_drive_and_directory(start);
+    const int result = user::dialogs().run_modal(request);
+    if (result < 0) extended_error() = CDERR_INITIALIZATION;
+    if ((ofn_.Flags & OFN_NOCHANGEDIR) && !start.empty()) dos::current_directory().change_drive_and_directory(start);
     return result == IDOK ? TRUE : FALSE;
 }
 
@@ -89,7 +88,7 @@ void FileDialog::init(HWND dialog) {
 // given, is entered. Returns the name to propose.
 std::string FileDialog::enter_start_directory() {
     const TypedName proposed = split_typed(ofn_.lpstrFile ? ofn_.lpstrFile : "");
-    auto& cwd = dos::CurrentDirectory::instance();
+    auto& cwd = dos::current_directory();
     if (!proposed.dir.empty()) return cwd.change_drive_and_directory(proposed.dir) ? proposed.name : proposed.text;
     if (ofn_.lpstrInitialDir && *ofn_.lpstrInitialDir) cwd.change_drive_and_directory(ofn_.lpstrInitialDir);
     return proposed.name;
@@ -150,7 +149,7 @@ void FileDialog::apply(const Decision& decision) {
             user::set_dialog_focus(hwnd_, GetDlgItem(hwnd_, kNameEdit));
             break;
         case Decision::Action::list_pattern:
-            if (!decision.path.empty()) dos::CurrentDirectory::instance().change_drive_and_directory(decision.path);
+            if (!decision.path.empty()) dos::current_directory().change_drive_and_directory(decision.path);
             pattern_ = decision.pattern;
             relist();
             set_edit(pattern_);
@@ -168,7 +167,7 @@ void FileDialog::apply(const Decision& decision) {
 }
 
 void FileDialog::go_to(const std::string& directory) {
-    dos::CurrentDirectory::instance().change_drive_and_directory(directory);
+    dos::current_directory().change_drive_and_directory(directory);
     relist();
 }
 
@@ -207,7 +206,7 @@ void FileDialog::drive_chosen() {
     const int index = selection(kDriveCombo, CB_GETCURSEL);
     if (index < 0) return;
     const int drive = LOWORD(SendDlgItemMessage(hwnd_, kDriveCombo, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
-    if (!dos::CurrentDirectory::instance().set_drive(drive)) {
+    if (!dos::current_directory().set_drive(drive)) {
         const std::string text = std::string("Drive ") + static_cast<char>('a' + drive) +
                                  ": cannot be read.\nCheck the drive and try again.";
         char caption[128];
@@ -224,7 +223,7 @@ void FileDialog::confirm(const std::string& path) {
         choice.filter_index = static_cast<DWORD>(std::max(0, selection(kTypeCombo, CB_GETCURSEL)) + 1);
     choice.read_only = IsDlgButtonChecked(hwnd_, kReadOnly) == BST_CHECKED;
     if (!write_result(ofn_, choice)) {
-        ExtendedError::set(FNERR_BUFFERTOOSMALL);
+        extended_error() = FNERR_BUFFERTOOSMALL;
         EndDialog(hwnd_, 0);
         return;
     }

@@ -5,10 +5,10 @@
 
 #include "platform/commdlg/file_dialog_template.h"
 #include "platform/commdlg/file_pictures.h"
-#include "platform/dos/codepage.h"
 #include "platform/dos/current_directory.h"
 #include "platform/dos/drives.h"
 #include "platform/gdi.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user/dialogs/dialog_window.h"
 
 namespace platform::commdlg {
@@ -18,7 +18,7 @@ namespace {
 constexpr int kIndent = 8;  // pixels per level of the tree
 
 std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -81,7 +81,7 @@ void FileDialogLists::fill_drives() {
 
 void FileDialogLists::select_current_drive() {
     const HWND combo = GetDlgItem(dialog_, kDriveCombo);
-    const int current = dos::CurrentDirectory::instance().drive();
+    const int current = dos::current_directory().drive();
     const LRESULT count = SendMessage(combo, CB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         if (LOWORD(SendMessage(combo, CB_GETITEMDATA, static_cast<WPARAM>(i), 0)) == current) {

@@ -1,9 +1,9 @@
 #include "platform/commdlg/file_name_check.h"
 
-#include "platform/commdlg/typed_name.h"
 #include "platform/commdlg.h"
-#include "platform/dos/codepage.h"
+#include "platform/commdlg/typed_name.h"
 #include "platform/dos/path_resolver.h"
+#include "platform/kernel/codepage.h"
 
 namespace platform::commdlg {
 
@@ -15,7 +15,7 @@ bool is_directory(const std::string& dos_path) {
 }
 
 std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
     return text;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/commdlg/folder_tree.h"
 
-#include "platform/dos/codepage.h"
 #include "platform/dos/current_directory.h"
 #include "platform/dos/listing.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user.h"
 
 namespace platform::commdlg {
@@ -10,7 +10,7 @@ namespace platform::commdlg {
 namespace {
 
 std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -27,7 +27,7 @@ std::vector<std::string> current_subdirectories() {
 }  // namespace
 
 FolderTree FolderTree::of_current_directory() {
-    auto& cwd = dos::CurrentDirectory::instance();
+    auto& cwd = dos::current_directory();
     std::string text;
     if (!cwd.text(cwd.drive(), text)) text = std::string(1, static_cast<char>('A' + cwd.drive())) + ":\\";
     return FolderTree(text, current_subdirectories());

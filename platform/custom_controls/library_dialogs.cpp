@@ -15,11 +15,11 @@ user::DialogRequest request(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC
 }  // namespace
 
 HWND LibraryDialogs::create(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init) {
-    return user::dialog_manager().create(request(instance, name, owner, proc, init), false);
+    return user::dialogs().create(request(instance, name, owner, proc, init), false);
 }
 
 int LibraryDialogs::run(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init) {
-    return user::dialog_manager().run_modal(request(instance, name, owner, proc, init));
+    return user::dialogs().run_modal(request(instance, name, owner, proc, init));
 }
 
 }  // namespace platform::controls

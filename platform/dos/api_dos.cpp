@@ -14,7 +14,7 @@
 #include <ctime>
 #include <string>
 
-using platform::dos::CurrentDirectory;
+using platform::dos::current_directory;
 
 namespace {
 
@@ -35,30 +35,30 @@ void copy_part(const std::string& part, char* out, int size) {
 
 }  // namespace
 
-unsigned dos_getdrive() { return static_cast<unsigned>(CurrentDirectory::instance().drive() + 1); }
+unsigned dos_getdrive() { return static_cast<unsigned>(current_directory().drive() + 1); }
 
 int dos_setdrive(unsigned drive) {
-    return drive >= 1 && CurrentDirectory::instance().set_drive(static_cast<int>(drive) - 1) ? 0 : -1;
+    return drive >= 1 && current_directory().set_drive(static_cast<int>(drive) - 1) ? 0 : -1;
 }
 
 char* dos_getcwd(char* buffer, int size) { return dos_getdcwd(0, buffer, size); }
 
 char* dos_getdcwd(int drive, char* buffer, int size) {
-    auto& current = CurrentDirectory::instance();
+    auto& current = current_directory();
     std::string text;
     if (!current.text(drive == 0 ? current.drive() : drive - 1, text)) return nullptr;
     return copy_out(text, buffer, size) ? buffer : nullptr;
 }
 
-int dos_chdir(const char* path) { return path && CurrentDirectory::instance().change_directory(path) ? 0 : -1; }
+int dos_chdir(const char* path) { return path && current_directory().change_directory(path) ? 0 : -1; }
 
 int dos_findfirst(const char* pattern, unsigned attributes, dos_find_t* record) {
     if (!pattern || !record) return DOS_ENOENT_PATH;
-    return platform::dos::FileSearch::instance().find_first(pattern, attributes, *record);
+    return platform::dos::file_search().find_first(pattern, attributes, *record);
 }
 
 int dos_findnext(dos_find_t* record) {
-    return record ? platform::dos::FileSearch::instance().find_next(*record) : DOS_ENOMOREFILES;
+    return record ? platform::dos::file_search().find_next(*record) : DOS_ENOMOREFILES;
 }
 
 unsigned dos_cdrom_drive_count() { return static_cast<unsigned>(platform::dos::cdrom_drive_count()); }
@@ -101,9 +101,9 @@ int dos_feof(DOSFILE* file) { return file->eof() ? 1 : 0; }
 
 int dos_ferror(DOSFILE* file) { return file->error() ? 1 : 0; }
 
-int dos_rand() { return platform::dos::Random::instance().next(); }
+int dos_rand() { return platform::dos::random().next(); }
 
-void dos_srand(unsigned seed) { platform::dos::Random::instance().seed(seed); }
+void dos_srand(unsigned seed) { platform::dos::random().seed(seed); }
 
 void dos_splitpath(const char* path, char* drive, char* dir, char* name, char* ext) {
     const auto parts = platform::dos::split_path(path ? path : "");

@@ -4,15 +4,12 @@
 #include "platform/dos/host_directory.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/paths.h"
-#include "platform/kernel/task.h"
 
 #include <unistd.h>
 
 #include <climits>
 
 namespace platform::dos {
-
-CurrentDirectory& CurrentDirectory::instance() { return kernel::Task::current().current_directory(); }
 
 void CurrentDirectory::ensure_current() {
     if (generation_ != drive_table_generation()) start();

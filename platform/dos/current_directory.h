@@ -17,8 +17,6 @@ namespace platform::dos {
 
 class CurrentDirectory {
 public:
-    static CurrentDirectory& instance();
-
     // The current drive (0 = A), or -1 when the table has no drive at all.
     int drive();
     // Makes a drive current; false when it does not exist or its root cannot be
@@ -43,5 +41,8 @@ private:
     int drive_ = -1;
     std::vector<std::vector<std::string>> dirs_ = std::vector<std::vector<std::string>>(26);
 };
+
+// The task's current drive and directories.
+CurrentDirectory& current_directory();
 
 }  // namespace platform::dos

@@ -1,7 +1,5 @@
 #include "platform/dos/directory_cache.h"
 
-#include "platform/kernel/task.h"
-
 #include <sys/vfs.h>
 
 #include <algorithm>
@@ -84,7 +82,5 @@ std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& hos
     }
     return shared;
 }
-
-DirectoryCache& directory_cache() { return kernel::Task::current().directories(); }
 
 }  // namespace platform::dos

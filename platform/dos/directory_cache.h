@@ -56,6 +56,7 @@ private:
     std::size_t kept_entries_ = 0;
 };
 
-DirectoryCache& directory_cache();
+// The task's directories read lately.
+DirectoryCache& directories();
 
 }  // namespace platform::dos

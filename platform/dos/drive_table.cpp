@@ -1,9 +1,9 @@
 #include "platform/dos/drive_table.h"
 
-#include "platform/dos/codepage.h"
 #include "platform/dos/desktop_shares.h"
 #include "platform/dos/escapes.h"
 #include "platform/dos/short_names.h"
+#include "platform/kernel/codepage.h"
 
 #include <dirent.h>
 #include <limits.h>
@@ -148,7 +148,7 @@ std::string read_first_line(const std::string& path) {
 }  // namespace
 
 std::string dos_label(std::string_view host_label) {
-    std::string label = dos_upper(utf8_to_ansi(host_label, '_'));
+    std::string label = dos_upper(kernel::utf8_to_ansi(host_label, '_'));
     if (label.size() > 11) label.resize(11);
     return label;
 }
@@ -173,7 +173,7 @@ std::string unc_name(std::string_view source) {
     return "\\\\" + server + (path.empty() ? "" : "\\" + path);
 }
 
-std::string dos_net_name(std::string_view host_unc) { return utf8_to_ansi(host_unc, '_'); }
+std::string dos_net_name(std::string_view host_unc) { return kernel::utf8_to_ansi(host_unc, '_'); }
 
 MountDrives drives_from_mounts(std::string_view mountinfo, const MountProbe& probe, DriveLetters& letters) {
     // A later mount on the same point hides the earlier one.

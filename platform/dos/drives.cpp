@@ -1,12 +1,12 @@
 #include "platform/dos/drives.h"
 
+#include "platform/dos/dos_state.h"
 #include "platform/dos/drive_letter_file.h"
 #include "platform/dos/drive_table.h"
+#include "platform/dos/loaded_drives.h"
 #include "platform/dos/paths.h"
 #include "platform/kernel.h"
-#include "platform/dos/loaded_drives.h"
 #include "platform/kernel/instance.h"
-#include "platform/kernel/task.h"
 
 #include <array>
 #include <cstdio>
@@ -27,12 +27,10 @@ std::string host_mount_table() {
 
 MountSource host_mounts() { return {host_mount_table, host_mount_probe()}; }
 
-LoadedDrives& state() { return kernel::Task::current().drives(); }
-
 // The machine's table, with the letters the user's drives had before.
 std::vector<Drive> load_table() {
     if (const char* spec = std::getenv("SONATINE_DRIVES")) return drives_from_spec(spec);
-    const MountSource& source = state().mounts;
+    const MountSource& source = loaded_drives().mounts;
     const DriveLetterFile file(DriveLetterFile::default_path());
     DriveLetters letters = file.load();
     MountDrives found = drives_from_mounts(source.mount_table(), source.probe, letters);
@@ -74,7 +72,7 @@ const Drive* find_listed_drive(int drive) {
 LoadedDrives::LoadedDrives() : mounts(host_mounts()) {}
 
 const std::vector<Drive>& all_drives() {
-    auto& s = state();
+    auto& s = loaded_drives();
     if (!s.loaded) {
         s.drives = load_table();
         s.module_drive.reset();
@@ -86,7 +84,7 @@ const std::vector<Drive>& all_drives() {
 
 const Drive* find_drive(int drive) {
     if (const Drive* d = find_listed_drive(drive)) return d;
-    const auto& module = state().module_drive;
+    const auto& module = loaded_drives().module_drive;
     return module && module->number == drive ? &*module : nullptr;
 }
 
@@ -115,7 +113,7 @@ const Drive* drive_of_host_path(std::string_view host_path, bool listed_only) {
         if (inside && (!best || d.root.size() > best->root.size())) best = &d;
     };
     for (const auto& d : all_drives()) consider(d);
-    if (const auto& module = state().module_drive; module && !listed_only) consider(*module);
+    if (const auto& module = loaded_drives().module_drive; module && !listed_only) consider(*module);
     return best;
 }
 
@@ -130,17 +128,19 @@ bool is_cdrom_drive(int drive) {
     return d && d->kind == DriveKind::cdrom;
 }
 
-void use_mount_source(MountSource source) { state().mounts = source.mount_table ? std::move(source) : host_mounts(); }
+void use_mount_source(MountSource source) {
+    loaded_drives().mounts = source.mount_table ? std::move(source) : host_mounts();
+}
 
 void reload_drives() {
-    auto& s = state();
+    auto& s = loaded_drives();
     s.loaded = false;
     ++s.generation;
 }
 
 unsigned drive_table_generation() {
     all_drives();
-    return state().generation;
+    return loaded_drives().generation;
 }
 
 }  // namespace platform::dos

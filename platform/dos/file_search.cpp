@@ -1,11 +1,10 @@
 #include "platform/dos/file_search.h"
 
-#include "platform/dos/drives.h"
 #include "platform/dos/directory_cache.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/listing.h"
 #include "platform/dos/path_resolver.h"
-#include "platform/kernel/task.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,8 +51,6 @@ std::string label_as_name(std::string_view label) {
     return name;
 }
 
-FileSearch& FileSearch::instance() { return kernel::Task::current().file_search(); }
-
 int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_find_t& record) {
     const std::size_t cut = pattern.find_last_of("\\:");
     const std::string_view dir_part = cut == std::string_view::npos ? "." : pattern.substr(0, cut + 1);
@@ -69,7 +66,7 @@ int FileSearch::find_first(std::string_view pattern, unsigned attributes, dos_fi
         if (d && !d->label.empty()) search.results.push_back(make_record(label_as_name(d->label), DOS_A_VOLID));
     } else {
         const std::string host_dir = host_path_of(dir.drive, dir.host_names);
-        const auto listing = directory_cache().read(host_dir);
+        const auto listing = directories().read(host_dir);
         if (!listing) return DOS_ENOENT_PATH;
         if (!dir.host_names.empty() && (attributes & DOS_A_SUBDIR)) {
             for (const char* special : {".", ".."}) {

@@ -17,8 +17,6 @@ namespace platform::dos {
 
 class FileSearch {
 public:
-    static FileSearch& instance();
-
     int find_first(std::string_view pattern, unsigned attributes, dos_find_t& record);
     int find_next(dos_find_t& record);
 
@@ -35,5 +33,8 @@ private:
 
 // The 8.3 form of a volume label: a dot after the eighth character.
 std::string label_as_name(std::string_view label);
+
+// The task's open searches.
+FileSearch& file_search();
 
 }  // namespace platform::dos

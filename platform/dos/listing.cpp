@@ -1,11 +1,11 @@
 #include "platform/dos/listing.h"
 
-#include "platform/dos/codepage.h"
-#include "platform/dos/drives.h"
 #include "platform/dos/directory_cache.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ std::array<char, 11> fcb_form(std::string_view pattern) {
                 std::fill(fcb.begin() + at + i, fcb.begin() + at + width, '?');
                 return;
             }
-            fcb[at + i] = static_cast<char>(ansi_upper(static_cast<unsigned char>(part[i])));
+            fcb[at + i] = static_cast<char>(kernel::ansi_upper(static_cast<unsigned char>(part[i])));
         }
     };
     fill(pattern.substr(0, dot), 0, 8);
@@ -61,7 +61,7 @@ std::vector<std::string> split_patterns(std::string_view text) {
 
 std::string lower(std::string_view view) {
     std::string text(view);
-    for (char& c : text) c = static_cast<char>(ansi_lower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -96,7 +96,7 @@ bool matches_fcb(std::string_view name, const std::array<char, 11>& pattern) {
             const char want = pattern[at + i];
             if (want == '?') continue;
             const char have =
-                i < part.size() ? static_cast<char>(ansi_upper(static_cast<unsigned char>(part[i]))) : ' ';
+                i < part.size() ? static_cast<char>(kernel::ansi_upper(static_cast<unsigned char>(part[i]))) : ' ';
             if (want != have) return false;
         }
         return true;
@@ -125,7 +125,7 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
         return;
     }
     const std::string host_dir = host_path_of(dir.drive, dir.host_names);
-    const auto listing = directory_cache().read(host_dir);
+    const auto listing = directories().read(host_dir);
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
     const auto pattern = fcb_form(name_part);

@@ -21,4 +21,7 @@ struct LoadedDrives {
     MountSource mounts;
 };
 
+// The task's drive table.
+LoadedDrives& loaded_drives();
+
 }  // namespace platform::dos

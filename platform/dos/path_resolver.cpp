@@ -1,12 +1,12 @@
 #include "platform/dos/path_resolver.h"
 
-#include "platform/dos/codepage.h"
 #include "platform/dos/current_directory.h"
-#include "platform/dos/drives.h"
 #include "platform/dos/directory_cache.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/paths.h"
 #include "platform/dos/short_names.h"
+#include "platform/kernel/codepage.h"
 
 #include <cctype>
 
@@ -28,13 +28,13 @@ std::vector<std::string_view> split_components(std::string_view text) {
 
 std::string lower_ansi_to_host(std::string_view dos_name) {
     std::string lower(dos_name);
-    for (char& c : lower) c = static_cast<char>(ansi_lower(static_cast<unsigned char>(c)));
-    return ansi_to_utf8(lower);
+    for (char& c : lower) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
+    return kernel::ansi_to_utf8(lower);
 }
 
 // One step down into `name`; false when there is no way on.
 bool step(ResolvedPath& path, std::string_view name, bool is_last, LastName last) {
-    const auto dir = directory_cache().read(host_path_of(path.drive, path.host_names));
+    const auto dir = directories().read(host_path_of(path.drive, path.host_names));
     if (!dir) return false;
     if (const auto entry = dir->find(name)) {
         if (!entry->directory && !is_last) return false;
@@ -53,9 +53,9 @@ bool step(ResolvedPath& path, std::string_view name, bool is_last, LastName last
 
 // The short names of a drive's current directory, read from the host.
 bool current_dos_names(int drive, ResolvedPath& path) {
-    const auto& host_names = CurrentDirectory::instance().directory(drive);
+    const auto& host_names = current_directory().directory(drive);
     for (const auto& host_name : host_names) {
-        const auto dir = directory_cache().read(host_path_of(drive, path.host_names));
+        const auto dir = directories().read(host_path_of(drive, path.host_names));
         const auto entry = dir ? dir->find_host(host_name) : std::nullopt;
         if (!entry || !entry->directory) return false;
         path.host_names.push_back(host_name);
@@ -97,7 +97,7 @@ bool resolve_dos_path(std::string_view dos_path, LastName last, ResolvedPath& ou
     std::string_view rest;
     out = ResolvedPath{};
     out.drive = split_drive(dos_path, rest);
-    if (out.drive < 0) out.drive = CurrentDirectory::instance().drive();
+    if (out.drive < 0) out.drive = current_directory().drive();
     if (!find_drive(out.drive)) return false;
     const bool absolute = !rest.empty() && (rest[0] == '\\' || rest[0] == '/');
     if (!absolute && !current_dos_names(out.drive, out)) return false;

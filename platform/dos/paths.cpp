@@ -1,11 +1,11 @@
 #include "platform/dos/paths.h"
 
-#include "platform/dos/drives.h"
 #include "platform/dos/directory_cache.h"
+#include "platform/dos/drives.h"
 #include "platform/dos/host_directory.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 
 namespace platform::dos {
 
@@ -32,13 +32,13 @@ bool host_to_dos_path(std::string_view host_path, std::string& dos_path) {
             if (!host_names.empty()) host_names.pop_back(), dos_names.pop_back();
             continue;
         }
-        const auto dir = directory_cache().read(host_path_of(d->number, host_names));
+        const auto dir = directories().read(host_path_of(d->number, host_names));
         const auto entry = dir ? dir->find_host(name) : std::nullopt;
         std::string ansi;
         bool lossless = true;
         if (entry) {
             ansi = entry->short_name;
-        } else if (ansi = utf8_to_ansi(name, '_', &lossless);
+        } else if (ansi = kernel::utf8_to_ansi(name, '_', &lossless);
                    !lossless || !rest.empty() || !is_valid_short_name(ansi)) {
             return false;  // only a last name that is not there yet may be missing
         }
@@ -47,7 +47,7 @@ bool host_to_dos_path(std::string_view host_path, std::string& dos_path) {
     }
     std::string text = dos_text_of(d->number, dos_names);
     if (text.size() > max_path_length) return false;
-    for (char& c : text) c = static_cast<char>(ansi_lower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
     dos_path = text;
     return true;
 }

@@ -9,7 +9,6 @@ namespace platform::dos {
 
 class Random {
 public:
-    static Random& instance();
     void seed(unsigned seed) { next_ = seed; }
     int next() {
         next_ = next_ * 1103515245u + 12345u;
@@ -19,5 +18,8 @@ public:
 private:
     uint32_t next_ = 1;
 };
+
+// The task's generator.
+Random& random();
 
 }  // namespace platform::dos

@@ -1,6 +1,6 @@
 #include "platform/dos/short_names.h"
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 
 #include <algorithm>
 #include <bit>
@@ -19,7 +19,7 @@ bool host_name_to_ansi(std::string_view host, std::string& converted, std::strin
         return true;
     }
     bool lossless = true;
-    converted = utf8_to_ansi(host, '_', &lossless);
+    converted = kernel::utf8_to_ansi(host, '_', &lossless);
     ansi = converted;
     return lossless;
 }
@@ -31,7 +31,7 @@ void append_cleaned(std::string_view part, std::size_t limit, ShortNames::Name& 
     for (unsigned char c : part) {
         if (taken == limit) break;
         if (c == ' ' || c == '.') continue;
-        name.text[name.size++] = is_dos_name_char(c) ? static_cast<char>(ansi_upper(c)) : '_';
+        name.text[name.size++] = is_dos_name_char(c) ? static_cast<char>(kernel::ansi_upper(c)) : '_';
         ++taken;
     }
 }
@@ -129,7 +129,7 @@ std::string mangled_name(std::string_view host_name, unsigned attempt) {
 
 std::string dos_upper(std::string_view ansi) {
     std::string out(ansi);
-    for (char& c : out) c = static_cast<char>(ansi_upper(static_cast<unsigned char>(c)));
+    for (char& c : out) c = static_cast<char>(kernel::ansi_upper(static_cast<unsigned char>(c)));
     return out;
 }
 

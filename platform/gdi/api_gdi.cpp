@@ -10,8 +10,8 @@
 #include "platform/gdi/font_object.h"
 #include "platform/gdi/object_manager.h"
 #include "platform/gdi/object_table.h"
-#include "platform/gdi/shape_painter.h"
 #include "platform/gdi/rect_math.h"
+#include "platform/gdi/shape_painter.h"
 #include "platform/gdi/system_colors.h"
 #include "platform/gdi/text_layout.h"
 #include "platform/gdi/text_painter.h"
@@ -21,6 +21,7 @@ using platform::gdi::Blitter;
 using platform::gdi::Brush;
 using platform::gdi::DeviceContext;
 using platform::gdi::ObjectManager;
+using platform::gdi::objects;
 using platform::gdi::ObjectTable;
 using platform::gdi::RectMath;
 using platform::gdi::ShapePainter;
@@ -29,12 +30,12 @@ using platform::gdi::TextPainter;
 namespace {
 
 DeviceContext* dc_of(HDC hdc) { return ObjectManager::dc(hdc); }
-const Brush* brush_of(HBRUSH h) { return ObjectTable::instance().find_as<Brush>(h); }
+const Brush* brush_of(HBRUSH h) { return objects().find_as<Brush>(h); }
 DWORD pack(POINT p) { return static_cast<DWORD>(MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y))); }
 
 }  // namespace
 
-HGDIOBJ GetStockObject(int index) { return ObjectTable::instance().stock(index); }
+HGDIOBJ GetStockObject(int index) { return objects().stock(index); }
 HDC CreateCompatibleDC(HDC) { return ObjectManager::create_memory_dc(); }
 BOOL DeleteDC(HDC hdc) { return ObjectManager::delete_dc(hdc); }
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) { return ObjectManager::select(hdc, object); }

@@ -15,7 +15,7 @@ HBITMAP BitmapLoader::from_bmp(const uint8_t* bytes, size_t size) {
     const PixelView view = bitmap->view();
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) view.row(y)[x] = PixelFormat::sample_of(view, image.colour_at(x, y));
-    return ObjectTable::instance().add(std::move(bitmap));
+    return objects().add(std::move(bitmap));
 }
 
 }  // namespace platform::gdi

@@ -12,7 +12,7 @@ namespace platform::gdi {
 namespace {
 
 void mark_selected(HANDLE handle, bool selected) {
-    if (GdiObject* object = ObjectTable::instance().find(handle)) {
+    if (GdiObject* object = objects().find(handle)) {
         if (selected)
             object->on_select();
         else
@@ -25,10 +25,10 @@ void mark_selected(HANDLE handle, bool selected) {
 std::unique_ptr<DeviceContext> DeviceContext::for_memory() {
     std::unique_ptr<DeviceContext> dc(new DeviceContext());
     State initial;
-    initial.bitmap = ObjectTable::instance().default_bitmap();
-    initial.brush = ObjectTable::instance().stock(WHITE_BRUSH);
-    initial.pen = ObjectTable::instance().stock(BLACK_PEN);
-    initial.font = ObjectTable::instance().stock(SYSTEM_FONT);
+    initial.bitmap = objects().default_bitmap();
+    initial.brush = objects().stock(WHITE_BRUSH);
+    initial.pen = objects().stock(BLACK_PEN);
+    initial.font = objects().stock(SYSTEM_FONT);
     dc->adopt(initial);
     return dc;
 }
@@ -91,7 +91,7 @@ RECT DeviceContext::to_device(const RECT& r) const {
 }
 
 void DeviceContext::mark_dirty(const Region& device_pixels) const {
-    if (!memory_) DirtyTracker::instance().add(surface_.pixels, device_pixels);
+    if (!memory_) dirty().add(surface_.pixels, device_pixels);
 }
 
 HANDLE& DeviceContext::slot_for(ObjectKind kind) {
@@ -108,7 +108,7 @@ HANDLE& DeviceContext::slot_for(ObjectKind kind) {
 }
 
 HGDIOBJ DeviceContext::select(HGDIOBJ handle) {
-    GdiObject* object = ObjectTable::instance().find(handle);
+    GdiObject* object = objects().find(handle);
     if (!object || object->kind() == ObjectKind::DeviceContext) return 0;
     if (object->kind() == ObjectKind::Bitmap) {
         // A bitmap belongs to one memory context at a time; windows draw to their frame.
@@ -123,22 +123,22 @@ HGDIOBJ DeviceContext::select(HGDIOBJ handle) {
     return previous;
 }
 
-Bitmap* DeviceContext::bitmap() const { return ObjectTable::instance().find_as<Bitmap>(state_.bitmap); }
+Bitmap* DeviceContext::bitmap() const { return objects().find_as<Bitmap>(state_.bitmap); }
 
 const Brush& DeviceContext::brush() const {
-    ObjectTable& table = ObjectTable::instance();
+    ObjectTable& table = objects();
     const Brush* b = table.find_as<Brush>(state_.brush);
     return b ? *b : *table.find_as<Brush>(table.stock(NULL_BRUSH));
 }
 
 const Pen& DeviceContext::pen() const {
-    ObjectTable& table = ObjectTable::instance();
+    ObjectTable& table = objects();
     const Pen* p = table.find_as<Pen>(state_.pen);
     return p ? *p : *table.find_as<Pen>(table.stock(BLACK_PEN));
 }
 
 const FontObject& DeviceContext::font() const {
-    ObjectTable& table = ObjectTable::instance();
+    ObjectTable& table = objects();
     const FontObject* f = table.find_as<FontObject>(state_.font);
     return f ? *f : *table.find_as<FontObject>(table.stock(SYSTEM_FONT));
 }
@@ -180,7 +180,7 @@ bool DeviceContext::restore(int saved) {
 void DeviceContext::adopt(const State& next) {
     for (HANDLE h : {state_.bitmap, state_.brush, state_.pen, state_.font}) mark_selected(h, false);
     state_ = next;
-    ObjectTable& table = ObjectTable::instance();
+    ObjectTable& table = objects();
     // Objects deleted while a saved state held them give way to the defaults.
     if (memory_ && !table.find_as<Bitmap>(state_.bitmap)) state_.bitmap = table.default_bitmap();
     if (!table.find_as<Brush>(state_.brush)) state_.brush = table.stock(WHITE_BRUSH);

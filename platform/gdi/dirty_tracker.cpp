@@ -1,10 +1,6 @@
 #include "platform/gdi/dirty_tracker.h"
 
-#include "platform/kernel/task.h"
-
 namespace platform::gdi {
-
-DirtyTracker& DirtyTracker::instance() { return kernel::Task::current().dirty(); }
 
 void DirtyTracker::add(const uint32_t* frame, const Region& pixels) {
     if (pixels.empty()) return;

@@ -12,8 +12,6 @@ namespace platform::gdi {
 
 class DirtyTracker {
 public:
-    static DirtyTracker& instance();
-
     void add(const uint32_t* frame, const Region& pixels);
     Region take(const uint32_t* frame);
     void forget(const uint32_t* frame);
@@ -21,5 +19,8 @@ public:
 private:
     std::unordered_map<const uint32_t*, Region> dirty_;
 };
+
+// What the task drew since the host was last shown it.
+DirtyTracker& dirty();
 
 }  // namespace platform::gdi

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/gdi/font_fallback.h"
-#include "platform/kernel/task.h"
 
 namespace platform::gdi {
 
@@ -15,8 +14,6 @@ std::string cache_key(const FontRequest& r, const std::string& face_name) {
 }
 
 }  // namespace
-
-FontCache& FontCache::instance() { return kernel::Task::current().fonts(); }
 
 std::shared_ptr<const Font> FontCache::open(const LOGFONT& logical) {
     const std::string face_name(logical.lfFaceName, strnlen(logical.lfFaceName, LF_FACESIZE));

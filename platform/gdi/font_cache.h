@@ -17,8 +17,6 @@ namespace platform::gdi {
 
 class FontCache {
 public:
-    static FontCache& instance();
-
     static constexpr size_t kKept = 16;
 
     std::shared_ptr<const Font> open(const LOGFONT& logical);
@@ -34,5 +32,8 @@ private:
     FreeTypeRasterizer rasterizer_;
     std::map<std::string, std::shared_ptr<const Font>> fonts_;
 };
+
+// The task's open fonts.
+FontCache& fonts();
 
 }  // namespace platform::gdi

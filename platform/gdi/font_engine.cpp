@@ -4,6 +4,6 @@
 
 namespace platform::gdi {
 
-std::shared_ptr<const Font> open_font(const LOGFONT& logical) { return FontCache::instance().open(logical); }
+std::shared_ptr<const Font> open_font(const LOGFONT& logical) { return fonts().open(logical); }
 
 }  // namespace platform::gdi

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 
 namespace platform::gdi {
 
@@ -105,7 +105,7 @@ FontMetrics FreeTypeRasterizer::measure(FT_Face face, const FontRequest& request
 GlyphSet FreeTypeRasterizer::render_glyphs(FT_Face face, bool simulate_bold) {
     GlyphSet glyphs;
     for (int byte = 0; byte < 256; ++byte) {
-        const char32_t code_point = dos::ansi_to_unicode(static_cast<unsigned char>(byte));
+        const char32_t code_point = kernel::ansi_to_unicode(static_cast<unsigned char>(byte));
         // Index 0 is the font's default glyph, drawn for whatever the font lacks.
         glyphs[byte] = render_glyph(face, FT_Get_Char_Index(face, code_point));
     }

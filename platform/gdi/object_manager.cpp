@@ -29,15 +29,15 @@ BITMAP describe_bitmap(const Bitmap& b) {
 
 }  // namespace
 
-DeviceContext* ObjectManager::dc(HDC hdc) { return ObjectTable::instance().find_as<DeviceContext>(hdc); }
+DeviceContext* ObjectManager::dc(HDC hdc) { return objects().find_as<DeviceContext>(hdc); }
 
-HDC ObjectManager::create_memory_dc() { return ObjectTable::instance().add(DeviceContext::for_memory()); }
+HDC ObjectManager::create_memory_dc() { return objects().add(DeviceContext::for_memory()); }
 
 bool ObjectManager::delete_dc(HDC hdc) {
     DeviceContext* context = dc(hdc);
     if (!context) return false;
     context->release();
-    ObjectTable::instance().remove(hdc);
+    objects().remove(hdc);
     return true;
 }
 
@@ -47,16 +47,16 @@ HGDIOBJ ObjectManager::select(HDC hdc, HGDIOBJ object) {
 }
 
 bool ObjectManager::delete_object(HGDIOBJ handle) {
-    GdiObject* object = ObjectTable::instance().find(handle);
+    GdiObject* object = objects().find(handle);
     if (!object || object->kind() == ObjectKind::DeviceContext) return false;
     if (object->is_stock()) return true;
     if (object->is_selected()) return false;
-    ObjectTable::instance().remove(handle);
+    objects().remove(handle);
     return true;
 }
 
 int ObjectManager::describe(HGDIOBJ handle, int size, void* buffer) {
-    const ObjectTable& table = ObjectTable::instance();
+    const ObjectTable& table = objects();
     if (const Bitmap* b = table.find_as<Bitmap>(handle)) return copy_out(describe_bitmap(*b), size, buffer);
     if (const Brush* b = table.find_as<Brush>(handle)) return copy_out(b->logical(), size, buffer);
     if (const FontObject* f = table.find_as<FontObject>(handle)) return copy_out(f->logical(), size, buffer);
@@ -68,7 +68,7 @@ HBITMAP ObjectManager::create_bitmap(int width, int height, UINT planes, UINT bi
     if (width <= 0 || height <= 0 || (depth != 1 && depth != 4 && depth != 32)) return 0;
     auto bitmap = std::make_unique<Bitmap>(width, height, depth);
     if (bits) bitmap->set_bits(static_cast<long>(bitmap->width_bytes()) * height, bits);
-    return ObjectTable::instance().add(std::move(bitmap));
+    return objects().add(std::move(bitmap));
 }
 
 HBITMAP ObjectManager::create_compatible_bitmap(HDC hdc, int width, int height) {
@@ -80,30 +80,30 @@ HBITMAP ObjectManager::create_compatible_bitmap(HDC hdc, int width, int height) 
 }
 
 LONG ObjectManager::get_bitmap_bits(HBITMAP handle, LONG size, void* bits) {
-    const Bitmap* b = ObjectTable::instance().find_as<Bitmap>(handle);
+    const Bitmap* b = objects().find_as<Bitmap>(handle);
     return b && bits ? b->get_bits(size, bits) : 0;
 }
 
 LONG ObjectManager::set_bitmap_bits(HBITMAP handle, DWORD size, const void* bits) {
-    Bitmap* b = ObjectTable::instance().find_as<Bitmap>(handle);
+    Bitmap* b = objects().find_as<Bitmap>(handle);
     return b && bits ? b->set_bits(static_cast<long>(size), bits) : 0;
 }
 
 HBRUSH ObjectManager::create_solid_brush(COLORREF colour) {
-    return ObjectTable::instance().add(std::make_unique<Brush>(Brush::solid(colour)));
+    return objects().add(std::make_unique<Brush>(Brush::solid(colour)));
 }
 
 HBRUSH ObjectManager::create_pattern_brush(HBITMAP handle) {
-    Bitmap* b = ObjectTable::instance().find_as<Bitmap>(handle);
-    return b ? ObjectTable::instance().add(std::make_unique<Brush>(Brush::pattern(*b))) : 0;
+    Bitmap* b = objects().find_as<Bitmap>(handle);
+    return b ? objects().add(std::make_unique<Brush>(Brush::pattern(*b))) : 0;
 }
 
 HPEN ObjectManager::create_pen(int style, int width, COLORREF colour) {
-    return ObjectTable::instance().add(std::make_unique<Pen>(style, width, colour));
+    return objects().add(std::make_unique<Pen>(style, width, colour));
 }
 
 HFONT ObjectManager::create_font(const LOGFONT& logical) {
-    return ObjectTable::instance().add(std::make_unique<FontObject>(logical));
+    return objects().add(std::make_unique<FontObject>(logical));
 }
 
 }  // namespace platform::gdi

@@ -6,7 +6,6 @@
 #include "platform/gdi/brush.h"
 #include "platform/gdi/font_object.h"
 #include "platform/gdi/pen.h"
-#include "platform/kernel/task.h"
 
 namespace platform::gdi {
 
@@ -64,8 +63,6 @@ std::unique_ptr<GdiObject> make_stock(int index) {
 }
 
 }  // namespace
-
-ObjectTable& ObjectTable::instance() { return kernel::Task::current().objects(); }
 
 ObjectTable::ObjectTable() : slots_(kSlots), stock_(kStockCount, 0) {}
 

@@ -14,7 +14,6 @@ namespace platform::gdi {
 class ObjectTable {
 public:
     ObjectTable();
-    static ObjectTable& instance();
 
     HANDLE add(std::unique_ptr<GdiObject> object);  // 0 when the table is full
     GdiObject* find(HANDLE handle) const;
@@ -37,5 +36,8 @@ private:
     static constexpr HANDLE kFirstHandle = 0x0100;
     HANDLE next_ = kFirstHandle;
 };
+
+// The task's table.
+ObjectTable& objects();
 
 }  // namespace platform::gdi

@@ -7,19 +7,19 @@
 namespace platform::gdi {
 
 HDC create_surface_dc(const Surface& surface, int originX, int originY, const Region& clip) {
-    return ObjectTable::instance().add(DeviceContext::for_surface(surface, originX, originY, clip));
+    return objects().add(DeviceContext::for_surface(surface, originX, originY, clip));
 }
 
-Region take_dirty(const uint32_t* surface_pixels) { return DirtyTracker::instance().take(surface_pixels); }
+Region take_dirty(const uint32_t* surface_pixels) { return dirty().take(surface_pixels); }
 
-void forget_surface(const uint32_t* surface_pixels) { DirtyTracker::instance().forget(surface_pixels); }
+void forget_surface(const uint32_t* surface_pixels) { dirty().forget(surface_pixels); }
 
 void set_dc_window(HDC hdc, HWND hwnd) {
-    if (DeviceContext* dc = ObjectTable::instance().find_as<DeviceContext>(hdc)) dc->set_window(hwnd);
+    if (DeviceContext* dc = objects().find_as<DeviceContext>(hdc)) dc->set_window(hwnd);
 }
 
 HWND dc_window(HDC hdc) {
-    const DeviceContext* dc = ObjectTable::instance().find_as<DeviceContext>(hdc);
+    const DeviceContext* dc = objects().find_as<DeviceContext>(hdc);
     return dc ? dc->window() : 0;
 }
 

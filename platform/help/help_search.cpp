@@ -37,7 +37,7 @@ const DLGTEMPLATE kTemplate = {nullptr,
 
 int HelpSearch::run(HWND owner, const HelpDocument& doc) {
     const user::DialogRequest request{0, &kTemplate, owner, proc, reinterpret_cast<LPARAM>(&doc), nullptr};
-    const int result = user::dialog_manager().run_modal(request);
+    const int result = user::dialogs().run_modal(request);
     return result > 0 ? result - 1 : -1;
 }
 

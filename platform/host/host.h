@@ -177,12 +177,4 @@ struct Host {
     AudioInput* audio_in = nullptr;
 };
 
-// The task's host; installed at start (the sdl host by the program's start-up,
-// the headless host by the test harness). A Host is a set of borrowed interfaces:
-// whoever installs it owns them, and installs another (or an empty Host) or ends
-// the task before they go. Installing another closes what the task opened on the
-// old one's sound devices.
-Host& current();
-void install(const Host& host);
-
 }  // namespace platform::host

@@ -1,11 +1,6 @@
-// The kernel API of platform/kernel.h, forwarded into platform/kernel and the DOS
-// services.
-#include <algorithm>
-#include <cstring>
-#include <string>
-
-#include "platform/dos/drives.h"
-#include "platform/dos/paths.h"
+// The kernel API of platform/kernel.h, forwarded into platform/kernel. The
+// module's file name and the drive type are DOS services, answered in
+// platform/dos (api_drive_and_module.cpp).
 #include "platform/kernel.h"
 #include "platform/kernel/instance.h"
 #include "platform/kernel/libraries.h"
@@ -18,17 +13,3 @@ FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance) {
     return platform::kernel::make_proc_instance(proc, instance);
 }
 void FreeProcInstance(FARPROC proc) { platform::kernel::free_proc_instance(proc); }
-
-int GetModuleFileName(HINSTANCE, LPSTR buffer, int size) {
-    if (!buffer || size <= 0) return 0;
-    std::string host = platform::kernel::module_file_path();
-    std::string dos;
-    // Outside every drive of the drive table the program's file has no DOS name.
-    if (!platform::dos::host_to_dos_path(host, dos)) dos.clear();
-    int n = std::min(static_cast<int>(dos.size()), size - 1);
-    std::memcpy(buffer, dos.data(), n);
-    buffer[n] = 0;
-    return n;
-}
-
-UINT GetDriveType(int drive) { return platform::dos::drive_type(drive); }

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/kernel/shared_classes.h"
 #include "platform/kernel/task.h"
+#include "platform/user/core/shared_classes.h"
 
 namespace platform::kernel {
 
@@ -27,12 +27,6 @@ std::string runtime_directory() {
     return dir;
 }
 
-std::string instance_file(const std::string& suffix) {
-    std::string name = std::filesystem::path(module_host_path()).filename().string();
-    if (name.empty()) name = "sonatine";
-    return runtime_directory() + "/" + name + suffix;
-}
-
 // Takes the lock into fd, held until fd is closed; false when another instance
 // holds it. With no place for a lock, behaves as the only instance.
 bool take_instance_lock(int& fd) {
@@ -46,6 +40,12 @@ bool take_instance_lock(int& fd) {
 }
 
 }  // namespace
+
+std::string instance_file(const std::string& suffix) {
+    std::string name = std::filesystem::path(module_host_path()).filename().string();
+    if (name.empty()) name = "sonatine";
+    return runtime_directory() + "/" + name + suffix;
+}
 
 TaskInstance::TaskInstance() = default;
 
@@ -61,18 +61,13 @@ bool TaskInstance::is_first() {
 HINSTANCE TaskInstance::previous() {
     if (!previous_) {
         if (is_first()) {
-            shared_classes().start_publishing();
+            if (sharing_.publish) sharing_.publish();
             previous_ = 0;
         } else {
-            previous_ = shared_classes().adopt() ? kOtherInstance : 0;
+            previous_ = sharing_.adopt && sharing_.adopt() ? kOtherInstance : 0;
         }
     }
     return *previous_;
-}
-
-SharedClasses& TaskInstance::shared_classes() {
-    if (!shared_) shared_ = std::make_unique<SharedClasses>(instance_file(".instance.classes"));
-    return *shared_;
 }
 
 HINSTANCE task_instance() { return kTaskInstance; }
@@ -93,10 +88,8 @@ std::string module_file_for(const std::string& executable) {
     return std::filesystem::is_directory(data, ec) ? (data / exe.filename()).string() : exe.string();
 }
 
-bool is_first_instance() { return Task::current().instance().is_first(); }
+bool is_first_instance() { return instance().is_first(); }
 
-HINSTANCE previous_instance() { return Task::current().instance().previous(); }
-
-void class_registered(const WNDCLASS& wc) { Task::current().instance().shared_classes().registered(wc); }
+HINSTANCE previous_instance() { return instance().previous(); }
 
 }  // namespace platform::kernel

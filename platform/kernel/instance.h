@@ -5,26 +5,28 @@
 // /tmp/sonatine-<uid>), named after the executable.
 //
 // Classes belong to the module, so a later instance uses the classes that the
-// first one registered: beside the lock the first instance publishes them, and a
-// later instance of the same build re-creates them before WinMain runs
-// (shared_classes.h). A later instance that cannot use them is told it is the
-// first (previous instance 0) and registers its own.
+// first one registered: the window manager shares them (user/core/shared_classes.h)
+// through the ClassSharing it gives the instance as it starts. A later instance
+// that cannot use them is told it is the first (previous instance 0) and
+// registers its own.
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/types.h"
 
-struct WNDCLASS;
-
 namespace platform::kernel {
 
-class SharedClasses;
+// What the first instance does to publish its classes from now on, and what a
+// later one does to take them (false when it cannot).
+struct ClassSharing {
+    std::function<void()> publish;
+    std::function<bool()> adopt;
+};
 
-// The task's side of the decisions below: the lock, the answers once given and
-// the classes shared with other instances.
+// The task's side of the decisions below: the lock and the answers once given.
 class TaskInstance {
 public:
     TaskInstance();
@@ -34,14 +36,17 @@ public:
 
     bool is_first();
     HINSTANCE previous();
-    SharedClasses& shared_classes();
+    void share_classes(ClassSharing sharing) { sharing_ = std::move(sharing); }
 
 private:
     int lock_ = -1;  // the descriptor holding the lock, -1 when none is held
     std::optional<bool> first_;
     std::optional<HINSTANCE> previous_;
-    std::unique_ptr<SharedClasses> shared_;
+    ClassSharing sharing_;
 };
+
+// The task's instance.
+TaskInstance& instance();
 
 // The instance handle of the task, made on first use.
 HINSTANCE task_instance();
@@ -61,7 +66,8 @@ bool is_first_instance();
 // that could not take the first one's classes; else a handle standing for the
 // other instance, whose classes are now registered here.
 HINSTANCE previous_instance();
-// RegisterClass tells the kernel of every class registered, for publishing.
-void class_registered(const WNDCLASS& wc);
+// A file of this program's own in the user's runtime directory, named after the
+// executable with `suffix`, such as the instance lock.
+std::string instance_file(const std::string& suffix);
 
 }  // namespace platform::kernel

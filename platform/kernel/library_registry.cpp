@@ -2,17 +2,14 @@
 
 #include <cstdlib>
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 #include "platform/kernel/libraries.h"
-#include "platform/kernel/task.h"
 
 namespace platform::kernel {
 
-LibraryRegistry& LibraryRegistry::get() { return Task::current().libraries(); }
-
 std::string LibraryRegistry::key_of(const std::string& name) {
     std::string base = name.substr(name.find_last_of("\\/:") == std::string::npos ? 0 : name.find_last_of("\\/:") + 1);
-    for (char& c : base) c = static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(c)));
+    for (char& c : base) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
     if (base.find('.') == std::string::npos) base += ".dll";
     return base;
 }
@@ -72,11 +69,11 @@ bool LibraryRegistry::loaded(const std::string& name) const {
 }
 
 void register_library(const std::string& name, std::function<bool()> on_load, std::function<void()> on_free) {
-    LibraryRegistry::get().add(name, std::move(on_load), std::move(on_free));
+    libraries().add(name, std::move(on_load), std::move(on_free));
 }
-HINSTANCE load_library(LPCSTR name) { return LibraryRegistry::get().load(name); }
-void free_library(HINSTANCE library) { LibraryRegistry::get().free(library); }
-int library_references(HINSTANCE library) { return LibraryRegistry::get().references(library); }
-bool is_library_loaded(const std::string& name) { return LibraryRegistry::get().loaded(name); }
+HINSTANCE load_library(LPCSTR name) { return libraries().load(name); }
+void free_library(HINSTANCE library) { libraries().free(library); }
+int library_references(HINSTANCE library) { return libraries().references(library); }
+bool is_library_loaded(const std::string& name) { return libraries().loaded(name); }
 
 }  // namespace platform::kernel

@@ -12,8 +12,6 @@ namespace platform::kernel {
 
 class LibraryRegistry {
 public:
-    static LibraryRegistry& get();
-
     void add(const std::string& name, std::function<bool()> on_load, std::function<void()> on_free);
     HINSTANCE load(LPCSTR name);
     void free(HINSTANCE handle);
@@ -38,5 +36,8 @@ private:
     std::map<std::string, Library> libraries_;
     HINSTANCE next_handle_ = 0x0400;
 };
+
+// The task's registry.
+LibraryRegistry& libraries();
 
 }  // namespace platform::kernel

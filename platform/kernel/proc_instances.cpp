@@ -2,34 +2,26 @@
 
 #include <map>
 
-#include "platform/kernel/task.h"
-
 namespace platform::kernel {
 
-namespace {
-
-std::map<FARPROC, size_t>& live() { return Task::current().proc_instances(); }
-
-}  // namespace
-
 FARPROC make_proc_instance(FARPROC proc, HINSTANCE) {
-    if (proc) ++live()[proc];
+    if (proc) ++proc_instances()[proc];
     return proc;
 }
 
 void free_proc_instance(FARPROC proc) {
-    auto it = live().find(proc);
-    if (it == live().end()) return;
-    if (--it->second == 0) live().erase(it);
+    auto it = proc_instances().find(proc);
+    if (it == proc_instances().end()) return;
+    if (--it->second == 0) proc_instances().erase(it);
 }
 
 size_t live_proc_instances(FARPROC proc) {
     if (proc) {
-        auto it = live().find(proc);
-        return it == live().end() ? 0 : it->second;
+        auto it = proc_instances().find(proc);
+        return it == proc_instances().end() ? 0 : it->second;
     }
     size_t n = 0;
-    for (const auto& [p, count] : live()) n += count;
+    for (const auto& [p, count] : proc_instances()) n += count;
     return n;
 }
 

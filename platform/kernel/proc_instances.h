@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 
 #include "platform/types.h"
 
@@ -14,5 +15,7 @@ FARPROC make_proc_instance(FARPROC proc, HINSTANCE instance);
 void free_proc_instance(FARPROC proc);
 // Live instances of proc (all procedures when proc is null).
 size_t live_proc_instances(FARPROC proc = nullptr);
+// The task's table: how many instances of each procedure are live.
+std::map<FARPROC, size_t>& proc_instances();
 
 }  // namespace platform::kernel

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/dos/codepage.h"
-#include "platform/kernel/task.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user.h"
 
 namespace platform::kernel {
@@ -12,8 +11,8 @@ namespace {
 
 bool same_name(const char* a, const char* b) {
     for (;; ++a, ++b) {
-        unsigned char x = dos::ansi_lower(static_cast<unsigned char>(*a));
-        unsigned char y = dos::ansi_lower(static_cast<unsigned char>(*b));
+        unsigned char x = kernel::ansi_lower(static_cast<unsigned char>(*a));
+        unsigned char y = kernel::ansi_lower(static_cast<unsigned char>(*b));
         if (x != y) return false;
         if (!x) return true;
     }
@@ -37,8 +36,6 @@ bool matches(const Resource& r, ResourceType type, LPCSTR name) {
 
 }  // namespace
 
-ResourceTable& ResourceTable::get() { return Task::current().resources(); }
-
 void ResourceTable::add(HINSTANCE instance, const Resource* items, size_t count) {
     if (items && count) tables_[instance].push_back({items, count});
 }
@@ -54,11 +51,9 @@ const Resource* ResourceTable::find(HINSTANCE instance, ResourceType type, LPCST
 }
 
 const Resource* find_resource(HINSTANCE instance, ResourceType type, LPCSTR name) {
-    return ResourceTable::get().find(instance, type, name);
+    return resources().find(instance, type, name);
 }
 
-void add_resources(HINSTANCE instance, const Resource* items, size_t count) {
-    ResourceTable::get().add(instance, items, count);
-}
+void add_resources(HINSTANCE instance, const Resource* items, size_t count) { resources().add(instance, items, count); }
 
 }  // namespace platform::kernel

@@ -11,8 +11,6 @@ namespace platform::kernel {
 
 class ResourceTable {
 public:
-    static ResourceTable& get();
-
     void add(HINSTANCE instance, const Resource* items, size_t count);
     const Resource* find(HINSTANCE instance, ResourceType type, LPCSTR name) const;
 
@@ -23,5 +21,8 @@ private:
     };
     std::map<HINSTANCE, std::vector<Table>> tables_;
 };
+
+// The task's table.
+ResourceTable& resources();
 
 }  // namespace platform::kernel

@@ -3,9 +3,9 @@
 // (.bmp, .ico) embedded at build time. Names are matched ignoring case; numbered
 // resources have a zero name and their number in id.
 //
-// The program links its table in, as a compiled resource file once was; the
-// kernel gives it to the task's instance at start. Tests give their own tables
-// to their own instances.
+// The program's start-up gives the program's table to the task's instance, as a
+// compiled resource file once was linked in; tests give their own tables to their
+// own instances.
 #pragma once
 
 #include <cstddef>
@@ -30,11 +30,4 @@ const Resource* find_resource(HINSTANCE instance, ResourceType type, LPCSTR name
 // Gives a table to an instance (tests, the custom-control library's own faces).
 void add_resources(HINSTANCE instance, const Resource* items, size_t count);
 
-// Gives the program's table to an instance.
-void add_program_resources(HINSTANCE instance);
-
 }  // namespace platform::kernel
-
-// Every resource of the program: the program defines them.
-extern const platform::kernel::Resource programResources[];
-extern const size_t programResourceCount;

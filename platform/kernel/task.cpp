@@ -2,11 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ranges>
 
-#include "platform/custom_controls/control_library.h"
-#include "platform/media/control/media_service.h"
-#include "platform/user/core/window_manager.h"
-#include "platform/user/dialogs/message_box_icon.h"
+#include "platform/kernel/host_in_use.h"
+#include "platform/kernel/task_scope.h"
 
 namespace platform::kernel {
 
@@ -14,47 +13,73 @@ namespace {
 
 Task* current_task = nullptr;
 
+[[noreturn]] void misuse(const char* what) {
+    std::fprintf(stderr, "sonatine: %s\n", what);
+    std::abort();
+}
+
 }  // namespace
 
 Task::Current::Current(Task* task) : previous(current_task) { current_task = task; }
 
 Task::Current::~Current() { current_task = previous; }
 
-Task::Task() : current_(this) {
-    user::start_user_parts();
-    user::MessageBoxIcon::register_class();
-    controls::ControlLibrary::register_with_kernel();
-}
+Task::Task() : current_(this) {}
 
-// The windows go first, while the graphics objects, menus and dialogs that their
-// controls release are still there; then the media services, while the host's
-// sound devices are; the members follow in reverse.
 Task::~Task() {
-    window_manager_.reset();
-    media_.reset();
+    for (Module m : started_ | std::views::reverse) modules_[static_cast<size_t>(m)]->task_ending();
+    // A state stays reachable while it is destroyed, as a member of the task would:
+    // a member that goes may still use the members declared before it.
+    for (Module m : started_ | std::views::reverse) {
+        std::unique_ptr<ModuleState>& slot = modules_[static_cast<size_t>(m)];
+        delete slot.get();
+        slot.release();
+    }
 }
 
 Task& Task::current() {
-    if (!current_task) {
-        std::fputs("sonatine: the platform was called with no task\n", stderr);
-        std::abort();
-    }
+    if (!current_task) misuse("the platform was called with no task");
     return *current_task;
 }
 
 void Task::install_host(const host::Host& host) {
-    media_.reset();
+    for (Module m : started_ | std::views::reverse) modules_[static_cast<size_t>(m)]->host_changing();
     host_ = host;
 }
 
-gdi::FontCache& Task::fonts() {
-    if (!fonts_) fonts_ = std::make_unique<gdi::FontCache>();
-    return *fonts_;
+void Task::start_module(Module module, std::unique_ptr<ModuleState> state) {
+    std::unique_ptr<ModuleState>& slot = modules_[static_cast<size_t>(module)];
+    if (slot) misuse("a module was started twice in one task");
+    slot = std::move(state);
+    started_.push_back(module);
 }
 
-media::MediaService& Task::media() {
-    if (!media_) media_ = std::make_unique<media::MediaService>(host_);
-    return *media_;
+ModuleState& Task::module(Module module) {
+    std::unique_ptr<ModuleState>& slot = modules_[static_cast<size_t>(module)];
+    if (!slot) misuse("the platform used a module that its task has not started");
+    return *slot;
 }
+
+TaskScope::TaskScope() : task_(std::make_unique<Task>()) {}
+
+TaskScope::~TaskScope() = default;
+
+void start_module(Module module, std::unique_ptr<ModuleState> state) {
+    Task::current().start_module(module, std::move(state));
+}
+
+ModuleState& module_state(Module module) { return Task::current().module(module); }
+
+host::Host& host() { return Task::current().host(); }
+
+void install_host(const host::Host& host) { Task::current().install_host(host); }
+
+ResourceTable& resources() { return Task::current().resources(); }
+
+LibraryRegistry& libraries() { return Task::current().libraries(); }
+
+std::map<FARPROC, size_t>& proc_instances() { return Task::current().proc_instances(); }
+
+TaskInstance& instance() { return Task::current().instance(); }
 
 }  // namespace platform::kernel

@@ -10,14 +10,14 @@ void DragAcceptFiles(HWND hwnd, BOOL accept) {
 }
 
 UINT DragQueryFile(HDROP drop, UINT index, LPSTR buffer, UINT size) {
-    return platform::shellapi::drop_table().query(drop, index, buffer, size);
+    return platform::shellapi::drops().query(drop, index, buffer, size);
 }
 
 BOOL DragQueryPoint(HDROP drop, POINT* point) {
-    return point && platform::shellapi::drop_table().point(drop, *point) ? TRUE : FALSE;
+    return point && platform::shellapi::drops().point(drop, *point) ? TRUE : FALSE;
 }
 
-void DragFinish(HDROP drop) { platform::shellapi::drop_table().finish(drop); }
+void DragFinish(HDROP drop) { platform::shellapi::drops().finish(drop); }
 
 void RegisterMediaSession(HWND hwnd, const MEDIASESSION* session) {
     if (session) platform::shellapi::media_session().attach(hwnd, *session);

@@ -1,7 +1,5 @@
 #include "platform/shellapi/drop_table.h"
 
-#include "platform/kernel/task.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -92,7 +90,5 @@ HDROP DropTable::free_handle() const {
     }
     return h;
 }
-
-DropTable& drop_table() { return kernel::Task::current().drops(); }
 
 }  // namespace platform::shellapi

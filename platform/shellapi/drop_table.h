@@ -42,6 +42,7 @@ private:
     std::map<HDROP, Drop> drops_;
 };
 
-DropTable& drop_table();
+// The task's drops (shellapi_state.h).
+DropTable& drops();
 
 }  // namespace platform::shellapi

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "platform/dos/paths.h"
+#include "platform/host/file_uri.h"
 #include "platform/host/host.h"
-#include "platform/kernel/task.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/media/control/media_service.h"
 #include "platform/shellapi/drop_table.h"
-#include "platform/host/file_uri.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"
 
@@ -56,7 +56,7 @@ Playback MediaSession::playback() const {
 
 std::optional<TrackReport> MediaSession::track() const {
     if (!window() || playback() == Playback::Stopped) return std::nullopt;
-    auto device = media::media_service().element_device();
+    auto device = media::control().element_device();
     if (!device) return std::nullopt;
     std::string host_path;
     if (!dos::to_host_path(device->element, host_path)) return std::nullopt;
@@ -70,7 +70,7 @@ std::optional<TrackReport> MediaSession::track() const {
 
 int64_t MediaSession::position_us() const {
     if (!window() || playback() == Playback::Stopped) return 0;
-    auto device = media::media_service().element_device();
+    auto device = media::control().element_device();
     return device ? static_cast<int64_t>(device->position_ms) * 1000 : 0;
 }
 
@@ -83,7 +83,7 @@ bool MediaSession::can_pause() const { return controllable() && playback() != Pl
 bool MediaSession::can_go_next() const { return can_pause(); }
 bool MediaSession::can_seek() const {
     if (!can_pause()) return false;
-    auto device = media::media_service().element_device();
+    auto device = media::control().element_device();
     return device && device->length_ms > 0;
 }
 
@@ -145,7 +145,7 @@ void MediaSession::set_position(const std::string& track_id, int64_t position_us
 // person drags it there.
 void MediaSession::seek_to(int64_t position_us) {
     if (!can_seek()) return;
-    auto device = media::media_service().element_device();
+    auto device = media::control().element_device();
     HWND bar = GetDlgItem(hwnd_, ids_.idPosition);
     int low = 0, high = 0;
     GetScrollRange(bar, SB_CTL, &low, &high);
@@ -171,7 +171,7 @@ void MediaSession::set_shuffle(bool on) { set_check(ids_.idShuffle, on); }
 void MediaSession::open(const std::vector<std::string>& host_paths) {
     HWND w = window();
     if (!w || host_paths.empty()) return;
-    drop_table().open_in(w, host_paths);
+    drops().open_in(w, host_paths);
     if (controllable()) PostMessage(w, WM_COMMAND, ids_.idPlay, MAKELONG(GetDlgItem(w, ids_.idPlay), BN_CLICKED));
 }
 
@@ -180,7 +180,7 @@ void MediaSession::raise() {
     if (!w) return;
     if (IsIconic(w)) ShowWindow(w, SW_RESTORE);
     SetActiveWindow(w);
-    if (host::Display* display = host::current().display)
+    if (host::Display* display = kernel::host().display)
         if (host::NativeWindow native = user::native_window(w)) display->raise(native);
 }
 
@@ -206,10 +206,10 @@ MediaSession::Snapshot MediaSession::snapshot() const {
     Snapshot s;
     s.playback = playback();
     // The serial alone tells a new file: no path is resolved at every look.
-    auto device = s.playback == Playback::Stopped ? std::nullopt : media::media_service().element_device();
+    auto device = s.playback == Playback::Stopped ? std::nullopt : media::control().element_device();
     s.track_id = device ? track_id_of(device->serial) : std::string();
     s.position_ms = device ? device->position_ms : 0;
-    if (host::Clock* clock = host::current().clock) s.taken_ms = clock->now_ms();
+    if (host::Clock* clock = kernel::host().clock) s.taken_ms = clock->now_ms();
     s.abilities = (can_play() ? kCanPlay : 0) | (can_pause() ? kCanPause : 0) | (can_go_next() ? kCanGoNext : 0) |
                   (can_seek() ? kCanSeek : 0);
     s.loop = loop();
@@ -246,7 +246,5 @@ std::optional<int64_t> MediaSession::take_seeked() {
     seeked_.reset();
     return seeked;
 }
-
-MediaSession& media_session() { return kernel::Task::current().media_session(); }
 
 }  // namespace platform::shellapi

@@ -7,8 +7,9 @@
 // is read from the window's controls and from the media device the program has
 // open, never from the program's variables.
 //
-// It knows nothing of the bus: hosts/sdl's MPRIS service reads and drives it and
-// asks it, each time the loop looks for work, what changed. Loop thread only.
+// It knows nothing of the bus: a host's desktop service reads and drives it
+// through the host's interface (host/media_session.h), and asks it, each time
+// the loop looks for work, what changed. Loop thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,29 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/media_session.h"
 #include "platform/shellapi.h"
 
 namespace platform::shellapi {
 
-enum class Playback { Stopped, Playing, Paused };
+using host::Change;
+using host::Playback;
+using host::TrackReport;
+using enum host::Change;
 
-struct TrackReport {
-    std::string track_id;  // an object path, new for every file the program opens
-    std::string title;     // the file's name
-    std::string url;       // file:// and the host path, escaped
-    int64_t length_us = 0;
-};
-
-// What changed since the last call of MediaSession::changes().
-enum Change : unsigned {
-    kPlaybackChanged = 1,
-    kTrackChanged = 2,
-    kAbilitiesChanged = 4,  // the Can* properties
-    kLoopChanged = 8,
-    kShuffleChanged = 16,
-};
-
-class MediaSession {
+class MediaSession : public host::MediaSession {
 public:
     void attach(HWND hwnd, const MEDIASESSION& ids);
     // Files given on the command line: opened in the window once it attaches.
@@ -46,43 +35,36 @@ public:
     // The registered window while it lives, else 0.
     HWND window() const;
 
-    // ---- What the desktop reads ----
-    Playback playback() const;
-    std::optional<TrackReport> track() const;
-    int64_t position_us() const;
-    bool can_play() const;
-    bool can_pause() const;
-    bool can_go_next() const;
-    bool can_seek() const;
-    bool loop() const;
-    bool shuffle() const;
+    // ---- The host's media session (host/media_session.h): what the desktop reads ----
+    Playback playback() const override;
+    std::optional<TrackReport> track() const override;
+    int64_t position_us() const override;
+    bool can_play() const override;
+    bool can_pause() const override;
+    bool can_go_next() const override;
+    bool can_seek() const override;
+    bool loop() const override;
+    bool shuffle() const override;
 
     // ---- What the desktop does ----
-    void play();
-    void pause();
-    void play_pause();
-    void stop();
-    void next();
-    void seek_by(int64_t offset_us);
-    // Ignored unless track_id names the file open now.
-    void set_position(const std::string& track_id, int64_t position_us);
-    void set_loop(bool on);
-    void set_shuffle(bool on);
-    // Queues host files (a drop with no point) and plays them if nothing plays;
-    // while a modal dialog holds the window they are only queued.
-    void open(const std::vector<std::string>& host_paths);
-    void raise();
-    void quit();
+    void play() override;
+    void pause() override;
+    void play_pause() override;
+    void stop() override;
+    void next() override;
+    void seek_by(int64_t offset_us) override;
+    void set_position(const std::string& track_id, int64_t position_us) override;
+    void set_loop(bool on) override;
+    void set_shuffle(bool on) override;
+    void open(const std::vector<std::string>& host_paths) override;
+    void raise() override;
+    void quit() override;
     // A media key pressed while one of the task's windows has the focus; false
     // for any other key.
     bool media_key(WPARAM vk);
 
-    // Change bits since the last call.
-    unsigned changes();
-    // The position after a seek, once: one the desktop asked for, or a jump of
-    // the open file's position that its playing does not explain (the person
-    // dragged the scroll bar).
-    std::optional<int64_t> take_seeked();
+    unsigned changes() override;
+    std::optional<int64_t> take_seeked() override;
 
 private:
     struct Snapshot {
@@ -111,6 +93,7 @@ private:
     std::optional<int64_t> seeked_;
 };
 
+// The task's media session (shellapi_state.h).
 MediaSession& media_session();
 
 }  // namespace platform::shellapi

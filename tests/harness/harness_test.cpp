@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi.h"
 #include "harness/harness.h"
+#include "platform/gdi.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user.h"
 #include "platform/user/core/loop_hooks.h"
 
@@ -122,6 +123,23 @@ protected:
     HWND top_ = 0;
     HWND child_ = 0;
 };
+
+// The harness's host is the task's while the harness lives, and the task
+// reaches no host once it has gone: windows left open leave its screen.
+TEST(HarnessHost, IsInstalledWhileTheHarnessLivesAndLeavesWithIt) {
+    HWND left_open = 0;
+    {
+        Harness h;
+        EXPECT_EQ(platform::kernel::host().display, &h.host().display());
+        EXPECT_EQ(platform::kernel::host().clock->now_ms(), 0u);
+        left_open = CreateWindow("BUTTON", "Left open", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, 0, 0, 0, nullptr);
+        h.run_until_idle();
+        EXPECT_EQ(h.host().display().stacking().size(), 1u);
+    }
+    EXPECT_EQ(platform::kernel::host().display, nullptr);
+    EXPECT_EQ(platform::kernel::host().events, nullptr);
+    EXPECT_TRUE(IsWindow(left_open)) << "the window stays the task's, with no host window";
+}
 
 TEST_F(HarnessLoop, ClicksArriveAtTheWindowAndClientPointGiven) {
     const struct {

@@ -158,17 +158,6 @@ TEST(VirtualClock, MovesOnlyForwardAndFeedsTheSoundDevicesTheInterval) {
     EXPECT_EQ(host.audio_out().output().size(), 3600u);
 }
 
-TEST(HeadlessHost, InstallsItselfAndUninstallsWhenGone) {
-    {
-        HeadlessHost host;
-        host.install();
-        EXPECT_EQ(current().display, &host.display());
-        EXPECT_EQ(current().clock->now_ms(), 0u);
-    }
-    EXPECT_EQ(current().display, nullptr);
-    EXPECT_EQ(current().events, nullptr);
-}
-
 // ---- Display ----
 
 Image filled(int width, int height, uint32_t colour) {

@@ -36,7 +36,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class Failures : public PlayerTest, public ::testing::WithParamInterface<Case> {
 protected:
-    size_t OpenDevices() const { return platform::media::media_service().open_devices(); }
+    size_t OpenDevices() const { return platform::media::control().open_devices(); }
 
     void PageDown() {
         RECT bar;

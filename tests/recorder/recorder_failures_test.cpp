@@ -71,7 +71,7 @@ TEST_P(RecorderFailures, TheBoxIsShownOnceAndTheRecorderStaysSound) {
         EXPECT_EQ(s.box(), 0) << "a second box";
         EXPECT_EQ(s.status(), c.status);
         EXPECT_EQ(recorder_flags(), c.after);
-        EXPECT_EQ(platform::media::media_service().open_devices(), 1u);
+        EXPECT_EQ(platform::media::control().open_devices(), 1u);
         if (c.retry) Give(s, c.retry);
     });
     if (c.retry) s.then([&] { EXPECT_EQ(s.status(), c.retried); });
@@ -89,7 +89,7 @@ TEST_P(RecorderFailures, TheBoxIsShownOnceAndTheRecorderStaysSound) {
     EXPECT_EQ(s.h.media_failures_left(), 0u) << "the planned failure never struck";
     EXPECT_EQ(s.recorder(), 0) << "the Recorder stays open";
     EXPECT_EQ(deviceId, 0u);
-    EXPECT_EQ(platform::media::media_service().open_devices(), 0u);
+    EXPECT_EQ(platform::media::control().open_devices(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +154,7 @@ TEST(RecorderFailuresAtStart, AnOpenThatFailsEndsTheRecorder) {
     s.run();
     EXPECT_EQ(s.recorder(), 0);
     EXPECT_EQ(deviceId, 0u);
-    EXPECT_EQ(platform::media::media_service().open_devices(), 0u);
+    EXPECT_EQ(platform::media::control().open_devices(), 0u);
     EXPECT_TRUE(IsWindowEnabled(hwndMain));
 }
 

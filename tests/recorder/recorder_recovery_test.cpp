@@ -51,7 +51,7 @@ TEST(RecorderRecoveryChild, DISABLED_RecordsUntilKilled) {
         {kRate, 1});
     // Each step reports, lets a quarter second pass and queues the next.
     std::function<void()> step = [&] {
-        platform::media::media_service().catch_up();
+        platform::media::control().catch_up();
         const std::string line = std::to_string(captured) + "\n";
         ASSERT_EQ(write(kReportFd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
         s.then(step);

@@ -19,7 +19,7 @@ constexpr HINSTANCE instance = 0x4A1;
 
 class Lookup : public ::testing::Test {
 protected:
-    void SetUp() override { platform::kernel::add_program_resources(instance); }
+    void SetUp() override { platform::kernel::add_resources(instance, programResources, programResourceCount); }
 };
 
 struct Named {

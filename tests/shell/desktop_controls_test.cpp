@@ -60,7 +60,7 @@ TEST_F(DesktopControlsTest, DroppedFilesAreQueuedByKindAndTheUnnamableRefused) {
                             "c:\\x.wav",        "c:\\y.mid",        "c:\\b.mid"};
     EXPECT_EQ(queue(), expected);
     EXPECT_EQ(s.h.beeps().size(), 2u);  // outside every drive, and past 79 characters
-    EXPECT_EQ(platform::shellapi::drop_table().in_flight(), 0u);
+    EXPECT_EQ(platform::shellapi::drops().in_flight(), 0u);
     EXPECT_EQ(s.text(IDC_STATUS), "Ready");  // a drop queues; it does not play
 }
 

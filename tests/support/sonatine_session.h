@@ -20,13 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "harness/harness.h"
 #include "platform/dos.h"
 #include "platform/dos/drives.h"
-#include "harness/harness.h"
 #include "platform/kernel/instance.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"
 #include "recorder/recorder_window.h"
+#include "resources/resources.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 #include "shell/start_up.h"
@@ -103,7 +104,7 @@ public:
         // and with its resources, as the platform's start-up gives them.
         InitPlayerState();
         InitRecorderState();
-        platform::kernel::add_program_resources(platform::kernel::task_instance());
+        platform::kernel::add_resources(platform::kernel::task_instance(), programResources, programResourceCount);
         h.set_message_filter([](MSG* m) { return hwndMain != 0 && IsDialogMessage(hwndMain, m); });
     }
     ~SonatineSession() {

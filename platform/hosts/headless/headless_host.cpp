@@ -12,11 +12,4 @@ Host HeadlessHost::interfaces() {
     return host;
 }
 
-void HeadlessHost::install() { platform::host::install(interfaces()); }
-
-HeadlessHost::~HeadlessHost() {
-    // The core must not reach a host that no longer exists.
-    if (current().display == &display_) platform::host::install(Host{});
-}
-
 }  // namespace platform::host::headless

@@ -1,15 +1,15 @@
 // The headless host: the host interface of platform/host/host.h in memory, for
 // tests. It owns a display, an event queue, a virtual clock and virtual sound
-// devices, and installs them as the current host. It shows nothing on the
-// machine and never reads the wall clock; the test harness (harness/)
-// drives it.
+// devices, which whoever installs them in the task (the test harness, harness/)
+// uninstalls before they go. It shows nothing on the machine and never reads
+// the wall clock.
 #pragma once
 
+#include "platform/host/host.h"
 #include "platform/hosts/headless/headless_display.h"
 #include "platform/hosts/headless/headless_events.h"
 #include "platform/hosts/headless/virtual_audio.h"
 #include "platform/hosts/headless/virtual_clock.h"
-#include "platform/host/host.h"
 
 namespace platform::host::headless {
 
@@ -18,11 +18,7 @@ public:
     HeadlessHost() = default;
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
-    // Uninstalls itself if it is still the current host.
-    ~HeadlessHost();
 
-    // Makes this the current host (platform::host::install).
-    void install();
     Host interfaces();
 
     HeadlessDisplay& display() { return display_; }

@@ -1,32 +1,60 @@
-// The sonatine executable: files for an instance that already runs go to it;
-// otherwise the real desktop host and the task on it, with the media controls on
-// the session bus, then the platform's start-up of the task, which calls the
-// program's WinMain. The task goes before the host, so that its windows and
-// sound close on a live desktop.
+// The sonatine executable, where the host, the platform and the program meet:
+// files for an instance that already runs go to it; otherwise the real desktop
+// host, the platform on it with the program's resources and the media controls
+// on the session bus, then the program's WinMain with the task's instance. The
+// platform goes before the host, so that its windows and sound close on a live
+// desktop.
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "platform/host/host.h"
 #include "platform/hosts/sdl/instance_handoff.h"
 #include "platform/hosts/sdl/mpris_service.h"
 #include "platform/hosts/sdl/sdl_host.h"
-#include "platform/shellapi/media_session.h"
-#include "platform/kernel/task.h"
-#include "platform/kernel/task_start.h"
+#include "platform/kernel.h"
+#include "platform/kernel/host_in_use.h"
+#include "platform/kernel/instance.h"
+#include "platform/platform.h"
+#include "platform/shellapi/shellapi_state.h"
+#include "platform/user.h"
+#include "platform/user/core/loop_hooks.h"
+#include "resources/resources.h"
+
+namespace {
+
+namespace kernel = platform::kernel;
+
+// The program's entry with the task's instance and its command line, as the
+// old platform's start-up code called it.
+int run_program(int argc, char** argv) {
+    const HINSTANCE instance = kernel::task_instance();
+    kernel::add_resources(instance, programResources, programResourceCount);
+    std::string command_line;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) command_line += ' ';
+        command_line += argv[i];
+    }
+    return WinMain(instance, kernel::previous_instance(), command_line.data(), SW_SHOWNORMAL);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> files = platform::host::sdl::command_line_files(argc, argv);
     if (platform::host::sdl::hand_files_to_running_instance(files)) return 0;
     try {
         platform::host::sdl::SdlHost desktop;
-        platform::kernel::Task task;
-        platform::host::install(desktop.host());
+        platform::Platform platform;
+        kernel::install_host(desktop.host());
         platform::host::Events* events = desktop.host().events;
-        platform::host::sdl::MprisService desktop_controls([events] { events->wake(); });
+        platform::host::sdl::MprisService desktop_controls(platform::shellapi::media_session(),
+                                                           [events] { events->wake(); });
+        const int controls_hook = platform::user::add_wake_handler([&desktop_controls] { desktop_controls.on_wake(); });
         platform::shellapi::media_session().open_at_start(files);
-        return platform::kernel::run_task(argc, argv);
+        const int status = run_program(argc, argv);
+        platform::user::remove_wake_handler(controls_hook);
+        return status;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "sonatine: %s\n", error.what());
         return 1;

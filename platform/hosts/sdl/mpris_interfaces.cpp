@@ -5,15 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/hosts/sdl/mpris_service.h"
 #include "platform/host/file_uri.h"
-#include "platform/shellapi/media_session.h"
+#include "platform/hosts/sdl/mpris_service.h"
 
 namespace platform::host::sdl {
 
 namespace {
-
-using shellapi::media_session;
 
 // What the program plays, as the desktop entry lists it.
 constexpr const char* kMimeTypes[] = {
@@ -21,6 +18,8 @@ constexpr const char* kMimeTypes[] = {
     "audio/ogg",   "audio/x-vorbis+ogg", "audio/x-opus+ogg", "audio/opus", "audio/mpeg",   nullptr};
 
 MprisService& service(void* userdata) { return *static_cast<MprisService*>(userdata); }
+
+MediaSession& session(void* userdata) { return service(userdata).session(); }
 
 // ---- Properties ----
 
@@ -50,35 +49,36 @@ int get_mime_types(sd_bus*, const char*, const char*, const char*, sd_bus_messag
     return sd_bus_message_append_strv(reply, const_cast<char**>(kMimeTypes));
 }
 
-int get_status(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
-    switch (media_session().playback()) {
-        case shellapi::Playback::Playing:
+int get_status(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
+    switch (session(userdata).playback()) {
+        case Playback::Playing:
             return sd_bus_message_append(reply, "s", "Playing");
-        case shellapi::Playback::Paused:
+        case Playback::Paused:
             return sd_bus_message_append(reply, "s", "Paused");
         default:
             return sd_bus_message_append(reply, "s", "Stopped");
     }
 }
 
-int get_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
-    return sd_bus_message_append(reply, "s", media_session().loop() ? "Playlist" : "None");
+int get_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
+    return sd_bus_message_append(reply, "s", session(userdata).loop() ? "Playlist" : "None");
 }
 
-int get_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
-    return boolean(reply, media_session().shuffle());
+int get_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
+    return boolean(reply, session(userdata).shuffle());
 }
 
-int get_position(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
-    return sd_bus_message_append(reply, "x", static_cast<int64_t>(media_session().position_us()));
+int get_position(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
+    return sd_bus_message_append(reply, "x", static_cast<int64_t>(session(userdata).position_us()));
 }
 
-int get_ability(sd_bus*, const char*, const char*, const char* property, sd_bus_message* reply, void*, sd_bus_error*) {
-    const shellapi::MediaSession& session = media_session();
-    if (std::strcmp(property, "CanPlay") == 0) return boolean(reply, session.can_play());
-    if (std::strcmp(property, "CanPause") == 0) return boolean(reply, session.can_pause());
-    if (std::strcmp(property, "CanGoNext") == 0) return boolean(reply, session.can_go_next());
-    return boolean(reply, session.can_seek());
+int get_ability(sd_bus*, const char*, const char*, const char* property, sd_bus_message* reply, void* userdata,
+                sd_bus_error*) {
+    const MediaSession& player = session(userdata);
+    if (std::strcmp(property, "CanPlay") == 0) return boolean(reply, player.can_play());
+    if (std::strcmp(property, "CanPause") == 0) return boolean(reply, player.can_pause());
+    if (std::strcmp(property, "CanGoNext") == 0) return boolean(reply, player.can_go_next());
+    return boolean(reply, player.can_seek());
 }
 
 int append_entry(sd_bus_message* reply, const char* key, const char* type, auto value) {
@@ -89,9 +89,9 @@ int append_entry(sd_bus_message* reply, const char* key, const char* type, auto 
     return r;
 }
 
-int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void*, sd_bus_error*) {
+int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
     int r = sd_bus_message_open_container(reply, 'a', "{sv}");
-    const std::optional<shellapi::TrackReport> track = media_session().track();
+    const std::optional<TrackReport> track = session(userdata).track();
     if (r >= 0 && track) {
         r = append_entry(reply, "mpris:trackid", "o", track->track_id.c_str());
         if (r >= 0) r = append_entry(reply, "xesam:title", "s", track->title.c_str());
@@ -108,7 +108,7 @@ int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* val
     int r = sd_bus_message_read(value, "s", &mode);
     if (r < 0) return r;
     const bool on = std::strcmp(mode, "None") != 0;
-    service(userdata).later([on] { media_session().set_loop(on); });
+    service(userdata).later([&player = session(userdata), on] { player.set_loop(on); });
     return 0;
 }
 
@@ -116,16 +116,16 @@ int set_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* 
     int on = 0;
     int r = sd_bus_message_read(value, "b", &on);
     if (r < 0) return r;
-    service(userdata).later([on] { media_session().set_shuffle(on != 0); });
+    service(userdata).later([&player = session(userdata), on] { player.set_shuffle(on != 0); });
     return 0;
 }
 
 // ---- Methods ----
 
 // A method with no arguments: the session's action, after the bus is read.
-template <void (shellapi::MediaSession::*Action)()>
+template <void (MediaSession::*Action)()>
 int act(sd_bus_message* call, void* userdata, sd_bus_error*) {
-    service(userdata).later([] { (media_session().*Action)(); });
+    service(userdata).later([&player = session(userdata)] { (player.*Action)(); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -135,7 +135,7 @@ int seek(sd_bus_message* call, void* userdata, sd_bus_error*) {
     int64_t offset = 0;
     int r = sd_bus_message_read(call, "x", &offset);
     if (r < 0) return r;
-    service(userdata).later([offset] { media_session().seek_by(offset); });
+    service(userdata).later([&player = session(userdata), offset] { player.seek_by(offset); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -144,7 +144,8 @@ int set_position(sd_bus_message* call, void* userdata, sd_bus_error*) {
     int64_t position = 0;
     int r = sd_bus_message_read(call, "ox", &track, &position);
     if (r < 0) return r;
-    service(userdata).later([id = std::string(track), position] { media_session().set_position(id, position); });
+    service(userdata).later(
+        [&player = session(userdata), id = std::string(track), position] { player.set_position(id, position); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -154,7 +155,7 @@ int open_uri(sd_bus_message* call, void* userdata, sd_bus_error* error) {
     if (r < 0) return r;
     std::optional<std::string> path = host::host_path_of_uri(uri);
     if (!path) return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "Only file:// URIs of absolute paths open");
-    service(userdata).later([file = *path] { media_session().open({file}); });
+    service(userdata).later([&player = session(userdata), file = *path] { player.open({file}); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -164,8 +165,8 @@ constexpr uint64_t kAnyone = SD_BUS_VTABLE_UNPRIVILEGED;
 
 const sd_bus_vtable kRoot[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Raise", "", "", (act<&shellapi::MediaSession::raise>), kAnyone),
-    SD_BUS_METHOD("Quit", "", "", (act<&shellapi::MediaSession::quit>), kAnyone),
+    SD_BUS_METHOD("Raise", "", "", (act<&MediaSession::raise>), kAnyone),
+    SD_BUS_METHOD("Quit", "", "", (act<&MediaSession::quit>), kAnyone),
     SD_BUS_PROPERTY("CanQuit", "b", get_true, 0, kConst),
     SD_BUS_PROPERTY("CanRaise", "b", get_true, 0, kConst),
     SD_BUS_PROPERTY("HasTrackList", "b", get_false, 0, kConst),
@@ -178,12 +179,12 @@ const sd_bus_vtable kRoot[] = {
 
 const sd_bus_vtable kPlayer[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Next", "", "", (act<&shellapi::MediaSession::next>), kAnyone),
+    SD_BUS_METHOD("Next", "", "", (act<&MediaSession::next>), kAnyone),
     SD_BUS_METHOD("Previous", "", "", previous, kAnyone),
-    SD_BUS_METHOD("Pause", "", "", (act<&shellapi::MediaSession::pause>), kAnyone),
-    SD_BUS_METHOD("PlayPause", "", "", (act<&shellapi::MediaSession::play_pause>), kAnyone),
-    SD_BUS_METHOD("Stop", "", "", (act<&shellapi::MediaSession::stop>), kAnyone),
-    SD_BUS_METHOD("Play", "", "", (act<&shellapi::MediaSession::play>), kAnyone),
+    SD_BUS_METHOD("Pause", "", "", (act<&MediaSession::pause>), kAnyone),
+    SD_BUS_METHOD("PlayPause", "", "", (act<&MediaSession::play_pause>), kAnyone),
+    SD_BUS_METHOD("Stop", "", "", (act<&MediaSession::stop>), kAnyone),
+    SD_BUS_METHOD("Play", "", "", (act<&MediaSession::play>), kAnyone),
     SD_BUS_METHOD("Seek", "x", "", seek, kAnyone),
     SD_BUS_METHOD("SetPosition", "ox", "", set_position, kAnyone),
     SD_BUS_METHOD("OpenUri", "s", "", open_uri, kAnyone),

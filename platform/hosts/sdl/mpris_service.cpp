@@ -10,8 +10,6 @@
 
 #include "platform/hosts/sdl/bus_watch.h"
 #include "platform/hosts/sdl/mpris_interfaces.h"
-#include "platform/shellapi/media_session.h"
-#include "platform/user/core/loop_hooks.h"
 
 namespace platform::host::sdl {
 
@@ -25,17 +23,15 @@ void emit(sd_bus* bus, const char* interface, const char* first, const char* sec
 
 }  // namespace
 
-MprisService::MprisService(std::function<void()> wake) {
+MprisService::MprisService(MediaSession& session, std::function<void()> wake) : session_(session) {
     if (!connect()) {
         close_bus();
         return;
     }
     watch_ = std::make_unique<BusWatch>(sd_bus_get_fd(bus_), std::move(wake));
-    wake_handler_ = user::add_wake_handler([this] { on_wake(); });
 }
 
 MprisService::~MprisService() {
-    if (wake_handler_ >= 0) user::remove_wake_handler(wake_handler_);
     watch_.reset();
     close_bus();
 }
@@ -105,15 +101,13 @@ void MprisService::run_actions() {
 }
 
 void MprisService::signal_changes() {
-    shellapi::MediaSession& session = shellapi::media_session();
-    const unsigned changed = session.changes();
-    if (changed & shellapi::kPlaybackChanged) emit(bus_, kPlayerInterface, "PlaybackStatus");
-    if (changed & shellapi::kTrackChanged) emit(bus_, kPlayerInterface, "Metadata");
-    if (changed & shellapi::kAbilitiesChanged)
-        emit(bus_, kPlayerInterface, "CanPlay", "CanPause", "CanGoNext", "CanSeek");
-    if (changed & shellapi::kLoopChanged) emit(bus_, kPlayerInterface, "LoopStatus");
-    if (changed & shellapi::kShuffleChanged) emit(bus_, kPlayerInterface, "Shuffle");
-    const std::optional<int64_t> position = session.take_seeked();
+    const unsigned changed = session_.changes();
+    if (changed & kPlaybackChanged) emit(bus_, kPlayerInterface, "PlaybackStatus");
+    if (changed & kTrackChanged) emit(bus_, kPlayerInterface, "Metadata");
+    if (changed & kAbilitiesChanged) emit(bus_, kPlayerInterface, "CanPlay", "CanPause", "CanGoNext", "CanSeek");
+    if (changed & kLoopChanged) emit(bus_, kPlayerInterface, "LoopStatus");
+    if (changed & kShuffleChanged) emit(bus_, kPlayerInterface, "Shuffle");
+    const std::optional<int64_t> position = session_.take_seeked();
     if (position)
         sd_bus_emit_signal(bus_, kMprisPath, kPlayerInterface, "Seeked", "x", static_cast<int64_t>(*position));
     if (changed || position) sd_bus_flush(bus_);

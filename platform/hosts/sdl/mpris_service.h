@@ -3,9 +3,9 @@
 // name org.mpris.MediaPlayer2.sonatine, or .sonatine.instance<pid> when another
 // instance has that name.
 //
-// Everything it does runs on the loop's thread, each time the loop looks for
-// work: it reads the bus when BusWatch said it has something, answers the
-// calls from the platform's media session (platform/shellapi/media_session.h),
+// Everything it does runs on the loop's thread, in on_wake, which runs each time
+// the loop looks for work: it reads the bus when BusWatch said it has something,
+// answers the calls from the program's media session (host/media_session.h),
 // and then carries out the actions they asked for, outside of the bus's
 // callbacks, since an action may open a message box whose loop reads the bus
 // again. Then it signals what changed. Without a session bus it says so on
@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/host/media_session.h"
 
 struct sd_bus;
 struct sd_bus_slot;
@@ -26,26 +28,29 @@ class BusWatch;
 class MprisService {
 public:
     // `wake` is the host's thread-safe Events::wake.
-    explicit MprisService(std::function<void()> wake);
+    MprisService(MediaSession& session, std::function<void()> wake);
     ~MprisService();
     MprisService(const MprisService&) = delete;
     MprisService& operator=(const MprisService&) = delete;
 
     // Bus callbacks: an action for after the bus has been read.
     void later(std::function<void()> action) { actions_.push_back(std::move(action)); }
+    MediaSession& session() { return session_; }
+
+    // On the loop's thread, each time the loop looks for work.
+    void on_wake();
 
 private:
     bool connect();
-    void on_wake();
     void read_bus();
     void run_actions();
     void signal_changes();
     void close_bus();
 
+    MediaSession& session_;
     sd_bus* bus_ = nullptr;
     std::vector<sd_bus_slot*> slots_;
     std::unique_ptr<BusWatch> watch_;
-    int wake_handler_ = -1;
     std::vector<std::function<void()>> actions_;
     bool running_actions_ = false;
 };

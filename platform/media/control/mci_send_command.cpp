@@ -3,5 +3,5 @@
 #include "platform/media/control/media_service.h"
 
 MCIERROR mciSendCommand(MCIDEVICEID device, UINT command, DWORD flags, LPVOID parms) {
-    return platform::media::media_service().send(device, command, flags, parms);
+    return platform::media::control().send(device, command, flags, parms);
 }

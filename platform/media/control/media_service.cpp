@@ -1,6 +1,5 @@
 #include "platform/media/control/media_service.h"
 
-#include "platform/kernel/task.h"
 #include "platform/media.h"
 #include "platform/user.h"
 #include "platform/user/core/loop_hooks.h"
@@ -17,7 +16,5 @@ MediaService::MediaService(const host::Host& host)
       wake_handler_(user::add_wake_handler([this] { control_.poll(); })) {}
 
 MediaService::~MediaService() { user::remove_wake_handler(wake_handler_); }
-
-MediaControl& media_service() { return kernel::Task::current().media().control(); }
 
 }  // namespace platform::media

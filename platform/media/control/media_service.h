@@ -1,12 +1,12 @@
 // The media services of the running program: one engine and device table over
 // the installed host's sound devices, with notices posted as MM_MCINOTIFY and
 // ended plays picked up each time the message loop wakes. The task holds one for
-// its host and closes it, devices and all, before another host is installed.
+// its host (media_state.h).
 #pragma once
 
 #include "platform/host/host.h"
-#include "platform/media/engine/audio_engine.h"
 #include "platform/media/control/media_control.h"
+#include "platform/media/engine/audio_engine.h"
 
 namespace platform::media {
 
@@ -25,6 +25,8 @@ private:
     int wake_handler_;
 };
 
-MediaControl& media_service();
+// The device table and command dispatcher of the task's media services
+// (media_state.h), made on first use over the installed host.
+MediaControl& control();
 
 }  // namespace platform::media

@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "platform/gdi.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/controls/combo_box_field.h"
-#include "platform/user/core/focus.h"
 #include "platform/user/core/control_proc.h"
 #include "platform/user/core/dialog_units.h"
+#include "platform/user/core/focus.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -276,7 +277,7 @@ void ComboBox::drop() {
 // went on top: it goes above the dialog again each time it drops.
 void ComboBox::raise_frame() {
     window_manager().windows().raise(frame_);
-    host::Display* display = host::current().display;
+    host::Display* display = kernel::host().display;
     if (host::NativeWindow native = native_window(frame_); display && native) display->raise(native);
 }
 

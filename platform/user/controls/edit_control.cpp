@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/dos/codepage.h"
 #include "platform/gdi.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user/controls/control_colors.h"
 #include "platform/user/core/control_proc.h"
 #include "platform/user/core/focus.h"
@@ -219,8 +219,8 @@ void EditControl::character(Window& w, unsigned char c) {
             break;
     }
     if (c < ' ') return;
-    if (w.style & ES_UPPERCASE) c = dos::ansi_upper(c);
-    if (w.style & ES_LOWERCASE) c = dos::ansi_lower(c);
+    if (w.style & ES_UPPERCASE) c = kernel::ansi_upper(c);
+    if (w.style & ES_LOWERCASE) c = kernel::ansi_lower(c);
     insert(w, std::string(1, static_cast<char>(c)));
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user.h"
 
 namespace platform::user {
@@ -13,8 +13,8 @@ namespace {
 bool begins_with(std::string_view text, std::string_view prefix) {
     if (prefix.size() > text.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
-        if (dos::ansi_lower(static_cast<unsigned char>(text[i])) !=
-            dos::ansi_lower(static_cast<unsigned char>(prefix[i])))
+        if (kernel::ansi_lower(static_cast<unsigned char>(text[i])) !=
+            kernel::ansi_lower(static_cast<unsigned char>(prefix[i])))
             return false;
     return true;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi.h"
-#include "platform/kernel/task.h"
+#include "platform/user/controls/controls_state.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -40,7 +40,7 @@ HBRUSH make_track_pattern() {
 
 // The task's track brush, like the system brushes never deleted.
 HBRUSH ScrollBarPainter::track_pattern() {
-    HBRUSH& brush = kernel::Task::current().scroll_track_brush();
+    HBRUSH& brush = scroll_track_brush();
     if (!brush) brush = make_track_pattern();
     return brush;
 }

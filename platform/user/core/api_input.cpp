@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user.h"
 #include "platform/user/core/window_manager.h"
 
@@ -12,7 +13,7 @@ using platform::user::window_manager;
 
 namespace {
 
-platform::host::Display* display() { return platform::host::current().display; }
+platform::host::Display* display() { return platform::kernel::host().display; }
 
 }  // namespace
 
@@ -48,13 +49,13 @@ BOOL HideCaret(HWND hwnd) { return window_manager().caret().hide(hwnd); }
 
 BOOL SetClipboardText(LPCSTR text) {
     if (!display() || !text) return FALSE;
-    display()->set_clipboard(platform::dos::ansi_to_utf8(text));
+    display()->set_clipboard(platform::kernel::ansi_to_utf8(text));
     return TRUE;
 }
 
 int GetClipboardText(LPSTR buffer, int size) {
     if (!display() || !buffer || size <= 0) return 0;
-    std::string ansi = platform::dos::utf8_to_ansi(display()->clipboard());
+    std::string ansi = platform::kernel::utf8_to_ansi(display()->clipboard());
     int n = std::min(static_cast<int>(ansi.size()), size - 1);
     std::memcpy(buffer, ansi.data(), n);
     buffer[n] = 0;

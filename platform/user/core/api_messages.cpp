@@ -64,8 +64,16 @@ BOOL KillTimer(HWND hwnd, UINT id) { return window_manager().timers().kill(hwnd,
 namespace platform::user {
 
 int add_wake_handler(std::function<void()> handler) {
-    return window_manager().loop().add_wake_handler(std::move(handler));
+    return window_manager().loop().wake_handlers().add(std::move(handler));
 }
-void remove_wake_handler(int handle) { window_manager().loop().remove_wake_handler(handle); }
+void remove_wake_handler(int handle) { window_manager().loop().wake_handlers().remove(handle); }
+
+int add_drop_handler(DropHandler handler) { return window_manager().input().drop_handlers().add(std::move(handler)); }
+void remove_drop_handler(int handle) { window_manager().input().drop_handlers().remove(handle); }
+
+int add_media_key_handler(MediaKeyHandler handler) {
+    return window_manager().input().media_key_handlers().add(std::move(handler));
+}
+void remove_media_key_handler(int handle) { window_manager().input().media_key_handlers().remove(handle); }
 
 }  // namespace platform::user

@@ -2,7 +2,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user.h"
 #include "platform/user/core/text_format.h"
 
@@ -17,13 +17,13 @@ int wsprintf(LPSTR buffer, LPCSTR format, ...) {
 
 LPSTR AnsiLower(LPSTR text) {
     for (char* p = text; p && *p; ++p)
-        *p = static_cast<char>(platform::dos::ansi_lower(static_cast<unsigned char>(*p)));
+        *p = static_cast<char>(platform::kernel::ansi_lower(static_cast<unsigned char>(*p)));
     return text;
 }
 
 LPSTR AnsiUpper(LPSTR text) {
     for (char* p = text; p && *p; ++p)
-        *p = static_cast<char>(platform::dos::ansi_upper(static_cast<unsigned char>(*p)));
+        *p = static_cast<char>(platform::kernel::ansi_upper(static_cast<unsigned char>(*p)));
     return text;
 }
 
@@ -35,7 +35,7 @@ int lstrcmpi(LPCSTR a, LPCSTR b) {
     const unsigned char* x = reinterpret_cast<const unsigned char*>(a ? a : "");
     const unsigned char* y = reinterpret_cast<const unsigned char*>(b ? b : "");
     for (;; ++x, ++y) {
-        int cx = platform::dos::ansi_lower(*x), cy = platform::dos::ansi_lower(*y);
+        int cx = platform::kernel::ansi_lower(*x), cy = platform::kernel::ansi_lower(*y);
         if (cx != cy) return cx < cy ? -1 : 1;
         if (!cx) return 0;
     }

@@ -6,6 +6,7 @@
 
 #include "platform/kernel/instance.h"
 #include "platform/user.h"
+#include "platform/user/core/shared_classes.h"
 #include "platform/user/core/window_manager.h"
 
 using platform::user::Geometry;
@@ -21,7 +22,7 @@ const Geometry& geometry() { return window_manager().geometry(); }
 
 BOOL RegisterClass(const WNDCLASS* wc) {
     if (!wc || !window_manager().classes().add(*wc, false)) return FALSE;
-    platform::kernel::class_registered(*wc);
+    platform::user::shared_classes().registered(*wc);
     return TRUE;
 }
 

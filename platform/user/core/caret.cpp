@@ -79,10 +79,4 @@ void Caret::toggle() {
     drawn_ = !drawn_;
 }
 
-void Caret::reset() {
-    owner_ = 0;
-    hide_count_ = 1;
-    drawn_ = false;
-}
-
 }  // namespace platform::user

@@ -26,7 +26,6 @@ public:
     // Painting: the caret leaves the window's pixels and comes back afterwards.
     void suspend(HWND hwnd);
     void resume(HWND hwnd);
-    void reset();
 
 private:
     void toggle();

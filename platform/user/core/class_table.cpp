@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 
 namespace platform::user {
 
 bool ClassTable::same_name(LPCSTR a, LPCSTR b) {
     for (;; ++a, ++b) {
-        unsigned char ca = dos::ansi_lower(static_cast<unsigned char>(*a));
-        unsigned char cb = dos::ansi_lower(static_cast<unsigned char>(*b));
+        unsigned char ca = kernel::ansi_lower(static_cast<unsigned char>(*a));
+        unsigned char cb = kernel::ansi_lower(static_cast<unsigned char>(*b));
         if (ca != cb) return false;
         if (ca == 0) return true;
     }
@@ -51,10 +51,6 @@ std::shared_ptr<WindowClass> ClassTable::find(LPCSTR name) const {
     for (const auto& c : classes_)
         if (same_name(c->name.c_str(), name)) return c;
     return nullptr;
-}
-
-void ClassTable::reset() {
-    std::erase_if(classes_, [](const auto& c) { return !c->system; });
 }
 
 }  // namespace platform::user

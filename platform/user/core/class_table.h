@@ -1,7 +1,7 @@
 // The registered window classes. Names are compared ignoring case (in the ANSI
 // code page); a name may be registered once. The standard controls and the
 // custom-control library register their classes here as system classes, which
-// stay when the window manager is reset.
+// every instance finds.
 #pragma once
 
 #include <memory>
@@ -19,8 +19,6 @@ public:
     // False when no such class of that instance exists or a window still uses it.
     bool remove(LPCSTR name, HINSTANCE instance);
     std::shared_ptr<WindowClass> find(LPCSTR name) const;
-    // Drops every class but the system ones.
-    void reset();
 
     static bool same_name(LPCSTR a, LPCSTR b);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/gdi/image_files.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/kernel/resources.h"
 
 namespace platform::user {
@@ -90,7 +91,7 @@ HCURSOR CursorTable::set_cursor(HCURSOR cursor) {
     current_ = cursor;
     auto it = shapes_.find(cursor);
     if (it != shapes_.end())
-        if (host::Display* d = host::current().display) d->set_cursor(it->second);
+        if (host::Display* d = kernel::host().display) d->set_cursor(it->second);
     return old;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -34,7 +34,7 @@ char DialogNavigation::mnemonic_of(const char* text) {
             ++p;
             continue;
         }
-        return p[1] ? static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(p[1]))) : 0;
+        return p[1] ? static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(p[1]))) : 0;
     }
     return 0;
 }
@@ -94,7 +94,7 @@ bool DialogNavigation::names_mnemonic(HWND control, unsigned char letter) const 
         return false;
     char buffer[256];
     GetWindowText(control, buffer, sizeof buffer);
-    return mnemonic_of(buffer) == static_cast<char>(dos::ansi_lower(letter));
+    return mnemonic_of(buffer) == static_cast<char>(kernel::ansi_lower(letter));
 }
 
 HWND DialogNavigation::after_static(int index) const {

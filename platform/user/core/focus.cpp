@@ -1,5 +1,6 @@
 #include "platform/user/core/focus.h"
 
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -64,7 +65,7 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
         send_activate_app(true);
     }
     wm.windows().raise(target);
-    if (host::Display* d = host::current().display; d && top->top && top->top->native) d->raise(top->top->native);
+    if (host::Display* d = kernel::host().display; d && top->top && top->top->native) d->raise(top->top->native);
     keep_host_focus();
     wm.send(target, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
             MAKELPARAM(old, (top->style & WS_MINIMIZE) ? 1 : 0));
@@ -72,7 +73,7 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
 }
 
 void Focus::keep_host_focus() const {
-    host::Display* d = host::current().display;
+    host::Display* d = kernel::host().display;
     Window* w = window_manager().windows().find(active_);
     if (d && w && w->top && w->top->native) d->take_focus(w->top->native);
 }
@@ -120,10 +121,5 @@ void Focus::leave(Window& window) {
 }
 
 void note_dialog_focus(HWND control) { window_manager().focus().note_control_focus(control); }
-
-void Focus::reset() {
-    focus_ = active_ = capture_ = nc_capture_ = 0;
-    app_active_ = false;
-}
 
 }  // namespace platform::user

@@ -44,8 +44,6 @@ public:
     // A window is going away (or hidden, or disabled): focus, capture and
     // activation leave it and its descendants first.
     void leave(Window& window);
-    // Clears the focus state; the listener stays, as the system classes do.
-    void reset();
 
     void set_control_focus_listener(std::function<void(HWND)> listener) { listener_ = std::move(listener); }
     void note_control_focus(HWND control) const {

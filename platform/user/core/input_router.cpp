@@ -1,8 +1,7 @@
 #include "platform/user/core/input_router.h"
 
-#include "platform/dos/codepage.h"
-#include "platform/shellapi/drop_table.h"
-#include "platform/shellapi/media_session.h"
+#include "platform/kernel/codepage.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/core/non_client.h"
 #include "platform/user/core/window_manager.h"
 
@@ -35,7 +34,7 @@ bool is_media_key(int vk) { return vk == VK_MEDIA_PLAY_PAUSE || vk == VK_MEDIA_S
 }  // namespace
 
 bool InputRouter::pump() {
-    host::Events* events = host::current().events;
+    host::Events* events = kernel::host().events;
     if (!events) return false;
     bool any = false;
     host::Event e;
@@ -118,7 +117,7 @@ void InputRouter::handle(const host::Event& e) {
             end_session();
             break;
         case host::EventType::Drop:
-            shellapi::drop_table().drop_at(e.window, {e.x, e.y}, e.files);
+            drop_handlers_.run(e.window, POINT{e.x, e.y}, e.files);
             break;
         case host::EventType::Wake:
             break;
@@ -192,7 +191,7 @@ void InputRouter::key(const host::Event& e) {
     Window* top = wm.windows().top_level_of(target);
     if (top && top->disabled_flag()) return;
     if (is_media_key(e.key)) {
-        if (down) shellapi::media_session().media_key(static_cast<WPARAM>(e.key));
+        if (down) media_key_handlers_.run(static_cast<WPARAM>(e.key));
         return;
     }
     bool alt = (e.modifiers & host::kModAlt) != 0;
@@ -207,7 +206,7 @@ void InputRouter::key(const host::Event& e) {
 
 void InputRouter::text(const host::Event& e) {
     WindowManager& wm = window_manager();
-    std::string chars = dos::utf8_to_ansi(e.text);
+    std::string chars = kernel::utf8_to_ansi(e.text);
     if (chars.empty()) return;
     if (InputMessage* kd = wm.queue().last_key_down(); kd && kd->chars.empty()) {
         kd->chars = chars;
@@ -307,7 +306,7 @@ BOOL InputRouter::translate(const MSG& m) {
         } else if (sys && ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9') || vk == VK_SPACE)) {
             // Alt with a letter (or Space, for the system menu) often types nothing
             // on the host: the mnemonic is the key.
-            chars = std::string(1, static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(vk))));
+            chars = std::string(1, static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(vk))));
         }
     }
     WindowManager& wm = window_manager();
@@ -318,17 +317,6 @@ BOOL InputRouter::translate(const MSG& m) {
         wm.queue().push_translated(ch);
     }
     return TRUE;
-}
-
-void InputRouter::reset() {
-    keys_.reset();
-    async_.reset();
-    cursor_ = {0, 0};
-    host_focus_ = 0;
-    focus_lost_ = false;
-    alt_alone_ = false;
-    last_key_ = MSG{};
-    last_chars_.clear();
 }
 
 }  // namespace platform::user

@@ -3,15 +3,18 @@
 // and the desktop's requests (close, activation, end of session, exposure) to
 // their messages. A disabled window, or any window under a disabled top-level
 // window (the owner of a modal dialog), gets no input; a click on a disabled
-// top-level window beeps. Dropped files go to the shell's drop table, and the
-// media keys to the desktop's media controls rather than to a window.
+// top-level window beeps. Dropped files and the media keys go to the handlers
+// hooked in for them (the shell API's drop table and media session) rather than
+// to a window.
 #pragma once
 
 #include <string>
 
 #include "platform/host/host.h"
 #include "platform/user.h"
+#include "platform/user/core/hook_list.h"
 #include "platform/user/core/key_state.h"
+#include "platform/user/core/loop_hooks.h"
 #include "platform/user/core/message_queue.h"
 #include "platform/user/core/window.h"
 
@@ -34,7 +37,9 @@ public:
     bool alt_alone() const { return alt_alone_; }
     const KeyState& async_keys() const { return async_; }
     POINT cursor_pos() const { return cursor_; }
-    void reset();
+
+    HookList<DropHandler>& drop_handlers() { return drop_handlers_; }
+    HookList<MediaKeyHandler>& media_key_handlers() { return media_key_handlers_; }
 
 private:
     Window* top_for(host::NativeWindow native) const;
@@ -46,6 +51,8 @@ private:
     void queue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, int modifiers, std::string chars = {});
     WPARAM mouse_keys(int modifiers) const;
 
+    HookList<DropHandler> drop_handlers_;
+    HookList<MediaKeyHandler> media_key_handlers_;
     KeyState keys_;
     KeyState async_;
     POINT cursor_{0, 0};

@@ -18,7 +18,6 @@ public:
     bool down(int vk) const { return in_range(vk) && (keys_[vk] & kDown); }
     // The GetKeyState value: the high bit while down, bit 0 the toggle.
     int value(int vk) const;
-    void reset() { keys_.fill(0); }
 
 private:
     static constexpr uint8_t kDown = 0x80;

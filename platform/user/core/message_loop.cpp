@@ -3,33 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
 
-int MessageLoop::add_wake_handler(std::function<void()> handler) {
-    int handle = next_handler_++;
-    wake_handlers_[handle] = std::move(handler);
-    return handle;
-}
-
-void MessageLoop::remove_wake_handler(int handle) { wake_handlers_.erase(handle); }
-
-void MessageLoop::run_wake_handlers() {
-    // A handler may remove itself (or another) while it runs.
-    std::vector<int> handles;
-    for (const auto& [h, fn] : wake_handlers_) handles.push_back(h);
-    for (int h : handles) {
-        auto it = wake_handlers_.find(h);
-        if (it == wake_handlers_.end()) continue;
-        auto fn = it->second;
-        fn();
-    }
-}
-
 bool MessageLoop::look(MSG& out, const MessageFilter& f, bool remove) {
     WindowManager& wm = window_manager();
-    run_wake_handlers();
+    wake_handlers_.run();
     wm.input().pump();
     wm.caret().blink_if_due(wm.now());
     bool found = false;
@@ -78,7 +59,7 @@ void MessageLoop::idle() {
 // Waits for one host event (or the next deadline) and takes it; false when there
 // is no host to wait on.
 bool MessageLoop::block(const MessageFilter& f) {
-    host::Events* events = host::current().events;
+    host::Events* events = kernel::host().events;
     if (!events) return false;
     idle();
     host::Event e;
@@ -109,9 +90,5 @@ void MessageLoop::wait_message() {
     if (look(m, any, false)) return;
     block(any);
 }
-
-// The wake handlers belong to services that outlive a reset (the media services,
-// the shared classes), so they stay.
-void MessageLoop::reset() { message_time_ = 0; }
 
 }  // namespace platform::user

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 
 #include "platform/user.h"
+#include "platform/user/core/hook_list.h"
 #include "platform/user/core/message_queue.h"
 
 namespace platform::user {
@@ -23,8 +23,7 @@ public:
     bool peek(MSG& out, const MessageFilter& f, bool remove);
     void wait_message();
 
-    int add_wake_handler(std::function<void()> handler);
-    void remove_wake_handler(int handle);
+    HookList<std::function<void()>>& wake_handlers() { return wake_handlers_; }
 
     DWORD message_time() const { return message_time_; }
     // The clock time the loop will wait until when nothing happens before;
@@ -33,15 +32,12 @@ public:
     // Anything ready to be taken now (posted, input, paint, a due timer).
     bool has_work(const MessageFilter& f) const;
     void idle();
-    void reset();
 
 private:
     bool look(MSG& out, const MessageFilter& f, bool remove);
-    void run_wake_handlers();
     bool block(const MessageFilter& f);
 
-    std::map<int, std::function<void()>> wake_handlers_;
-    int next_handler_ = 1;
+    HookList<std::function<void()>> wake_handlers_;
     DWORD message_time_ = 0;
 };
 

@@ -55,11 +55,4 @@ void MessageQueue::forget(HWND hwnd) {
     std::erase_if(input_, [hwnd](const InputMessage& m) { return m.msg.hwnd == hwnd; });
 }
 
-void MessageQueue::reset() {
-    posted_.clear();
-    translated_.clear();
-    input_.clear();
-    quit_.reset();
-}
-
 }  // namespace platform::user

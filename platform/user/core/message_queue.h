@@ -53,7 +53,6 @@ public:
     bool has_input() const { return !input_.empty(); }
     // Drops everything queued for a window that is being destroyed.
     void forget(HWND hwnd);
-    void reset();
 
 private:
     static bool take(std::deque<MSG>& q, MSG& out, const MessageFilter& f, bool remove);

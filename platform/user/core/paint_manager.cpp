@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi/surface.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/core/non_client.h"
 #include "platform/user/core/window_manager.h"
 
@@ -243,7 +244,7 @@ void PaintManager::draw_frames() {
 
 void PaintManager::present_dirty() {
     WindowManager& wm = window_manager();
-    host::Display* display = host::current().display;
+    host::Display* display = kernel::host().display;
     for (HWND h : wm.windows().top_levels()) {
         Window* w = wm.windows().find(h);
         if (!w || !w->top || w->top->frame.pixels.empty()) continue;

@@ -49,7 +49,6 @@ public:
 
     // Frame coordinates of the top-level window.
     gdi::Region visible_region(const Window& w, bool client) const;
-    void reset() { dcs_.clear(); }
 
 private:
     struct OpenDC {

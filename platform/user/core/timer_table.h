@@ -38,7 +38,6 @@ public:
     uint64_t next_due() const;
     size_t size() const { return timers_.size(); }
     const std::vector<Timer>& all() const { return timers_; }
-    void reset() { timers_.clear(); }
 
 private:
     Timer* find(HWND hwnd, UINT id);

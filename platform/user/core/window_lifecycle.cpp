@@ -1,6 +1,7 @@
 #include "platform/user/core/window_lifecycle.h"
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -50,7 +51,7 @@ void WindowLifecycle::make_host_window(Window& w) {
     w.top->frame.width = w.width();
     w.top->frame.height = w.height();
     w.top->frame.pixels.assign(static_cast<size_t>(w.width()) * w.height(), 0x00FFFFFF);
-    host::Display* display = host::current().display;
+    host::Display* display = kernel::host().display;
     if (!display) return;
     host::WindowDesc desc;
     desc.kind = w.top->kind;
@@ -60,7 +61,7 @@ void WindowLifecycle::make_host_window(Window& w) {
     desc.y = w.rect.top;
     desc.width = w.width();
     desc.height = w.height();
-    desc.title = dos::ansi_to_utf8(w.text);
+    desc.title = kernel::ansi_to_utf8(w.text);
     desc.resizable = (w.style & WS_THICKFRAME) != 0;
     desc.minimizable = (w.style & WS_MINIMIZEBOX) != 0;
     desc.visible = false;
@@ -139,7 +140,7 @@ void WindowLifecycle::free_window(HWND hwnd) {
     if (wm.caret().owner() == hwnd) wm.caret().destroy();
     wm.paint_manager().forget(*w);
     if (w->top && w->top->native)
-        if (host::Display* d = host::current().display) d->destroy_window(w->top->native);
+        if (host::Display* d = kernel::host().display) d->destroy_window(w->top->native);
     wm.windows().unlink(*w);
     wm.windows().remove(hwnd);
     w->data.reset();

@@ -1,29 +1,26 @@
 #include "platform/user/core/window_manager.h"
 
-#include "platform/kernel/task.h"
+#include "platform/kernel/host_in_use.h"
 
 namespace platform::user {
 
-WindowManager& window_manager() { return kernel::Task::current().window_manager(); }
-
 uint64_t WindowManager::now() const {
-    host::Clock* clock = host::current().clock;
+    host::Clock* clock = kernel::host().clock;
     return clock ? clock->now_ms() : 0;
 }
 
-void WindowManager::reset() {
-    queue_.reset();
-    timers_.reset();
-    paint_manager_.reset();
-    focus_.reset();
-    input_.reset();
-    loop_.reset();
-    caret_.reset();
-    host::Display* display = host::current().display;
-    for (const auto& [hwnd, w] : windows_.all_windows())
-        if (w->top && w->top->native && display) display->destroy_window(w->top->native);
+void WindowManager::leave_host() {
+    host::Display* display = kernel::host().display;
+    for (const auto& [hwnd, w] : windows_.all_windows()) {
+        if (!w->top || !w->top->native) continue;
+        if (display) display->destroy_window(w->top->native);
+        w->top->native = 0;
+    }
+}
+
+void WindowManager::forget_windows() {
+    leave_host();
     windows_.reset();
-    classes_.reset();
 }
 
 Window* find_window(HWND hwnd) { return window_manager().windows().find(hwnd); }
@@ -59,7 +56,5 @@ HWND window_for_native(host::NativeWindow native) {
     }
     return 0;
 }
-
-void reset_window_manager() { window_manager().reset(); }
 
 }  // namespace platform::user

@@ -5,8 +5,8 @@
 //
 // For the rest of the platform: controls and dialogs find a window's record with
 // find_window() and keep their C++ state in Window::data; the test harness and the
-// hosts' start-up find a window's host window and frame here, and the task
-// resets the window manager as it ends.
+// hosts' start-up find a window's host window and frame here. The manager is the
+// core's state in the task (core_state.h), reached through window_manager().
 #pragma once
 
 #include "platform/host/host.h"
@@ -59,9 +59,11 @@ public:
         return dispatcher_.send(hwnd, message, wParam, lParam);
     }
 
-    // Forgets every window (no messages are sent), the queue, the timers, focus and
-    // the caret, and the classes but the system ones.
-    void reset();
+    // Takes every window off the host's screen, as another host is installed: the
+    // windows stay, with no host window.
+    void leave_host();
+    // Forgets every window, with no messages sent, as the task ends.
+    void forget_windows();
 
 private:
     ClassTable classes_;
@@ -82,12 +84,8 @@ private:
     Caret caret_;
 };
 
+// The task's window manager (core_state.h).
 WindowManager& window_manager();
-// Starts the parts of the window manager outside core (the standard controls,
-// the dialogs, the menus) once the manager exists: each registers its classes
-// and hooks itself in. It is defined where the user library is put together
-// (platform/user/user_parts.cpp), so core names none of them.
-void start_user_parts();
 
 // ---- For the rest of the platform ----
 Window* find_window(HWND hwnd);
@@ -98,7 +96,7 @@ T* find_data(HWND hwnd) {
     return w ? dynamic_cast<T*>(w->data.get()) : nullptr;
 }
 // A class of the platform itself (a standard control, the custom-control
-// library's classes): it stays registered across reset_window_manager().
+// library's classes): every instance finds it.
 BOOL register_system_class(const WNDCLASS& wc);
 // The host window that shows hwnd (its top-level window's), 0 when none.
 host::NativeWindow native_window(HWND hwnd);
@@ -109,6 +107,5 @@ bool client_to_content(HWND hwnd, POINT client, host::NativeWindow& native, POIN
 const gdi::Image* window_frame(HWND hwnd);
 // The window whose host window this is, 0 when none.
 HWND window_for_native(host::NativeWindow native);
-void reset_window_manager();
 
 }  // namespace platform::user

@@ -1,13 +1,14 @@
 #include "platform/user/core/window_state.h"
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
 
 namespace {
 
-host::Display* display() { return host::current().display; }
+host::Display* display() { return kernel::host().display; }
 
 host::NativeWindow native_of(const Window& w) { return w.top ? w.top->native : 0; }
 
@@ -163,7 +164,7 @@ BOOL WindowState::move(HWND hwnd, int x, int y, int width, int height, bool repa
 
 void WindowState::set_text(Window& w, const char* text) {
     w.text = text && !IS_INTRESOURCE(text) ? text : "";
-    if (!w.parent && display() && native_of(w)) display()->set_title(native_of(w), dos::ansi_to_utf8(w.text));
+    if (!w.parent && display() && native_of(w)) display()->set_title(native_of(w), kernel::ansi_to_utf8(w.text));
 }
 
 LONG WindowState::set_style(Window& w, DWORD style) {

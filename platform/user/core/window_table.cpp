@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/host.h"
+#include "platform/kernel/host_in_use.h"
 
 namespace platform::user {
 
@@ -12,7 +13,7 @@ void WindowTable::make_desktop() {
     auto desktop = std::make_shared<Window>();
     desktop->style = WS_VISIBLE;
     desktop->text = "";
-    auto* display = host::current().display;
+    auto* display = kernel::host().display;
     host::Rect screen = display ? display->screen() : host::Rect{0, 0, 1024, 768};
     desktop->rect = {screen.x, screen.y, screen.x + screen.width, screen.y + screen.height};
     desktop_ = table_.add(desktop);

@@ -1,16 +1,16 @@
 // The dialog API of platform/user.h, forwarded into the dialog manager.
 #include "platform/user.h"
+#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/dialogs/dialog_items.h"
 #include "platform/user/dialogs/dialog_keyboard.h"
 #include "platform/user/dialogs/dialog_manager.h"
-#include "platform/user/core/dialog_navigation.h"
 #include "platform/user/dialogs/dialog_proc.h"
 #include "platform/user/dialogs/dialog_window.h"
 
-using platform::user::dialog_manager;
 using platform::user::DialogItems;
 using platform::user::DialogNavigation;
 using platform::user::DialogRequest;
+using platform::user::dialogs;
 using platform::user::DialogWindow;
 using platform::user::find_dialog_template;
 
@@ -19,11 +19,11 @@ HWND CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC p
 }
 
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM init) {
-    return dialog_manager().create({instance, find_dialog_template(instance, templateName), owner, proc, init}, false);
+    return dialogs().create({instance, find_dialog_template(instance, templateName), owner, proc, init}, false);
 }
 
 HWND CreateDialogIndirect(HINSTANCE instance, const DLGTEMPLATE* tmpl, HWND owner, DLGPROC proc) {
-    return dialog_manager().create({instance, tmpl, owner, proc, 0}, false);
+    return dialogs().create({instance, tmpl, owner, proc, 0}, false);
 }
 
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc) {
@@ -31,14 +31,14 @@ int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc)
 }
 
 int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC proc, LPARAM init) {
-    return dialog_manager().run_modal({instance, find_dialog_template(instance, templateName), owner, proc, init});
+    return dialogs().run_modal({instance, find_dialog_template(instance, templateName), owner, proc, init});
 }
 
 int DialogBoxIndirect(HINSTANCE instance, const DLGTEMPLATE* tmpl, HWND owner, DLGPROC proc) {
-    return dialog_manager().run_modal({instance, tmpl, owner, proc, 0});
+    return dialogs().run_modal({instance, tmpl, owner, proc, 0});
 }
 
-BOOL EndDialog(HWND dialog, int result) { return dialog_manager().end(dialog, result); }
+BOOL EndDialog(HWND dialog, int result) { return dialogs().end(dialog, result); }
 
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;

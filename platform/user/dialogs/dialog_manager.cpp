@@ -1,15 +1,12 @@
 #include "platform/user/dialogs/dialog_manager.h"
 
 #include "platform/kernel/resources.h"
-#include "platform/kernel/task.h"
-#include "platform/user/dialogs/dialog_builder.h"
 #include "platform/user/core/dialog_navigation.h"
-#include "platform/user/dialogs/dialog_proc.h"
 #include "platform/user/core/window_manager.h"
+#include "platform/user/dialogs/dialog_builder.h"
+#include "platform/user/dialogs/dialog_proc.h"
 
 namespace platform::user {
-
-DialogManager& dialog_manager() { return kernel::Task::current().dialogs(); }
 
 DialogWindow* DialogManager::adopt(HWND hwnd) {
     Window* w = find_window(hwnd);

@@ -46,8 +46,6 @@ private:
     std::unique_ptr<DialogWindow> pending_;
 };
 
-DialogManager& dialog_manager();
-
 // Registers the default dialog class as a system class and makes a dialog's
 // default push button follow the focus that its controls note.
 void install_dialogs();
@@ -72,5 +70,8 @@ void set_dialog_focus(HWND dialog, HWND control);
 // Shows the default push button for the focus control (0: none in the dialog):
 // BM_SETSTYLE moves BS_DEFPUSHBUTTON between the push buttons.
 void update_default_button(HWND dialog, HWND focus);
+
+// The task's dialog manager (dialogs_state.h).
+DialogManager& dialogs();
 
 }  // namespace platform::user

@@ -1,9 +1,9 @@
 #include "platform/user/dialogs/dialog_proc.h"
 
 #include "platform/gdi.h"
-#include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/window_manager.h"
+#include "platform/user/dialogs/dialog_manager.h"
 
 namespace platform::user {
 
@@ -11,7 +11,7 @@ namespace {
 
 DialogWindow* state_of(HWND dialog) {
     DialogWindow* d = DialogWindow::of(dialog);
-    return d ? d : dialog_manager().adopt(dialog);
+    return d ? d : dialogs().adopt(dialog);
 }
 
 // Messages whose answer is the dialog procedure's own return value rather than

@@ -1,9 +1,9 @@
 #include "platform/user/dialogs/dir_list.h"
 
-#include "platform/dos/codepage.h"
 #include "platform/dos/current_directory.h"
 #include "platform/dos/paths.h"
 #include "platform/gdi.h"
+#include "platform/kernel/codepage.h"
 #include "platform/user.h"
 
 #include <cstring>
@@ -19,7 +19,7 @@ const DirectoryList::Messages DirectoryList::combo_box = {CB_RESETCONTENT, CB_DI
 namespace {
 
 std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(dos::ansi_lower(static_cast<unsigned char>(c)));
+    for (char& c : text) c = static_cast<char>(kernel::ansi_lower(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -41,7 +41,7 @@ int DirectoryList::list(HWND dialog, char* spec, int control_id, int static_id, 
     if (text.size() > dos::max_path_length) return 0;
     const std::size_t cut = text.find_last_of("\\:");
     if (cut != std::string::npos &&
-        !dos::CurrentDirectory::instance().change_drive_and_directory(std::string_view(text).substr(0, cut + 1))) {
+        !dos::current_directory().change_drive_and_directory(std::string_view(text).substr(0, cut + 1))) {
         return 0;
     }
     const std::string pattern = cut == std::string::npos ? text : text.substr(cut + 1);
@@ -59,7 +59,7 @@ int DirectoryList::list(HWND dialog, char* spec, int control_id, int static_id, 
 
 void DirectoryList::show_directory(HWND dialog, int static_id) const {
     const HWND label = GetDlgItem(dialog, static_id);
-    auto& current = dos::CurrentDirectory::instance();
+    auto& current = dos::current_directory();
     std::string path;
     if (!label || !current.text(current.drive(), path)) return;
     RECT client{};

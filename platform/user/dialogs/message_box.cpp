@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/user/core/window_manager.h"
 #include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/dialogs/message_box_layout.h"
-#include "platform/user/core/window_manager.h"
 
 namespace platform::user {
 
@@ -179,7 +179,7 @@ int MessageBoxRunner::run(HWND owner, LPCSTR text, LPCSTR caption, UINT style, c
     build_template(box, caption);
     std::vector<HWND> disabled;
     if (style & (MB_SYSTEMMODAL | MB_TASKMODAL)) disabled = disable_others();
-    int answer = dialog_manager().run_modal({0, &box.tmpl, owner, box_proc, reinterpret_cast<LPARAM>(&box), nullptr});
+    int answer = dialogs().run_modal({0, &box.tmpl, owner, box_proc, reinterpret_cast<LPARAM>(&box), nullptr});
     for (HWND h : disabled)
         if (IsWindow(h)) EnableWindow(h, TRUE);
     return answer < 0 ? 0 : answer;

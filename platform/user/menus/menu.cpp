@@ -1,6 +1,6 @@
 #include "platform/user/menus/menu.h"
 
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 
 namespace platform::user {
 
@@ -19,7 +19,7 @@ unsigned char MenuItem::mnemonic() const {
     std::string_view t = label();
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         if (t[i] != '&') continue;
-        if (t[i + 1] != '&') return dos::ansi_lower(static_cast<unsigned char>(t[i + 1]));
+        if (t[i + 1] != '&') return kernel::ansi_lower(static_cast<unsigned char>(t[i + 1]));
         ++i;  // "&&" is a literal ampersand
     }
     return 0;
@@ -43,7 +43,7 @@ void Menu::append(UINT flags, UINT id_or_popup, LPCSTR text) {
 }
 
 int Menu::find_mnemonic(unsigned char character) const {
-    unsigned char c = dos::ansi_lower(character);
+    unsigned char c = kernel::ansi_lower(character);
     int grayed = -1;
     for (int i = 0; i < count(); ++i) {
         const MenuItem& item = items_[static_cast<size_t>(i)];

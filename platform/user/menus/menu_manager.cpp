@@ -1,13 +1,10 @@
 #include "platform/user/menus/menu_manager.h"
 
-#include "platform/kernel/task.h"
+#include "platform/user/core/window_manager.h"
 #include "platform/user/menus/menu_layout.h"
 #include "platform/user/menus/menu_popup_window.h"
-#include "platform/user/core/window_manager.h"
 
 namespace platform::user {
-
-MenuManager& menus() { return kernel::Task::current().menus(); }
 
 MenuManager::MenuManager() {
     MenuPopupWindow::register_class();

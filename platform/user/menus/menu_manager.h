@@ -43,8 +43,7 @@ private:
     MenuTracker tracker_;
 };
 
-// Made on first use and never destroyed: windows freed as the process ends still
-// give their menus back to it.
+// The task's menu manager (menus_state.h).
 MenuManager& menus();
 
 }  // namespace platform::user

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/custom_controls.h"
 #include "harness/harness.h"
+#include "platform/custom_controls.h"
 #include "platform/kernel.h"
 #include "platform/kernel/resources.h"
 #include "platform/user.h"
@@ -184,7 +184,6 @@ protected:
     }
     void TearDown() override {
         h.run_until_idle();
-        platform::user::reset_window_manager();
         FreeLibrary(library);
     }
 

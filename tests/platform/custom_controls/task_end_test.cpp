@@ -4,15 +4,16 @@
 #include "tests/platform/custom_controls/controls_fixture.h"
 
 #include "platform/hosts/headless/headless_host.h"
-#include "platform/kernel/task.h"
+#include "platform/kernel/host_in_use.h"
+#include "platform/platform.h"
 
 namespace controls_test {
 namespace {
 
 TEST(TaskEnd, WindowsLeftOpenGoBeforeTheGraphicsTheyRelease) {
     platform::host::headless::HeadlessHost host;  // outlives the task, as the desktop does
-    platform::kernel::Task task;
-    host.install();
+    platform::Platform platform;
+    platform::kernel::install_host(host.interfaces());
     add_test_resources();
     ASSERT_GT(LoadLibrary("custctl.dll"), 32);
     HWND owner = CreateWindow("BUTTON", "Owner", WS_POPUP | WS_VISIBLE, 10, 10, 200, 100, 0, 0, kInstance, nullptr);

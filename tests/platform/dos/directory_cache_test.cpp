@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 
-using platform::dos::directory_cache;
+using platform::dos::directories;
 
 class DirectoryCacheTest : public DosFixture {
 protected:
@@ -23,7 +23,7 @@ protected:
     }
     std::vector<std::string> names(const std::string& host_dir) {
         std::vector<std::string> out;
-        const auto directory = directory_cache().read(host_dir);
+        const auto directory = directories().read(host_dir);
         for (std::size_t i = 0; i < directory->size(); ++i) out.emplace_back(directory->entry(i).host_name);
         std::sort(out.begin(), out.end());
         return out;
@@ -34,8 +34,8 @@ TEST_F(DirectoryCacheTest, ASettledDirectoryIsReadOnceAndEveryChangeIsSeen) {
     const std::string music = dir("music");
     file("music/a.wav");
     settle(music);
-    const auto first = directory_cache().read(music);
-    EXPECT_EQ(directory_cache().read(music), first);  // the same read, not a new one
+    const auto first = directories().read(music);
+    EXPECT_EQ(directories().read(music), first);  // the same read, not a new one
 
     struct Change {
         const char* what;
@@ -57,9 +57,9 @@ TEST_F(DirectoryCacheTest, ASettledDirectoryIsReadOnceAndEveryChangeIsSeen) {
 TEST_F(DirectoryCacheTest, ADirectoryChangedJustNowIsReadAfreshEachTime) {
     const std::string music = dir("music");
     file("music/a.wav");
-    const auto first = directory_cache().read(music);
-    EXPECT_NE(directory_cache().read(music), first);
-    EXPECT_EQ(directory_cache().read(base_.string() + "/missing"), nullptr);
+    const auto first = directories().read(music);
+    EXPECT_NE(directories().read(music), first);
+    EXPECT_EQ(directories().read(base_.string() + "/missing"), nullptr);
 }
 
 TEST_F(DirectoryCacheTest, OnlyTheLatestFewDirectoriesAreKept) {
@@ -68,8 +68,8 @@ TEST_F(DirectoryCacheTest, OnlyTheLatestFewDirectoriesAreKept) {
     for (std::size_t i = 0; i <= platform::dos::DirectoryCache::kKeptDirectories; ++i) {
         dirs.push_back(dir("d" + std::to_string(i)));
         settle(dirs.back());
-        reads.push_back(directory_cache().read(dirs.back()));
+        reads.push_back(directories().read(dirs.back()));
     }
-    EXPECT_EQ(directory_cache().read(dirs.back()), reads.back());
-    EXPECT_NE(directory_cache().read(dirs.front()), reads.front());
+    EXPECT_EQ(directories().read(dirs.back()), reads.back());
+    EXPECT_NE(directories().read(dirs.front()), reads.front());
 }

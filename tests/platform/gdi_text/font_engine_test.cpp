@@ -158,7 +158,7 @@ TEST(FontEngine, SameLogicalFontIsCached) {
 TEST(FontEngine, TheCacheKeepsFontsInUseAndBoundsTheRest) {
     auto held = open_font(logical("MS Sans Serif", -11));
     for (int height = 12; height < 112; ++height) open_font(logical("MS Sans Serif", -height));
-    EXPECT_LE(FontCache::instance().size(), FontCache::kKept + 1);
+    EXPECT_LE(fonts().size(), FontCache::kKept + 1);
     EXPECT_EQ(open_font(logical("MS Sans Serif", -11)).get(), held.get());
 }
 

@@ -247,7 +247,6 @@ void EverythingTest::SetUp() {
 
 void EverythingTest::TearDown() {
     h.run_until_idle();
-    platform::user::reset_window_manager();
     FreeLibrary(library);
     Seen::get() = Seen{};
 }

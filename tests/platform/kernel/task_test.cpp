@@ -15,15 +15,17 @@
 #include "platform/dos/drives.h"
 #include "platform/hosts/headless/headless_host.h"
 #include "platform/kernel.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/kernel/libraries.h"
-#include "platform/kernel/task.h"
 #include "platform/media.h"
+#include "platform/platform.h"
 #include "platform/user.h"
 
 namespace {
 
+using platform::Platform;
 using platform::host::headless::HeadlessHost;
-using platform::kernel::Task;
+using platform::kernel::install_host;
 
 bool has_class(LPCSTR name) {
     WNDCLASS wc;
@@ -38,7 +40,7 @@ TEST(Task, StartsFromNothingAndGivesThePreviousOneBack) {
     const HINSTANCE library = LoadLibrary("custctl.dll");
     ASSERT_GT(library, 32);
     {
-        Task inner;
+        Platform inner;
         EXPECT_FALSE(has_class("OuterClass"));
         EXPECT_FALSE(platform::kernel::is_library_loaded("custctl.dll"));
         EXPECT_FALSE(has_class("CustBtn"));
@@ -97,14 +99,14 @@ TEST(Task, SoundClosesOnTheHostThatPlaysIt) {
         SCOPED_TRACE(c.what);
         HeadlessHost first;
         HeadlessHost second;
-        auto task = std::make_unique<Task>();
-        first.install();
+        auto task = std::make_unique<Platform>();
+        install_host(first.interfaces());
         const MCIDEVICEID device = play_tone();
         ASSERT_TRUE(first.audio_out().is_open());
         if (c.task_ends) {
             task.reset();
         } else {
-            second.install();
+            install_host(second.interfaces());
             MCI_STATUS_PARMS status{};
             status.dwItem = MCI_STATUS_MODE;
             EXPECT_NE(mciSendCommand(device, MCI_STATUS, MCI_STATUS_ITEM, &status), 0u)
@@ -112,6 +114,7 @@ TEST(Task, SoundClosesOnTheHostThatPlaysIt) {
         }
         EXPECT_FALSE(first.audio_out().is_open());
         EXPECT_FALSE(second.audio_out().is_open());
+        if (task) install_host({});
     }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/drives.h"
 #include "harness/harness.h"
+#include "platform/dos/drives.h"
 #include "platform/shellapi.h"
 #include "platform/shellapi/drop_table.h"
 #include "platform/user.h"
@@ -56,7 +56,7 @@ protected:
 TEST_F(DropTableTest, OnlyAnEnabledWindowThatAcceptsGetsTheDropAndAChildPassesItUp) {
     h.drop_files(child_, 5, 5, {host("music")});
     EXPECT_EQ(received.hwnd, 0);
-    EXPECT_EQ(platform::shellapi::drop_table().in_flight(), 0u);
+    EXPECT_EQ(platform::shellapi::drops().in_flight(), 0u);
 
     DragAcceptFiles(top_, TRUE);
     h.drop_files(child_, 5, 6, {host("music")});
@@ -69,7 +69,7 @@ TEST_F(DropTableTest, OnlyAnEnabledWindowThatAcceptsGetsTheDropAndAChildPassesIt
     EXPECT_EQ(at.x, expected.x);
     EXPECT_EQ(at.y, expected.y);
     DragFinish(received.drop);
-    EXPECT_EQ(platform::shellapi::drop_table().in_flight(), 0u);
+    EXPECT_EQ(platform::shellapi::drops().in_flight(), 0u);
 
     // Held by a modal dialog: a beep, as for a click.
     received = {};

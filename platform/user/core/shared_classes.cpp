@@ -1,4 +1,4 @@
-#include "platform/kernel/shared_classes.h"
+#include "platform/user/core/shared_classes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include "platform/user/core/loop_hooks.h"
 #include "platform/user/core/window_manager.h"
 
-namespace platform::kernel {
+namespace platform::user {
 
 namespace {
 
@@ -54,7 +54,7 @@ bool publishable(const WNDCLASS& wc, PublishedClass& c) {
     c.background = wc.hbrBackground;
     c.icon = wc.hIcon ? user::window_manager().cursors().icon_resource(wc.hIcon) : "";
     c.menu_name = resource_text(wc.lpszMenuName);
-    return ExecutableImage::self().to_offset(reinterpret_cast<const void*>(wc.lpfnWndProc), c.proc_offset) &&
+    return kernel::ExecutableImage::self().to_offset(reinterpret_cast<const void*>(wc.lpfnWndProc), c.proc_offset) &&
            (wc.hIcon == 0 || !c.icon.empty()) && system_cursor(c.cursor) && c.background <= kLastSystemColourBrush &&
            c.name.size() <= kMaxPublishedName && c.menu_name.size() <= kMaxPublishedName;
 }
@@ -62,22 +62,22 @@ bool publishable(const WNDCLASS& wc, PublishedClass& c) {
 // The class that a published record stands for in this process; false when any
 // field does not hold here.
 bool usable(const PublishedClass& c, WNDCLASS& wc) {
-    const void* proc = ExecutableImage::self().from_offset(c.proc_offset);
+    const void* proc = kernel::ExecutableImage::self().from_offset(c.proc_offset);
     WNDCLASS existing;
     if (!proc || !system_cursor(c.cursor) || c.background > kLastSystemColourBrush ||
-        GetClassInfo(task_instance(), c.name.c_str(), &existing))
+        GetClassInfo(kernel::task_instance(), c.name.c_str(), &existing))
         return false;
     wc = WNDCLASS{c.style,
                   reinterpret_cast<WNDPROCPTR>(const_cast<void*>(proc)),
                   c.class_extra,
                   c.window_extra,
-                  task_instance(),
+                  kernel::task_instance(),
                   0,
                   c.cursor,
                   c.background,
                   resource_name(c.menu_name),
                   c.name.c_str()};
-    if (!c.icon.empty() && (wc.hIcon = LoadIcon(task_instance(), resource_name(c.icon))) == 0) return false;
+    if (!c.icon.empty() && (wc.hIcon = LoadIcon(kernel::task_instance(), resource_name(c.icon))) == 0) return false;
     return true;
 }
 
@@ -95,7 +95,7 @@ void SharedClasses::start_publishing() {
 }
 
 void SharedClasses::registered(const WNDCLASS& wc) {
-    if (!publishing_ || wc.hInstance != task_instance()) return;
+    if (!publishing_ || wc.hInstance != kernel::task_instance()) return;
     PublishedClass c;
     if (!publishable(wc, c)) unpublishable_ = true;
     std::erase_if(classes_,
@@ -107,11 +107,11 @@ void SharedClasses::registered(const WNDCLASS& wc) {
 void SharedClasses::write_if_changed() {
     if (!changed_) return;
     changed_ = false;
-    if (unpublishable_ || !ExecutableImage::self().known()) {
+    if (unpublishable_ || !kernel::ExecutableImage::self().known()) {
         unlink(path_.c_str());
         return;
     }
-    write(encode_publication({ExecutableImage::self().identity(), classes_}));
+    write(encode_publication({kernel::ExecutableImage::self().identity(), classes_}));
 }
 
 // Written beside and renamed into place, so that a reader sees the old set or
@@ -142,9 +142,10 @@ bool SharedClasses::read(std::string& text) const {
 
 bool SharedClasses::adopt() const {
     std::string text;
-    if (!ExecutableImage::self().known() || !read(text)) return false;
+    if (!kernel::ExecutableImage::self().known() || !read(text)) return false;
     const auto publication = decode_publication(text);
-    if (!publication || publication->executable != ExecutableImage::self().identity() || publication->classes.empty())
+    if (!publication || publication->executable != kernel::ExecutableImage::self().identity() ||
+        publication->classes.empty())
         return false;
     const auto& classes = publication->classes;
     std::vector<WNDCLASS> made(classes.size());
@@ -162,4 +163,4 @@ bool SharedClasses::adopt() const {
     return true;
 }
 
-}  // namespace platform::kernel
+}  // namespace platform::user

@@ -1,9 +1,9 @@
-#include "platform/kernel/class_publication.h"
+#include "platform/user/core/class_publication.h"
 
 #include <charconv>
 #include <cstdio>
 
-namespace platform::kernel {
+namespace platform::user {
 
 namespace {
 
@@ -73,7 +73,7 @@ bool build_id_field(std::string_view field, std::string& out) {
     return true;
 }
 
-bool executable_line(std::string_view line, ExecutableIdentity& id) {
+bool executable_line(std::string_view line, kernel::ExecutableIdentity& id) {
     const auto f = split(line, ' ');
     constexpr uint64_t kMax = UINT64_MAX;
     return f.size() == 6 && f[0] == "executable" && number(f[1], id.device, kMax) && number(f[2], id.inode, kMax) &&
@@ -95,7 +95,7 @@ bool class_line(std::string_view line, PublishedClass& c) {
 }  // namespace
 
 std::string encode_publication(const ClassPublication& p) {
-    const ExecutableIdentity& e = p.executable;
+    const kernel::ExecutableIdentity& e = p.executable;
     std::string text = std::string(kHeader) + "\n";
     text += "executable " + std::to_string(e.device) + " " + std::to_string(e.inode) + " " + std::to_string(e.size) +
             " " + std::to_string(e.mtime_ns) + " " + (e.build_id.empty() ? "-" : e.build_id) + "\n";
@@ -134,4 +134,4 @@ std::optional<ClassPublication> decode_publication(std::string_view text) {
     return p;
 }
 
-}  // namespace platform::kernel
+}  // namespace platform::user

@@ -1,8 +1,8 @@
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 
 #include <array>
 
-namespace platform::dos {
+namespace platform::kernel {
 
 namespace {
 
@@ -113,4 +113,4 @@ unsigned char ansi_upper(unsigned char c) {
     return c;
 }
 
-}  // namespace platform::dos
+}  // namespace platform::kernel

@@ -16,7 +16,7 @@
 #include "platform/kernel/executable_image.h"
 #include "platform/types.h"
 
-namespace platform::kernel {
+namespace platform::user {
 
 struct PublishedClass {
     std::string name;
@@ -33,7 +33,7 @@ struct PublishedClass {
 };
 
 struct ClassPublication {
-    ExecutableIdentity executable;
+    kernel::ExecutableIdentity executable;
     std::vector<PublishedClass> classes;
 
     bool operator==(const ClassPublication&) const = default;
@@ -47,4 +47,4 @@ constexpr size_t kMaxPublishedName = 255;
 std::string encode_publication(const ClassPublication& publication);
 std::optional<ClassPublication> decode_publication(std::string_view text);
 
-}  // namespace platform::kernel
+}  // namespace platform::user

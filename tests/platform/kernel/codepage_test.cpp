@@ -1,11 +1,11 @@
-#include "platform/dos/codepage.h"
+#include "platform/kernel/codepage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
 
-using namespace platform::dos;
+using namespace platform::kernel;
 
 TEST(CodePage, EveryDefinedByteSurvivesTheTripThroughUtf8) {
     const unsigned char undefined[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::dos {
+namespace platform::kernel {
 
 // The Unicode code point of an ANSI byte (undefined bytes map to U+FFFD).
 char32_t ansi_to_unicode(unsigned char c);
@@ -21,4 +21,4 @@ std::string utf8_to_ansi(std::string_view utf8, char replacement = '?', bool* lo
 unsigned char ansi_lower(unsigned char c);
 unsigned char ansi_upper(unsigned char c);
 
-}  // namespace platform::dos
+}  // namespace platform::kernel

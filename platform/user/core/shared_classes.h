@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/kernel/class_publication.h"
 #include "platform/types.h"
+#include "platform/user/core/class_publication.h"
 
 struct WNDCLASS;
 
-namespace platform::kernel {
+namespace platform::user {
 
 class SharedClasses {
 public:
@@ -55,4 +55,7 @@ private:
     std::vector<PublishedClass> classes_;
 };
 
-}  // namespace platform::kernel
+// The task's shared classes (core_state.h), made on first use.
+SharedClasses& shared_classes();
+
+}  // namespace platform::user

@@ -12,14 +12,16 @@
 #include <sstream>
 
 #include "harness/harness.h"
-#include "platform/kernel/class_publication.h"
 #include "platform/kernel/executable_image.h"
 #include "platform/kernel/instance.h"
-#include "platform/kernel/shared_classes.h"
+#include "platform/platform.h"
 #include "platform/user.h"
+#include "platform/user/core/class_publication.h"
+#include "platform/user/core/shared_classes.h"
 #include "platform/user/core/window_manager.h"
 
 namespace kernel = platform::kernel;
+namespace user = platform::user;
 
 namespace {
 
@@ -42,8 +44,8 @@ int64_t data_offset() {
     return static_cast<int64_t>(reinterpret_cast<uintptr_t>(&someData) - anchor);
 }
 
-kernel::PublishedClass record(const char* name, WNDPROCPTR proc) {
-    kernel::PublishedClass c;
+user::PublishedClass record(const char* name, WNDPROCPTR proc) {
+    user::PublishedClass c;
     c.name = name;
     c.style = CS_HREDRAW | CS_VREDRAW;
     c.window_extra = DLGWINDOWEXTRA;
@@ -53,7 +55,7 @@ kernel::PublishedClass record(const char* name, WNDPROCPTR proc) {
     return c;
 }
 
-kernel::ClassPublication publication() {
+user::ClassPublication publication() {
     return {image().identity(), {record("TestFirst", FirstProc), record("Test Second \xE9", SecondProc)}};
 }
 
@@ -117,19 +119,19 @@ TEST(ExecutableImage, NamesItsOwnCodeByOffsetAndNothingElse) {
 }
 
 TEST(ClassPublication, ReadsBackWhatWasWritten) {
-    kernel::ClassPublication p = publication();
+    user::ClassPublication p = publication();
     p.classes[1].icon = "Sonatine";
     p.classes[1].menu_name = "#210";
     p.classes[1].class_extra = 4;
     p.executable.mtime_ns = -3;
-    const auto back = kernel::decode_publication(kernel::encode_publication(p));
+    const auto back = user::decode_publication(user::encode_publication(p));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, p);
 }
 
 TEST(ClassPublication, AnythingOutOfPlaceRejectsTheWholeText) {
-    const std::string good = kernel::encode_publication(publication());
-    ASSERT_TRUE(kernel::decode_publication(good));
+    const std::string good = user::encode_publication(publication());
+    ASSERT_TRUE(user::decode_publication(good));
     const std::string firstName = "546573744669727374 ";  // "TestFirst", hex
     const std::string arrow = std::to_string(LoadCursor(0, IDC_ARROW));
     const std::string id = image().identity().build_id;
@@ -155,15 +157,15 @@ TEST(ClassPublication, AnythingOutOfPlaceRejectsTheWholeText) {
         {"a handle out of range", reseal(replaced(good, firstName + "3 0 30 " + arrow, firstName + "3 0 30 70000"))},
         {"a build identifier not in hex", reseal(replaced(good, " " + id + "\n", " zz" + id.substr(2) + "\n"))},
         {"a line that is no class", reseal(replaced(good, "\nclass 546573744669", "\nklass 546573744669"))},
-        {"too long", good + std::string(kernel::kMaxPublicationSize, '\n')},
+        {"too long", good + std::string(user::kMaxPublicationSize, '\n')},
     };
-    for (const Case& c : cases) EXPECT_FALSE(kernel::decode_publication(c.text)) << c.what;
+    for (const Case& c : cases) EXPECT_FALSE(user::decode_publication(c.text)) << c.what;
 }
 
 TEST_F(SharedClassesTest, ALaterInstanceOfTheSameBuildGetsTheFirstOnesClasses) {
     std::filesystem::path stale = path_;
     write_file("left by an instance that has ended\n");
-    kernel::SharedClasses first(path_);
+    user::SharedClasses first(path_);
     first.start_publishing();
     EXPECT_FALSE(std::filesystem::exists(stale)) << "the earlier publication goes at once";
 
@@ -198,9 +200,9 @@ TEST_F(SharedClassesTest, ALaterInstanceOfTheSameBuildGetsTheFirstOnesClasses) {
     write_file(written);
 
     // The later instance: a process of its own, whose table is empty.
-    platform::user::reset_window_manager();
+    platform::Platform later;
     ASSERT_FALSE(registered("TestFirst"));
-    EXPECT_TRUE(kernel::SharedClasses(path_).adopt());
+    EXPECT_TRUE(user::SharedClasses(path_).adopt());
     WNDCLASS got{};
     ASSERT_TRUE(GetClassInfo(kernel::task_instance(), "testfirst", &got));
     EXPECT_EQ(got.lpfnWndProc, &FirstProc);
@@ -234,7 +236,7 @@ TEST_F(SharedClassesTest, AClassWhoseValuesCannotCrossProcessesPublishesNothing)
          0},
     };
     for (const Case& c : cases) {
-        kernel::SharedClasses first(path_);
+        user::SharedClasses first(path_);
         first.start_publishing();
         WNDCLASS good{0, SecondProc, 0, 0, kernel::task_instance(), 0, 0, 0, nullptr, "Good"};
         WNDCLASS bad{0, c.proc, 0, 0, kernel::task_instance(), 0, c.cursor, c.brush, nullptr, "Bad"};
@@ -248,10 +250,10 @@ TEST_F(SharedClassesTest, AClassWhoseValuesCannotCrossProcessesPublishesNothing)
 }
 
 TEST_F(SharedClassesTest, ALaterInstanceRefusesAPublicationItCannotTrust) {
-    const std::string good = kernel::encode_publication(publication());
+    const std::string good = user::encode_publication(publication());
     struct Case {
         const char* what;
-        std::function<void(kernel::ClassPublication&)> change;
+        std::function<void(user::ClassPublication&)> change;
         mode_t mode = 0600;
         std::string text = "";
     };
@@ -270,17 +272,17 @@ TEST_F(SharedClassesTest, ALaterInstanceRefusesAPublicationItCannotTrust) {
         {"a damaged file", [](auto&) {}, 0600, good.substr(0, good.size() / 2)},
     };
     for (const Case& c : cases) {
-        kernel::ClassPublication p = publication();
+        user::ClassPublication p = publication();
         c.change(p);
-        write_file(c.text.empty() ? kernel::encode_publication(p) : c.text);
+        write_file(c.text.empty() ? user::encode_publication(p) : c.text);
         chmod(path_.c_str(), c.mode);
-        EXPECT_FALSE(kernel::SharedClasses(path_).adopt()) << c.what;
+        EXPECT_FALSE(user::SharedClasses(path_).adopt()) << c.what;
         EXPECT_FALSE(registered("TestFirst")) << c.what << ": nothing is registered";
     }
     std::filesystem::remove(path_);
-    EXPECT_FALSE(kernel::SharedClasses(path_).adopt()) << "no file";
+    EXPECT_FALSE(user::SharedClasses(path_).adopt()) << "no file";
     write_file(good);
-    EXPECT_TRUE(kernel::SharedClasses(path_).adopt()) << "the unchanged publication";
+    EXPECT_TRUE(user::SharedClasses(path_).adopt()) << "the unchanged publication";
 }
 
 }  // namespace

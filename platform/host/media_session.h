@@ -1,0 +1,72 @@
+// What the desktop's media controls reach in the program: the player that a
+// window registered, as the platform exposes it (the shell API's media session
+// implements it). A host's desktop service, such as the sdl host's MPRIS
+// service, reads and drives it; every call comes from the loop's thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::host {
+
+enum class Playback { Stopped, Playing, Paused };
+
+struct TrackReport {
+    std::string track_id;  // an object path, new for every file the program opens
+    std::string title;     // the file's name
+    std::string url;       // file:// and the host path, escaped
+    int64_t length_us = 0;
+};
+
+// What changed since the last call of MediaSession::changes().
+enum Change : unsigned {
+    kPlaybackChanged = 1,
+    kTrackChanged = 2,
+    kAbilitiesChanged = 4,  // the Can* properties
+    kLoopChanged = 8,
+    kShuffleChanged = 16,
+};
+
+class MediaSession {
+public:
+    virtual ~MediaSession() = default;
+
+    // ---- What the desktop reads ----
+    virtual Playback playback() const = 0;
+    virtual std::optional<TrackReport> track() const = 0;
+    virtual int64_t position_us() const = 0;
+    virtual bool can_play() const = 0;
+    virtual bool can_pause() const = 0;
+    virtual bool can_go_next() const = 0;
+    virtual bool can_seek() const = 0;
+    virtual bool loop() const = 0;
+    virtual bool shuffle() const = 0;
+
+    // ---- What the desktop does ----
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void play_pause() = 0;
+    virtual void stop() = 0;
+    virtual void next() = 0;
+    virtual void seek_by(int64_t offset_us) = 0;
+    // Ignored unless track_id names the file open now.
+    virtual void set_position(const std::string& track_id, int64_t position_us) = 0;
+    virtual void set_loop(bool on) = 0;
+    virtual void set_shuffle(bool on) = 0;
+    // Queues host files (a drop with no point) and plays them if nothing plays;
+    // while a modal dialog holds the window they are only queued.
+    virtual void open(const std::vector<std::string>& host_paths) = 0;
+    virtual void raise() = 0;
+    virtual void quit() = 0;
+
+    // Change bits since the last call.
+    virtual unsigned changes() = 0;
+    // The position after a seek, once: one the desktop asked for, or a jump of
+    // the open file's position that its playing does not explain (the person
+    // dragged the scroll bar).
+    virtual std::optional<int64_t> take_seeked() = 0;
+};
+
+}  // namespace platform::host
