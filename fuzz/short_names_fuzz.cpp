@@ -16,6 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace platform::dos;
+    using platform::kernel::utf8_to_ansi;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::set<std::string_view> unique;
     std::size_t start = 0;

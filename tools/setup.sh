@@ -18,7 +18,7 @@ packages=(
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus systemd playerctl
   # fuzzing and the formatter
-  clang-14 libclang-rt-14-dev clang-format-14
+  clang-14 libclang-rt-14-dev libomp-14-dev clang-format-14
   # the fresh-machine check
   mmdebstrap
 )

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ranges>
 
 #include "platform/kernel/host_in_use.h"
 #include "platform/kernel/task_scope.h"
@@ -27,11 +26,11 @@ Task::Current::~Current() { current_task = previous; }
 Task::Task() : current_(this) {}
 
 Task::~Task() {
-    for (Module m : started_ | std::views::reverse) modules_[static_cast<size_t>(m)]->task_ending();
+    for (auto m = started_.rbegin(); m != started_.rend(); ++m) modules_[static_cast<size_t>(*m)]->task_ending();
     // A state stays reachable while it is destroyed, as a member of the task would:
     // a member that goes may still use the members declared before it.
-    for (Module m : started_ | std::views::reverse) {
-        std::unique_ptr<ModuleState>& slot = modules_[static_cast<size_t>(m)];
+    for (auto m = started_.rbegin(); m != started_.rend(); ++m) {
+        std::unique_ptr<ModuleState>& slot = modules_[static_cast<size_t>(*m)];
         delete slot.get();
         slot.release();
     }
@@ -43,7 +42,7 @@ Task& Task::current() {
 }
 
 void Task::install_host(const host::Host& host) {
-    for (Module m : started_ | std::views::reverse) modules_[static_cast<size_t>(m)]->host_changing();
+    for (auto m = started_.rbegin(); m != started_.rend(); ++m) modules_[static_cast<size_t>(*m)]->host_changing();
     host_ = host;
 }
 
