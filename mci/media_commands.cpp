@@ -9,6 +9,17 @@ MCI_SEEK_PARMS mciSeekParms;
 MCI_SAVE_PARMS mciSaveParms;
 MCI_GENERIC_PARMS mciGenericParms;
 
+void InitMciRecords() {
+    mciOpenParms = {};
+    mciSetParms = {};
+    mciPlayParms = {};
+    mciRecordParms = {};
+    mciStatusParms = {};
+    mciSeekParms = {};
+    mciSaveParms = {};
+    mciGenericParms = {};
+}
+
 MCIERROR MciOpenFile(LPCSTR path) {
     mciOpenParms.dwCallback = 0;
     mciOpenParms.lpstrDeviceType = nullptr;

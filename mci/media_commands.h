@@ -19,6 +19,9 @@ extern MCI_SEEK_PARMS mciSeekParms;
 extern MCI_SAVE_PARMS mciSaveParms;
 extern MCI_GENERIC_PARMS mciGenericParms;
 
+// Every record zero, as a run of the program finds them.
+void InitMciRecords();
+
 // Opens a file on the device its extension names; the device is in
 // mciOpenParms.wDeviceID on success.
 MCIERROR MciOpenFile(LPCSTR path);

@@ -92,6 +92,11 @@ void ReleaseThumb(WORD thumb) {
 
 }  // namespace
 
+void InitPositionState() {
+    seekAccepted = false;
+    tickBoxOpen = false;
+}
+
 void OnPositionTimer() {
     if (tickBoxOpen || seekPending || !playing || paused) return;
     if (ShowLength()) ShowPosition();

@@ -1,6 +1,8 @@
 #include "player/queue_sequencing.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/custom_controls.h"
 #include "platform/dos.h"
@@ -60,6 +62,8 @@ void ShowNoQueueError() {
 }
 
 }  // namespace
+
+void InitQueueCaption() { std::fill(std::begin(caption), std::end(caption), 0); }
 
 void StartQueuePlayback() {
     // Play during the pause between files starts afresh, so that the pause

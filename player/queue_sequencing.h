@@ -4,6 +4,8 @@
 
 #include "platform/types.h"
 
+// The caption buffer empty, as a run of the program finds it.
+void InitQueueCaption();
 void StartQueuePlayback();
 void PlayNextInQueue();
 void OnPlaybackFinished();

@@ -1,6 +1,8 @@
 #include "player/time_fields.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "platform/user.h"
 #include "shell/main_window.h"
@@ -20,6 +22,11 @@ void ShowSeconds(int fieldId, char* buffer, double seconds) {
 }  // namespace
 
 float SecondsOf(DWORD ms) { return static_cast<float>(ms / 1000.0); }
+
+void InitTimeFields() {
+    std::fill(std::begin(lengthText), std::end(lengthText), 0);
+    std::fill(std::begin(positionText), std::end(positionText), 0);
+}
 
 void ShowLengthSeconds(double seconds) { ShowSeconds(IDC_LENGTH, lengthText, seconds); }
 

@@ -11,3 +11,5 @@
 float SecondsOf(DWORD ms);
 void ShowLengthSeconds(double seconds);
 void ShowPositionSeconds(double seconds);
+// Both buffers empty, as a run of the program finds them.
+void InitTimeFields();

@@ -110,6 +110,8 @@ BOOL WriteQueue(DOSFILE* file) {
 
 }  // namespace
 
+void InitPlaylistRecord() { playlistDialog = OPENFILENAME{}; }
+
 void InitPlaylistFileDialog(HWND mainWindow) {
     playlistDialog.lStructSize = sizeof(OPENFILENAME);
     playlistDialog.hwndOwner = mainWindow;

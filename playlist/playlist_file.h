@@ -11,6 +11,8 @@
 
 #include "platform/types.h"
 
+// The dialog record empty, as a run of the program finds it.
+void InitPlaylistRecord();
 void InitPlaylistFileDialog(HWND mainWindow);
 BOOL ChoosePlaylistToOpen(HWND owner, LPSTR fileBuffer);
 BOOL ChoosePlaylistToSave(HWND owner, LPSTR fileBuffer);

@@ -9,6 +9,7 @@
 #include "recorder/recorder_window.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ void EndSonatine(HINSTANCE library) {
 }
 
 int WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR, int) {
-    InitPlayerState();
-    InitRecorderState();
+    InitProgramState();
     HINSTANCE library = StartSonatine(hInstance, hPrevInstance);
     if (hwndMain == 0) {
         EndSonatine(library);

@@ -25,11 +25,13 @@
 #include "platform/dos/drives.h"
 #include "platform/kernel/instance.h"
 #include "platform/kernel/resources.h"
+#include "platform/platform.h"
 #include "platform/user.h"
 #include "recorder/recorder_window.h"
 #include "resources/resources.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
+#include "shell/program_state.h"
 #include "shell/start_up.h"
 
 namespace sonatine_test {
@@ -97,13 +99,21 @@ private:
     std::filesystem::path base_;
 };
 
+// A run of the program in a task of its own, with the program's variables as a
+// run finds them: every session is one, so a test may run several.
+class ProgramTask {
+public:
+    ProgramTask() { InitProgramState(); }
+
+private:
+    platform::Platform task_;
+};
+
 class SonatineSession {
 public:
     explicit SonatineSession(const std::string& extraDrives = "") : drives(extraDrives) {
-        // A run of the program starts with its variables as WinMain sets them,
-        // and with its resources, as the platform's start-up gives them.
-        InitPlayerState();
-        InitRecorderState();
+        // A run of the program in a task of its own starts with its variables
+        // as WinMain sets them, and with its resources, as its start-up gives them.
         platform::kernel::add_resources(platform::kernel::task_instance(), programResources, programResourceCount);
         h.set_message_filter([](MSG* m) { return hwndMain != 0 && IsDialogMessage(hwndMain, m); });
     }
@@ -190,6 +200,11 @@ public:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
+private:
+    // First, so that the run is the task of everything below.
+    ProgramTask run_;
+
+public:
     TempDrives drives;
     platform::harness::Harness h;
 
