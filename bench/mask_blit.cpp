@@ -8,35 +8,13 @@
 #include "platform/gdi.h"
 #include "platform/gdi/surface.h"
 #include "platform/platform.h"
+#include "tests/support/transparent_draw.h"
 
 namespace {
 
 constexpr COLORREF kKey = RGB(0, 0, 255);
 
-void draw_item(HDC d, HBITMAP picture) {
-    const HDC image_dc = CreateCompatibleDC(d);
-    const HDC mask_dc = CreateCompatibleDC(d);
-    const HBITMAP mask = CreateCompatibleBitmap(mask_dc, 16, 16);
-    const HGDIOBJ old_image = SelectObject(image_dc, picture);
-    const HGDIOBJ old_mask = SelectObject(mask_dc, mask);
-    SetBkColor(image_dc, kKey);
-    BitBlt(mask_dc, 0, 0, 16, 16, image_dc, 0, 0, SRCCOPY);
-    BitBlt(d, 4, 4, 16, 16, image_dc, 0, 0, SRCCOPY);
-    const HBRUSH brush = CreateSolidBrush(GetBkColor(d));
-    const HGDIOBJ old_brush = SelectObject(d, brush);
-    const COLORREF text = SetTextColor(d, 0);
-    const COLORREF bk = SetBkColor(d, RGB(255, 255, 255));
-    BitBlt(d, 4, 4, 16, 16, mask_dc, 0, 0, 0x00E20746);
-    SetTextColor(d, text);
-    SetBkColor(d, bk);
-    SelectObject(d, old_brush);
-    DeleteObject(brush);
-    SelectObject(image_dc, old_image);
-    SelectObject(mask_dc, old_mask);
-    DeleteDC(image_dc);
-    DeleteDC(mask_dc);
-    DeleteObject(mask);
-}
+void draw_item(HDC d, HBITMAP picture) { sonatine_test::draw_transparent(d, 4, 4, picture, kKey); }
 
 void copy_item(HDC d, HDC image_dc) { BitBlt(d, 4, 4, 16, 16, image_dc, 0, 0, SRCCOPY); }
 

@@ -7,6 +7,7 @@
 #include "playlist/playlist_record.h"
 #include "playlist/queue_list.h"
 #include "shell/main_window.h"
+#include "shell/file_dialog_record.h"
 #include "shell/player_state.h"
 
 namespace {
@@ -113,26 +114,8 @@ BOOL WriteQueue(DOSFILE* file) {
 void InitPlaylistRecord() { playlistDialog = OPENFILENAME{}; }
 
 void InitPlaylistFileDialog(HWND mainWindow) {
-    playlistDialog.lStructSize = sizeof(OPENFILENAME);
-    playlistDialog.hwndOwner = mainWindow;
-    playlistDialog.hInstance = 0;
-    playlistDialog.lpstrFilter = playlistFilter;
-    playlistDialog.lpstrCustomFilter = nullptr;
-    playlistDialog.nMaxCustFilter = 0;
+    FillFileDialogRecord(playlistDialog, mainWindow, playlistFilter, playlistPath, 0, "pla");
     playlistDialog.nFilterIndex = 0;
-    playlistDialog.lpstrFile = playlistPath;
-    playlistDialog.nMaxFile = kPathSize;
-    playlistDialog.lpstrFileTitle = nullptr;
-    playlistDialog.nMaxFileTitle = 0;
-    playlistDialog.lpstrInitialDir = nullptr;
-    playlistDialog.lpstrTitle = nullptr;
-    playlistDialog.Flags = 0;
-    playlistDialog.nFileOffset = 0;
-    playlistDialog.nFileExtension = 0;
-    playlistDialog.lpstrDefExt = "pla";
-    playlistDialog.lCustData = 0;
-    playlistDialog.lpfnHook = nullptr;
-    playlistDialog.lpTemplateName = nullptr;
 }
 
 BOOL ChoosePlaylistToOpen(HWND owner, LPSTR fileBuffer) {

@@ -6,6 +6,7 @@
 #include "player/device_control.h"
 #include "recorder/recorder_state.h"
 #include "recorder/recorder_window.h"
+#include "shell/file_dialog_record.h"
 #include "shell/player_state.h"
 
 namespace {
@@ -52,23 +53,6 @@ void UpdateRecorderTitle(HWND owner) {
 }
 
 void InitWaveFileDialog(HWND owner) {
-    waveFileDialog.lStructSize = sizeof(OPENFILENAME);
-    waveFileDialog.hwndOwner = owner;
-    waveFileDialog.hInstance = 0;
-    waveFileDialog.lpstrFilter = "Wave Files (*.WAV)\0*.wav\0All Files (*.*)\0*.*\0";
-    waveFileDialog.lpstrCustomFilter = nullptr;
-    waveFileDialog.nMaxCustFilter = 0;
-    waveFileDialog.lpstrFile = nullptr;
-    waveFileDialog.nMaxFile = kPathSize;
-    waveFileDialog.lpstrFileTitle = nullptr;
-    waveFileDialog.nMaxFileTitle = kFileTitleSize;
-    waveFileDialog.lpstrInitialDir = nullptr;
-    waveFileDialog.lpstrTitle = nullptr;
-    waveFileDialog.Flags = 0;
-    waveFileDialog.nFileOffset = 0;
-    waveFileDialog.nFileExtension = 0;
-    waveFileDialog.lpstrDefExt = "wav";
-    waveFileDialog.lCustData = 0;
-    waveFileDialog.lpfnHook = nullptr;
-    waveFileDialog.lpTemplateName = nullptr;
+    FillFileDialogRecord(waveFileDialog, owner, "Wave Files (*.WAV)\0*.wav\0All Files (*.*)\0*.*\0", nullptr,
+                         kFileTitleSize, "wav");
 }

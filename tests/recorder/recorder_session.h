@@ -25,6 +25,7 @@
 #include "recorder/recorder_window.h"
 #include "tests/recorder/recorder_probe.h"
 #include "tests/support/sonatine_session.h"
+#include "tests/support/sound_file.h"
 
 namespace recorder_test {
 
@@ -41,16 +42,7 @@ inline std::vector<float> tone(int frames, double hz = 330) {
     return s;
 }
 
-// A sound file read back with libsndfile; the format and the frames in `info`.
-inline std::vector<float> read_sound(const std::string& path, SF_INFO& info) {
-    info = SF_INFO{};
-    SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
-    if (!sf) return {};
-    std::vector<float> samples(static_cast<size_t>(info.frames) * info.channels);
-    sf_readf_float(sf, samples.data(), info.frames);
-    sf_close(sf);
-    return samples;
-}
+using sonatine_test::read_sound;
 
 class RecorderSession : public sonatine_test::SonatineSession {
 public:
