@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     image = {};
     if (decode_dib(data, size, image)) check(image);
     for (int wanted : {16, 32, 48}) {
-        platform::gdi::Image icon;
+        platform::host::Image icon;
         if (decode_ico(data, size, icon, wanted) &&
             icon.pixels.size() != static_cast<size_t>(icon.width) * static_cast<size_t>(icon.height))
             std::abort();
     }
-    platform::gdi::Image png;
+    platform::host::Image png;
     if (decode_png(data, size, png) &&
         png.pixels.size() != static_cast<size_t>(png.width) * static_cast<size_t>(png.height))
         std::abort();

@@ -14,16 +14,16 @@ constexpr uint32_t kDiffRed = 0x00FF0000;
 constexpr uint32_t kGutter = 0x00808080;
 constexpr int kGap = 4;
 
-bool inside(const gdi::Image& image, int x, int y) { return x < image.width && y < image.height; }
+bool inside(const host::Image& image, int x, int y) { return x < image.width && y < image.height; }
 
-bool differs(const gdi::Image& a, const gdi::Image& b, int x, int y) {
+bool differs(const host::Image& a, const host::Image& b, int x, int y) {
     if (!inside(a, x, y) || !inside(b, x, y)) return true;
     return (a.at(x, y) & kRgb) != (b.at(x, y) & kRgb);
 }
 
 // A differing pixel is red; an equal one is the expected pixel faded towards
 // white, so the eye finds the differences and still sees where they are.
-uint32_t diff_pixel(const gdi::Image& expected, const gdi::Image& actual, int x, int y) {
+uint32_t diff_pixel(const host::Image& expected, const host::Image& actual, int x, int y) {
     if (differs(expected, actual, x, y)) return kDiffRed;
     uint32_t p = expected.at(x, y);
     uint32_t faded = 0;
@@ -32,9 +32,9 @@ uint32_t diff_pixel(const gdi::Image& expected, const gdi::Image& actual, int x,
 }
 
 // Expected | actual | difference, side by side on a grey ground.
-gdi::Image side_by_side(const gdi::Image& expected, const gdi::Image& actual) {
+host::Image side_by_side(const host::Image& expected, const host::Image& actual) {
     int w = std::max(expected.width, actual.width), h = std::max(expected.height, actual.height);
-    gdi::Image out;
+    host::Image out;
     out.width = 3 * w + 2 * kGap;
     out.height = h;
     out.pixels.assign(static_cast<size_t>(out.width) * out.height, kGutter);
@@ -50,7 +50,7 @@ gdi::Image side_by_side(const gdi::Image& expected, const gdi::Image& actual) {
     return out;
 }
 
-long count_differences(const gdi::Image& expected, const gdi::Image& actual) {
+long count_differences(const host::Image& expected, const host::Image& actual) {
     int w = std::max(expected.width, actual.width), h = std::max(expected.height, actual.height);
     long n = 0;
     for (int y = 0; y < h; ++y)
@@ -58,14 +58,14 @@ long count_differences(const gdi::Image& expected, const gdi::Image& actual) {
     return n;
 }
 
-std::string size_text(const gdi::Image& image) {
+std::string size_text(const host::Image& image) {
     return std::to_string(image.width) + "x" + std::to_string(image.height);
 }
 
 }  // namespace
 
-GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& golden_path, const std::string& error_dir,
-                                 bool update) {
+GoldenResult compare_with_golden(const host::Image& actual, const std::string& golden_path,
+                                 const std::string& error_dir, bool update) {
     namespace fs = std::filesystem;
     GoldenResult result;
     if (update) {
@@ -74,7 +74,7 @@ GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& go
         if (!result.matched) result.message = "cannot write the golden " + golden_path;
         return result;
     }
-    gdi::Image expected;
+    host::Image expected;
     bool have_golden = gdi::read_png(golden_path, expected);
     result.differing = count_differences(expected, actual);
     result.matched = have_golden && result.differing == 0;

@@ -404,7 +404,7 @@ std::string Harness::describe(HWND hwnd) const {
     return out + "]";
 }
 
-gdi::Image Harness::screenshot(HWND hwnd) const {
+host::Image Harness::screenshot(HWND hwnd) const {
     const host::headless::HeadlessWindow* w = host_.display().window(user::native_window(hwnd));
     if (!w) return {};
     if (is_top_level(hwnd)) return w->screen;
@@ -420,7 +420,7 @@ gdi::Image Harness::screenshot(HWND hwnd) const {
     int x1 = std::min(x0 + (r.right - r.left), w->width), y1 = std::min(y0 + (r.bottom - r.top), w->height);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    gdi::Image part;
+    host::Image part;
     if (x1 <= x0 || y1 <= y0) return part;
     part.width = x1 - x0;
     part.height = y1 - y0;
@@ -429,6 +429,6 @@ gdi::Image Harness::screenshot(HWND hwnd) const {
     return part;
 }
 
-bool Harness::save_png(const gdi::Image& image, const std::string& path) { return gdi::write_png(path, image); }
+bool Harness::save_png(const host::Image& image, const std::string& path) { return gdi::write_png(path, image); }
 
 }  // namespace platform::harness

@@ -64,8 +64,8 @@ struct GoldenResult {
 // <name>_err.png into error_dir: expected, actual and the difference side by side,
 // differing pixels red on a dimmed copy of the expected image. With `update`, writes
 // the golden (creating its folder) and reports a match.
-GoldenResult compare_with_golden(const gdi::Image& actual, const std::string& golden_path, const std::string& error_dir,
-                                 bool update);
+GoldenResult compare_with_golden(const host::Image& actual, const std::string& golden_path,
+                                 const std::string& error_dir, bool update);
 
 class Harness {
 public:
@@ -150,8 +150,8 @@ public:
     // The top-level window of hwnd as the desktop shows it (content area), or, for
     // a child, its window rectangle cut out of that. Empty when hwnd has no host
     // window on screen.
-    gdi::Image screenshot(HWND hwnd) const;
-    static bool save_png(const gdi::Image& image, const std::string& path);
+    host::Image screenshot(HWND hwnd) const;
+    static bool save_png(const host::Image& image, const std::string& path);
     // Where failed comparisons write their images: $SONATINE_GOLDEN_DIFFS, else
     // golden_diffs/ in the working directory.
     static std::string golden_error_dir();
@@ -164,7 +164,7 @@ public:
     // (under ctest, the build's tests folder). Defined where the tests' build gives
     // the source tree's location.
 #ifdef SONATINE_SOURCE_DIR
-    void expect_matches_golden(const gdi::Image& image, const std::string& golden) const {
+    void expect_matches_golden(const host::Image& image, const std::string& golden) const {
         GoldenResult r = compare_with_golden(image, std::string(SONATINE_SOURCE_DIR) + "/" + golden, golden_error_dir(),
                                              golden_update_requested());
         if (!r.matched) ADD_FAILURE() << r.message;

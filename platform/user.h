@@ -126,39 +126,6 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 
-// ---- Virtual keys ----------------------------------------------------------------
-constexpr WPARAM VK_LBUTTON = 0x01;
-constexpr WPARAM VK_RBUTTON = 0x02;
-constexpr WPARAM VK_BACK = 0x08;
-constexpr WPARAM VK_TAB = 0x09;
-constexpr WPARAM VK_RETURN = 0x0D;
-constexpr WPARAM VK_SHIFT = 0x10;
-constexpr WPARAM VK_CONTROL = 0x11;
-constexpr WPARAM VK_MENU = 0x12;  // Alt
-constexpr WPARAM VK_PAUSE = 0x13;
-constexpr WPARAM VK_CAPITAL = 0x14;
-constexpr WPARAM VK_ESCAPE = 0x1B;
-constexpr WPARAM VK_SPACE = 0x20;
-constexpr WPARAM VK_PRIOR = 0x21;  // Page Up
-constexpr WPARAM VK_NEXT = 0x22;   // Page Down
-constexpr WPARAM VK_END = 0x23;
-constexpr WPARAM VK_HOME = 0x24;
-constexpr WPARAM VK_LEFT = 0x25;
-constexpr WPARAM VK_UP = 0x26;
-constexpr WPARAM VK_RIGHT = 0x27;
-constexpr WPARAM VK_DOWN = 0x28;
-constexpr WPARAM VK_INSERT = 0x2D;
-constexpr WPARAM VK_DELETE = 0x2E;
-// '0'..'9' and 'A'..'Z' are their ASCII codes.
-constexpr WPARAM VK_F1 = 0x70;
-constexpr WPARAM VK_F4 = 0x73;
-constexpr WPARAM VK_F10 = 0x79;
-// The keyboard's media keys; they reach the desktop's media controls
-// (platform/shellapi.h), not a window.
-constexpr WPARAM VK_MEDIA_NEXT_TRACK = 0xB0;
-constexpr WPARAM VK_MEDIA_STOP = 0xB2;
-constexpr WPARAM VK_MEDIA_PLAY_PAUSE = 0xB3;
-
 // ---- Window styles ---------------------------------------------------------------
 constexpr DWORD WS_OVERLAPPED = 0x00000000;
 constexpr DWORD WS_POPUP = 0x80000000;
@@ -209,28 +176,7 @@ constexpr int SW_MINIMIZE = 6;
 constexpr int SW_SHOWNA = 8;
 constexpr int SW_RESTORE = 9;
 
-// System colours
-constexpr int COLOR_SCROLLBAR = 0;
-constexpr int COLOR_BACKGROUND = 1;
-constexpr int COLOR_ACTIVECAPTION = 2;
-constexpr int COLOR_INACTIVECAPTION = 3;
-constexpr int COLOR_MENU = 4;
-constexpr int COLOR_WINDOW = 5;
-constexpr int COLOR_WINDOWFRAME = 6;
-constexpr int COLOR_MENUTEXT = 7;
-constexpr int COLOR_WINDOWTEXT = 8;
-constexpr int COLOR_CAPTIONTEXT = 9;
-constexpr int COLOR_ACTIVEBORDER = 10;
-constexpr int COLOR_INACTIVEBORDER = 11;
-constexpr int COLOR_APPWORKSPACE = 12;
-constexpr int COLOR_HIGHLIGHT = 13;
-constexpr int COLOR_HIGHLIGHTTEXT = 14;
-constexpr int COLOR_BTNFACE = 15;
-constexpr int COLOR_BTNSHADOW = 16;
-constexpr int COLOR_GRAYTEXT = 17;
-constexpr int COLOR_BTNTEXT = 18;
-constexpr int COLOR_INACTIVECAPTIONTEXT = 19;
-constexpr int COLOR_BTNHIGHLIGHT = 20;
+// System colours (the COLOR_* indices are in types.h).
 COLORREF GetSysColor(int index);
 
 // ---- Records ---------------------------------------------------------------------
@@ -393,13 +339,6 @@ HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
 void ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);
-
-// ---- Resource names ------------------------------------------------------------------
-// A numbered resource is named by its number in the low word of a name pointer.
-inline LPCSTR MAKEINTRESOURCE(int id) {
-    return reinterpret_cast<LPCSTR>(static_cast<uintptr_t>(static_cast<WORD>(id)));
-}
-inline bool IS_INTRESOURCE(LPCSTR name) { return reinterpret_cast<uintptr_t>(name) <= 0xFFFF; }
 
 // ---- Focus, activation, capture, cursors, beeps -----------------------------------
 HWND SetFocus(HWND hwnd);
@@ -756,15 +695,7 @@ void DrawMenuBar(HWND hwnd);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* rect);
 
 // ---- Directory listings --------------------------------------------------------------
-constexpr UINT DDL_READWRITE = 0x0000;
-constexpr UINT DDL_READONLY = 0x0001;
-constexpr UINT DDL_HIDDEN = 0x0002;
-constexpr UINT DDL_SYSTEM = 0x0004;
-constexpr UINT DDL_DIRECTORY = 0x0010;
-constexpr UINT DDL_ARCHIVE = 0x0020;
-constexpr UINT DDL_POSTMSGS = 0x2000;
-constexpr UINT DDL_DRIVES = 0x4000;
-constexpr UINT DDL_EXCLUSIVE = 0x8000;
+// The DDL_* attributes are in types.h.
 int DlgDirList(HWND dialog, LPSTR pathSpec, int listBoxId, int staticId, UINT attributes);
 BOOL DlgDirSelect(HWND dialog, LPSTR buffer, int listBoxId);
 int DlgDirListComboBox(HWND dialog, LPSTR pathSpec, int comboId, int staticId, UINT attributes);

@@ -6,7 +6,7 @@
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
 #include "platform/kernel/codepage.h"
-#include "platform/user.h"
+#include "platform/types.h"
 
 #include <algorithm>
 #include <array>

@@ -15,7 +15,7 @@
 #include "platform/gdi/system_colors.h"
 #include "platform/gdi/text_layout.h"
 #include "platform/gdi/text_painter.h"
-#include "platform/user.h"
+#include "platform/types.h"
 
 using platform::gdi::Blitter;
 using platform::gdi::Brush;

@@ -350,7 +350,7 @@ bool is_png(const Bytes& b) {
     return b.has(0, 8) && std::equal(kSignature, kSignature + 8, b.at(0));
 }
 
-bool decode_png_icon(const Bytes& b, Image& out) {
+bool decode_png_icon(const Bytes& b, host::Image& out) {
     bool has_alpha = false;
     if (!decode_png(b.at(0), b.size(), out, &has_alpha)) return false;
     if (!has_alpha)
@@ -364,7 +364,7 @@ bool any_alpha(const DecodedImage& image) {
 
 // The colour image is followed by the 1-bit AND mask, both bottom-up; the header
 // gives their height together. 32-bit entries carry alpha and need no mask.
-bool decode_dib_icon(const Bytes& b, Image& out) {
+bool decode_dib_icon(const Bytes& b, host::Image& out) {
     DibHeader h;
     if (!parse_header(b, h) || h.top_down || h.height < 2 || (h.compression != kRgb && h.compression != kBitFields))
         return false;
@@ -421,12 +421,12 @@ bool decode_bmp(const uint8_t* bytes, size_t size, DecodedImage& out) {
     return decode_bits(dib, offset, h, out);
 }
 
-bool decode_ico(const uint8_t* bytes, size_t size, Image& out, int wanted_size) {
+bool decode_ico(const uint8_t* bytes, size_t size, host::Image& out, int wanted_size) {
     const Bytes file(bytes, size);
     IconEntry entry;
     if (!pick_icon_entry(file, wanted_size, entry)) return false;
     const Bytes image(file.at(entry.offset), entry.length);
-    Image decoded;
+    host::Image decoded;
     if (!(is_png(image) ? decode_png_icon(image, decoded) : decode_dib_icon(image, decoded))) return false;
     out = std::move(decoded);
     return true;

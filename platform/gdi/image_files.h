@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdi/image.h"
+#include "platform/host/image.h"
 
 namespace platform::gdi {
 
@@ -39,6 +39,6 @@ bool decode_dib(const uint8_t* bytes, size_t size, DecodedImage& out);
 // deeper colour) and gives 0xAARRGGBB pixels, alpha 0 where the AND mask is set
 // (or the 32-bit alpha says so), 0xFF elsewhere; a pixel that the mask makes
 // transparent is 0. PNG-compressed entries too.
-bool decode_ico(const uint8_t* bytes, size_t size, Image& out, int wanted_size = 32);
+bool decode_ico(const uint8_t* bytes, size_t size, host::Image& out, int wanted_size = 32);
 
 }  // namespace platform::gdi

@@ -17,7 +17,7 @@ uint32_t pack(const uint8_t* p, bool alpha) {
 
 // Finishes a read begun on `png`: converts whatever the file holds to 8-bit RGB
 // or RGBA and packs it into image words.
-bool finish_read(png_image& png, Image& image, bool* has_alpha) {
+bool finish_read(png_image& png, host::Image& image, bool* has_alpha) {
     const bool alpha = (png.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     if (uint64_t{png.width} * png.height > kMaxPixels || png.width == 0 || png.height == 0) {
         png_image_free(&png);
@@ -43,7 +43,7 @@ png_image fresh_image() {
 
 }  // namespace
 
-bool write_png(const std::string& path, const Image& image, bool with_alpha) {
+bool write_png(const std::string& path, const host::Image& image, bool with_alpha) {
     if (image.width <= 0 || image.height <= 0 || image.pixels.size() != static_cast<size_t>(image.width) * image.height)
         return false;
     const size_t channels = with_alpha ? 4 : 3;
@@ -63,14 +63,14 @@ bool write_png(const std::string& path, const Image& image, bool with_alpha) {
     return png_image_write_to_file(&png, path.c_str(), 0, buffer.data(), 0, nullptr) != 0;
 }
 
-bool read_png(const std::string& path, Image& image) {
-    image = Image{};
+bool read_png(const std::string& path, host::Image& image) {
+    image = host::Image{};
     png_image png = fresh_image();
     return png_image_begin_read_from_file(&png, path.c_str()) && finish_read(png, image, nullptr);
 }
 
-bool decode_png(const uint8_t* bytes, size_t size, Image& image, bool* has_alpha) {
-    image = Image{};
+bool decode_png(const uint8_t* bytes, size_t size, host::Image& image, bool* has_alpha) {
+    image = host::Image{};
     png_image png = fresh_image();
     return png_image_begin_read_from_memory(&png, bytes, size) && finish_read(png, image, has_alpha);
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/user.h"
+#include "platform/types.h"
 
 namespace platform::gdi {
 

@@ -15,14 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/image.h"
+#include "platform/host/image.h"
 
 namespace platform::host {
 
 using NativeWindow = uint32_t;  // 0 = none
-
-// What the graphics made, presented as it is.
-using gdi::Image;
 
 struct Rect {
     int x, y, width, height;

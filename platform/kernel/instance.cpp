@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "platform/kernel/task.h"
-#include "platform/user/core/shared_classes.h"
 
 namespace platform::kernel {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/kernel/codepage.h"
-#include "platform/user.h"
+#include "platform/types.h"
 
 namespace platform::kernel {
 

@@ -17,7 +17,7 @@ namespace {
 using browser_test::kPureBlue;
 using browser_test::ScreenRgb;
 using browser_test::SonatineSession;
-using platform::gdi::Image;
+using platform::host::Image;
 
 // A picture's pixels, read back through a memory context.
 struct Picture {

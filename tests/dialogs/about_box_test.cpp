@@ -17,7 +17,7 @@ class AboutBox : public DialogsTest {};
 
 // Pixels of a window as the screen shows it that are darker than the face.
 int DarkPixels(const Harness& h, HWND hwnd) {
-    const platform::gdi::Image image = h.screenshot(hwnd);
+    const platform::host::Image image = h.screenshot(hwnd);
     int dark = 0;
     for (uint32_t p : image.pixels) {
         const int luminance = ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF);

@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::gdi::Image;
 using platform::harness::compare_with_golden;
+using platform::host::Image;
 
 class Golden : public ::testing::Test {
 protected:

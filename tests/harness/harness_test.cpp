@@ -354,13 +354,13 @@ TEST_F(HarnessLoop, QuitIsRecordedNotDispatched) {
 }
 
 TEST_F(HarnessLoop, AScreenshotShowsWhatWasPaintedAndACutOutOfAChild) {
-    platform::gdi::Image part = h_.screenshot(child_);
+    platform::host::Image part = h_.screenshot(child_);
     ASSERT_EQ(part.width, 100);
     ASSERT_EQ(part.height, 50);
     for (uint32_t p : part.pixels) ASSERT_EQ(p, 0xFF0000u);
 
     // In the whole window the child is one red block in the class's background.
-    platform::gdi::Image whole = h_.screenshot(top_);
+    platform::host::Image whole = h_.screenshot(top_);
     int left = whole.width, top = whole.height, right = -1, bottom = -1;
     long red = 0;
     for (int y = 0; y < whole.height; ++y)

@@ -113,7 +113,7 @@ TEST(Images, IconHasEverySizeWithAMask) {
     ASSERT_NE(icon, nullptr);
     for (int size : {16, 32, 48}) {
         SCOPED_TRACE("size " + std::to_string(size));
-        platform::gdi::Image image;
+        platform::host::Image image;
         ASSERT_TRUE(platform::gdi::decode_ico(static_cast<const uint8_t*>(icon->data), icon->size, image, size));
         ASSERT_EQ(image.width, size);
         ASSERT_EQ(image.height, size);

@@ -31,7 +31,7 @@ std::vector<UINT> enabled_commands(const MENUTEMPLATE& menu) {
     return ids;
 }
 
-bool same_picture(const platform::gdi::Image& a, const platform::gdi::Image& b) {
+bool same_picture(const platform::host::Image& a, const platform::host::Image& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
@@ -87,7 +87,7 @@ private:
     Harness& h_;
     HWND window_;
     std::string texts_;
-    platform::gdi::Image picture_;
+    platform::host::Image picture_;
     HWND top_;
     std::string opened_;
     HWND last_ = 0;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/host/host.h"
-#include "platform/user.h"
+#include "platform/types.h"
 
 namespace platform::host::sdl {
 

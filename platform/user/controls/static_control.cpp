@@ -112,7 +112,7 @@ void StaticControl::paint_text(Window& w, HDC hdc, const RECT& r) const {
 void StaticControl::paint_icon(Window& w, HDC hdc) const {
     WindowManager& wm = window_manager();
     if (!icon_) icon_ = LoadIcon(w.instance, w.text.c_str());
-    const gdi::Image* image = wm.cursors().icon_image(icon_);
+    const host::Image* image = wm.cursors().icon_image(icon_);
     if (!image) return;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x) {

@@ -34,8 +34,8 @@ const Mark kMarks[] = {
     {32516, 0x000000C0, false, {"..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###."}},  // asterisk
 };
 
-gdi::Image draw_mark(const Mark& m) {
-    gdi::Image img;
+host::Image draw_mark(const Mark& m) {
+    host::Image img;
     img.width = img.height = kIconSize;
     img.pixels.assign(kIconSize * kIconSize, 0);
     uint32_t ink = m.triangle ? 0x00000000 : 0x00FFFFFF;
@@ -123,7 +123,7 @@ std::string CursorTable::icon_resource(HICON icon) const {
     return i ? i->resource : std::string();
 }
 
-const gdi::Image* CursorTable::icon_image(HICON icon) const {
+const host::Image* CursorTable::icon_image(HICON icon) const {
     Icon* i = icons_.find(icon);
     return i ? &i->image : nullptr;
 }

@@ -26,11 +26,11 @@ public:
     // numbered one); empty for a system icon or no such icon.
     std::string icon_resource(HICON icon) const;
     // The icon's pixels, alpha in the top byte; null for no such icon.
-    const gdi::Image* icon_image(HICON icon) const;
+    const host::Image* icon_image(HICON icon) const;
 
 private:
     struct Icon {
-        gdi::Image image;
+        host::Image image;
         bool system = false;
         std::string resource;
     };

@@ -136,7 +136,7 @@ HDC PaintManager::make_dc(Window& w, bool whole_window, const gdi::Region* limit
     if (!top || !top->top) return 0;
     gdi::Region clip = visible_region(w, !whole_window);
     if (limit) clip.intersect(*limit);
-    gdi::Image& frame = top->top->frame;
+    host::Image& frame = top->top->frame;
     gdi::Surface surface{frame.pixels.empty() ? nullptr : frame.pixels.data(), frame.width, frame.height};
     POINT o = whole_window ? wm.geometry().window_origin_in_frame(w) : wm.geometry().client_origin_in_frame(w);
     HDC hdc = gdi::create_surface_dc(surface, o.x, o.y, clip);

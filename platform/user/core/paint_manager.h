@@ -64,7 +64,7 @@ private:
     // What GetDC(0) draws on: the desktop shows nothing of the task's, so a
     // single pixel that nothing may touch serves for measuring and for making
     // compatible bitmaps.
-    gdi::Image desktop_frame_{1, 1, {0x00FFFFFF}};
+    host::Image desktop_frame_{1, 1, {0x00FFFFFF}};
 };
 
 }  // namespace platform::user

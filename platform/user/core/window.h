@@ -61,7 +61,7 @@ struct WindowClass {
 struct TopLevel {
     host::NativeWindow native = 0;
     host::WindowKind kind = host::WindowKind::Normal;
-    gdi::Image frame;
+    host::Image frame;
     gdi::Region dirty;  // frame coordinates, not yet presented
     HWND last_focus = 0;
 };

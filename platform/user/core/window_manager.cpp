@@ -42,7 +42,7 @@ bool client_to_content(HWND hwnd, POINT client, host::NativeWindow& native, POIN
     return true;
 }
 
-const gdi::Image* window_frame(HWND hwnd) {
+const host::Image* window_frame(HWND hwnd) {
     Window* top = window_manager().windows().top_level_of(hwnd);
     return top && top->top ? &top->top->frame : nullptr;
 }

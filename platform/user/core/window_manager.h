@@ -104,7 +104,7 @@ host::NativeWindow native_window(HWND hwnd);
 // hwnd has no host window.
 bool client_to_content(HWND hwnd, POINT client, host::NativeWindow& native, POINT& content);
 // The frame the core draws hwnd's top-level window into; null when none.
-const gdi::Image* window_frame(HWND hwnd);
+const host::Image* window_frame(HWND hwnd);
 // The window whose host window this is, 0 when none.
 HWND window_for_native(host::NativeWindow native);
 

@@ -84,7 +84,7 @@ TEST_F(Checks, PanelStylesDrawTheirChiselledEdges) {
     };
     for (const Case& c : cases) {
         HWND panel = GetDlgItem(d, c.id);
-        platform::gdi::Image shot = h.screenshot(panel);
+        platform::host::Image shot = h.screenshot(panel);
         RECT r;
         GetClientRect(panel, &r);
         POINT second = c.second;
@@ -158,7 +158,7 @@ TEST_F(OwnClass, GetsDialogBehaviourAndTheGreyFace) {
         EXPECT_EQ(GetBkColor(hdc), c.grey ? Shade::kFace : RGB(1, 2, 3)) << c.kind;
     }
     DeleteDC(hdc);
-    platform::gdi::Image shot = h.screenshot(d);
+    platform::host::Image shot = h.screenshot(d);
     EXPECT_EQ(shot.at(shot.width - 3, shot.height - 3) & 0xFFFFFF, 0xC0C0C0u) << "the face";
 }
 
@@ -194,7 +194,7 @@ TEST_F(Checks, AFrameInsideALargerFrameShowsWhateverTheirOrder) {
     ASSERT_NE(d, 0);
     h.run_until_idle();
     // The inner frame's sunken edge: shadow down its left column.
-    platform::gdi::Image inner = h.screenshot(GetDlgItem(d, 201));
+    platform::host::Image inner = h.screenshot(GetDlgItem(d, 201));
     ASSERT_GT(inner.height, 2);
     const uint32_t edge = inner.at(0, inner.height / 2) & 0xFFFFFF;
     EXPECT_EQ(RGB((edge >> 16) & 0xFF, (edge >> 8) & 0xFF, edge & 0xFF), Shade::kShadow);

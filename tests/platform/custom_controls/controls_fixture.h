@@ -198,7 +198,7 @@ protected:
     }
     // The colour at the centre of a control as the screen shows it.
     COLORREF centre_colour(HWND control) const {
-        platform::gdi::Image shot = h.screenshot(control);
+        platform::host::Image shot = h.screenshot(control);
         uint32_t p = shot.at(shot.width / 2, shot.height / 2) & 0xFFFFFF;
         return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }

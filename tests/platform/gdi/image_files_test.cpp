@@ -330,7 +330,7 @@ Bytes large_entry() {
 
 TEST(Ico, MaskMakesPixelsTransparent) {
     const Bytes file = icon_file({{2, 4, small_entry()}});
-    gdi::Image image;
+    host::Image image;
     ASSERT_TRUE(decode_ico(file.data(), file.size(), image));
     ASSERT_EQ(image.width, 2);
     ASSERT_EQ(image.height, 2);
@@ -347,11 +347,11 @@ TEST(Ico, PicksTheEntryNearestTheWantedSize) {
         int width;
     } cases[] = {{32, 4}, {4, 4}, {3, 4}, {2, 2}, {1, 2}};
     for (const Case& c : cases) {
-        gdi::Image image;
+        host::Image image;
         ASSERT_TRUE(decode_ico(file.data(), file.size(), image, c.wanted));
         EXPECT_EQ(image.width, c.width) << c.wanted;
     }
-    gdi::Image large;
+    host::Image large;
     ASSERT_TRUE(decode_ico(file.data(), file.size(), large));
     for (int x = 0; x < 4; ++x) EXPECT_EQ(large.at(x, 3), x < 2 ? 0xFFFF0000u : 0u) << x;
 }
@@ -364,7 +364,7 @@ TEST(Ico, ThirtyTwoBitAlphaWinsOverTheMask) {
                                        Dib d{2, 2, 32, 0, 0, {}, {}, colour};  // height 1 of 2: no mask
                                        return packed_dib(d);
                                    }()}});
-    gdi::Image image;
+    host::Image image;
     ASSERT_TRUE(decode_ico(file.data(), file.size(), image, 2));
     EXPECT_EQ(image.at(0, 0), 0x80102030u);
     EXPECT_EQ(image.at(1, 0), 0x00405060u);
@@ -378,12 +378,12 @@ Bytes read_all(const std::string& path) {
 }
 
 TEST(Ico, PngEntry) {
-    gdi::Image picture{2, 1, {0xFF112233, 0x00445566}};
+    host::Image picture{2, 1, {0xFF112233, 0x00445566}};
     const TempFile png_file(".png");
     ASSERT_TRUE(write_png(png_file.path(), picture, true));
     const Bytes png = read_all(png_file.path());
     const Bytes file = icon_file({{2, 32, png}});
-    gdi::Image image;
+    host::Image image;
     ASSERT_TRUE(decode_ico(file.data(), file.size(), image));
     EXPECT_EQ(image.pixels, picture.pixels);
 }
@@ -406,11 +406,11 @@ TEST(Ico, RejectsMalformedFiles) {
         {"broken png", icon_file({{2, 32, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 1, 2, 3}}})},
     };
     for (const Case& c : cases) {
-        gdi::Image image;
+        host::Image image;
         EXPECT_FALSE(decode_ico(c.file.data(), c.file.size(), image)) << c.name;
     }
     for (size_t n = 0; n + 1 < good.size(); ++n) {
-        gdi::Image image;
+        host::Image image;
         EXPECT_FALSE(decode_ico(good.data(), n, image)) << n;
     }
 }

@@ -12,8 +12,8 @@
 namespace platform::gdi {
 namespace {
 
-gdi::Image pattern(int width, int height) {
-    gdi::Image image{width, height, {}};
+host::Image pattern(int width, int height) {
+    host::Image image{width, height, {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.pixels.push_back(static_cast<uint32_t>((x * 37 + y * 11) << 24 | (x * 0x0F0301 + y * 0x000A11)));
@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(PngFile, RgbRoundTripDropsTheTopByte) {
-    const gdi::Image original = pattern(7, 5);
+    const host::Image original = pattern(7, 5);
     ASSERT_TRUE(write_png(path, original));
-    gdi::Image read;
+    host::Image read;
     ASSERT_TRUE(read_png(path, read));
     ASSERT_EQ(read.width, 7);
     ASSERT_EQ(read.height, 5);
@@ -37,15 +37,15 @@ TEST_F(PngFile, RgbRoundTripDropsTheTopByte) {
 }
 
 TEST_F(PngFile, RgbaRoundTripKeepsAlpha) {
-    const gdi::Image original = pattern(3, 4);
+    const host::Image original = pattern(3, 4);
     ASSERT_TRUE(write_png(path, original, true));
-    gdi::Image read;
+    host::Image read;
     ASSERT_TRUE(read_png(path, read));
     EXPECT_EQ(read.pixels, original.pixels);
 
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    gdi::Image decoded;
+    host::Image decoded;
     bool alpha = false;
     ASSERT_TRUE(decode_png(bytes.data(), bytes.size(), decoded, &alpha));
     EXPECT_TRUE(alpha);
@@ -55,7 +55,7 @@ TEST_F(PngFile, RgbaRoundTripKeepsAlpha) {
 }
 
 TEST_F(PngFile, BadInputFails) {
-    gdi::Image image = pattern(2, 2);
+    host::Image image = pattern(2, 2);
     EXPECT_FALSE(read_png(path + ".missing", image));
     EXPECT_TRUE(image.pixels.empty());
     {
@@ -63,8 +63,8 @@ TEST_F(PngFile, BadInputFails) {
         out << "not a png at all";
     }
     EXPECT_FALSE(read_png(path, image));
-    EXPECT_FALSE(write_png(path, gdi::Image{}));
-    EXPECT_FALSE(write_png(path, gdi::Image{2, 2, {1, 2, 3}}));
+    EXPECT_FALSE(write_png(path, host::Image{}));
+    EXPECT_FALSE(write_png(path, host::Image{2, 2, {1, 2, 3}}));
     EXPECT_FALSE(write_png(::testing::TempDir() + "no/such/dir/x.png", pattern(1, 1)));
 }
 

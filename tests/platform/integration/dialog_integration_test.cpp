@@ -156,7 +156,7 @@ size_t colours_on_top_row(const Harness& h, HWND list, const RECT& item) {
     GetWindowRect(list, &window);
     POINT origin{0, 0};
     ClientToScreen(list, &origin);
-    platform::gdi::Image shot = h.screenshot(list);
+    platform::host::Image shot = h.screenshot(list);
     std::set<uint32_t> colours;
     int y = origin.y - window.top + item.top;
     for (int x = item.left; x < item.right; ++x) colours.insert(shot.at(origin.x - window.left + x, y) & 0xFFFFFF);

@@ -12,7 +12,7 @@ uint32_t rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | G
 
 // The pixel at a control's client point, as the screen shows it.
 uint32_t pixel_of(const Harness& h, HWND dialog, HWND control, int x, int y) {
-    platform::gdi::Image shot = h.screenshot(dialog);
+    platform::host::Image shot = h.screenshot(dialog);
     POINT p{x, y};
     ClientToScreen(control, &p);
     POINT origin{0, 0};
@@ -57,7 +57,7 @@ TEST(ControlColours, ABrushFromTheParentPaintsTheControlAndZeroKeepsItsOwn) {
         EXPECT_EQ(pixel_of(h, c.dialog, GetDlgItem(c.dialog, c.id), 1, 1), rgb(c.expected)) << c.id;
     }
     // The text takes the colour the parent set: white letters on the red.
-    platform::gdi::Image shot = h.screenshot(GetDlgItem(coloured, kNote));
+    platform::host::Image shot = h.screenshot(GetDlgItem(coloured, kNote));
     size_t white = std::count(shot.pixels.begin(), shot.pixels.end(), 0xFFFFFFu);
     size_t black = std::count(shot.pixels.begin(), shot.pixels.end(), 0x000000u);
     EXPECT_GT(white, 10u);

@@ -198,7 +198,7 @@ TEST_F(ListBoxMessages, TheParentsBrushFillsAndItsTextColourWrites) {
     add_all(kList, LB_ADDSTRING, {"MMMM", "WWWW"});
     send(kList, LB_SETCURSEL, 1);
     h.run_until_idle();
-    platform::gdi::Image shot = h.screenshot(item(kList));
+    platform::host::Image shot = h.screenshot(item(kList));
     ASSERT_FALSE(shot.pixels.empty());
     int height = static_cast<int>(send(kList, LB_GETITEMHEIGHT));
     auto count = [&](int top, int bottom, uint32_t colour) {

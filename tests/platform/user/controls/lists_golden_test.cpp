@@ -67,8 +67,8 @@ TEST_F(ListsLook, CombosClosedFocusedAndDropped) {
     send(kOwnerCombo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     HWND list = WindowFromPoint({dropped.left + 2, dropped.top + 2});
     GetWindowRect(list, &frame);
-    platform::gdi::Image screen = h.screenshot(dialog_);
-    platform::gdi::Image popup = h.screenshot(list);
+    platform::host::Image screen = h.screenshot(dialog_);
+    platform::host::Image popup = h.screenshot(list);
     RECT dialog_rect;
     GetWindowRect(dialog_, &dialog_rect);
     POINT content{0, 0};

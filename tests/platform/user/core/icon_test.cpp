@@ -67,7 +67,7 @@ TEST(Icons, ResourceIconsAreDecodedAndShownAsTheClassIcon) {
     const auto* shown = h.host().display().window(platform::user::native_window(w));
     ASSERT_NE(shown, nullptr);
     ASSERT_GT(shown->icon.width, 0);
-    const platform::gdi::Image* image = platform::user::window_manager().cursors().icon_image(icon);
+    const platform::host::Image* image = platform::user::window_manager().cursors().icon_image(icon);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(shown->icon.pixels, image->pixels);
     EXPECT_EQ(image->at(0, 0), 0xFFFF0000u);

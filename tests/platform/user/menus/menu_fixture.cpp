@@ -27,10 +27,10 @@ POINT MenuTest::item_point(HWND popup, int position) {
     return {(item.left + item.right) / 2 - window.left, (item.top + item.bottom) / 2 - window.top};
 }
 
-platform::gdi::Image MenuTest::screen_around(HWND hwnd, int extra_width, int extra_height) const {
+platform::host::Image MenuTest::screen_around(HWND hwnd, int extra_width, int extra_height) const {
     const auto& display = h.host().display();
     const auto* base = display.window(platform::user::native_window(hwnd));
-    platform::gdi::Image out;
+    platform::host::Image out;
     if (!base) return out;
     out.width = base->width + extra_width;
     out.height = base->height + extra_height;

@@ -159,7 +159,7 @@ protected:
     static POINT item_point(HWND popup, int position);
 
     // The screen area of the window and everything shown over it, as one picture.
-    platform::gdi::Image screen_around(HWND hwnd, int extra_width, int extra_height) const;
+    platform::host::Image screen_around(HWND hwnd, int extra_width, int extra_height) const;
 
     platform::harness::Harness h;
 };

@@ -92,7 +92,7 @@ TEST_F(MenuTest, WindowDestroysItsMenus) {
 
 TEST_F(MenuTest, DrawMenuBarShowsChangedItems) {
     HWND hwnd = make_window();
-    platform::gdi::Image before = h.screenshot(hwnd);
+    platform::host::Image before = h.screenshot(hwnd);
     ModifyMenu(GetMenu(hwnd), 2, MF_BYPOSITION | MF_POPUP | MF_GRAYED, GetSubMenu(GetMenu(hwnd), 2), "&Extras");
     h.run_until_idle();
     EXPECT_EQ(h.screenshot(hwnd).pixels, before.pixels);  // not until it is asked for

@@ -1,11 +1,11 @@
-// The pixels that the graphics render into memory: a whole frame, an icon, a
-// decoded PNG. The hosts present and show these; they do not make them.
+// Pixels in memory, as the graphics render them and the hosts present them: a
+// whole frame, an icon, a decoded PNG. The hosts show these; they do not make them.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace platform::gdi {
+namespace platform::host {
 
 // 32-bit pixels 0x00RRGGBB, rows top to bottom.
 struct Image {
@@ -15,4 +15,4 @@ struct Image {
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-}  // namespace platform::gdi
+}  // namespace platform::host
