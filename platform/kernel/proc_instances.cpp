@@ -1,28 +1,32 @@
 #include "platform/kernel/proc_instances.h"
 
-#include <map>
-
 namespace platform::kernel {
 
-FARPROC make_proc_instance(FARPROC proc, HINSTANCE) {
-    if (proc) ++proc_instances()[proc];
+FARPROC ProcInstanceTable::make(FARPROC proc) {
+    if (proc) ++live_[proc];
     return proc;
 }
 
-void free_proc_instance(FARPROC proc) {
-    auto it = proc_instances().find(proc);
-    if (it == proc_instances().end()) return;
-    if (--it->second == 0) proc_instances().erase(it);
+void ProcInstanceTable::free(FARPROC proc) {
+    auto it = live_.find(proc);
+    if (it == live_.end()) return;
+    if (--it->second == 0) live_.erase(it);
 }
 
-size_t live_proc_instances(FARPROC proc) {
+size_t ProcInstanceTable::live(FARPROC proc) const {
     if (proc) {
-        auto it = proc_instances().find(proc);
-        return it == proc_instances().end() ? 0 : it->second;
+        auto it = live_.find(proc);
+        return it == live_.end() ? 0 : it->second;
     }
     size_t n = 0;
-    for (const auto& [p, count] : proc_instances()) n += count;
+    for (const auto& [p, count] : live_) n += count;
     return n;
 }
+
+FARPROC make_proc_instance(FARPROC proc, HINSTANCE) { return proc_instances().make(proc); }
+
+void free_proc_instance(FARPROC proc) { proc_instances().free(proc); }
+
+size_t live_proc_instances(FARPROC proc) { return proc_instances().live(proc); }
 
 }  // namespace platform::kernel

@@ -77,7 +77,7 @@ ResourceTable& resources() { return Task::current().resources(); }
 
 LibraryRegistry& libraries() { return Task::current().libraries(); }
 
-std::map<FARPROC, size_t>& proc_instances() { return Task::current().proc_instances(); }
+ProcInstanceTable& proc_instances() { return Task::current().proc_instances(); }
 
 TaskInstance& instance() { return Task::current().instance(); }
 

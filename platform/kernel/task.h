@@ -12,7 +12,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "platform/kernel/instance.h"
 #include "platform/kernel/library_registry.h"
 #include "platform/kernel/module_state.h"
+#include "platform/kernel/proc_instances.h"
 #include "platform/kernel/resource_table.h"
 
 namespace platform::kernel {
@@ -38,7 +38,7 @@ public:
     void install_host(const host::Host& host);
     ResourceTable& resources() { return resources_; }
     LibraryRegistry& libraries() { return libraries_; }
-    std::map<FARPROC, size_t>& proc_instances() { return proc_instances_; }
+    ProcInstanceTable& proc_instances() { return proc_instances_; }
     TaskInstance& instance() { return instance_; }
 
     void start_module(Module module, std::unique_ptr<ModuleState> state);
@@ -58,7 +58,7 @@ private:
     host::Host host_;
     ResourceTable resources_;
     LibraryRegistry libraries_;
-    std::map<FARPROC, size_t> proc_instances_;
+    ProcInstanceTable proc_instances_;
     TaskInstance instance_;
     std::array<std::unique_ptr<ModuleState>, static_cast<size_t>(Module::count)> modules_;
     std::vector<Module> started_;  // in the order the modules started
