@@ -15,7 +15,7 @@ bool ClassTable::same_name(LPCSTR a, LPCSTR b) {
     }
 }
 
-bool ClassTable::add(const WNDCLASS& wc, bool system) {
+bool ClassTable::add(const WNDCLASS& wc, bool global) {
     if (!wc.lpszClassName || IS_INTRESOURCE(wc.lpszClassName) || !*wc.lpszClassName || !wc.lpfnWndProc) return false;
     if (wc.cbClsExtra < 0 || wc.cbWndExtra < 0 || find(wc.lpszClassName)) return false;
     auto c = std::make_shared<WindowClass>();
@@ -29,7 +29,7 @@ bool ClassTable::add(const WNDCLASS& wc, bool system) {
     c->cursor = wc.hCursor;
     c->background = wc.hbrBackground;
     if (wc.lpszMenuName && !IS_INTRESOURCE(wc.lpszMenuName)) c->menu_name = wc.lpszMenuName;
-    c->system = system;
+    c->global = global;
     c->extra.assign(static_cast<size_t>(wc.cbClsExtra), 0);
     classes_.push_back(std::move(c));
     return true;
@@ -38,7 +38,7 @@ bool ClassTable::add(const WNDCLASS& wc, bool system) {
 bool ClassTable::remove(LPCSTR name, HINSTANCE instance) {
     if (!name || IS_INTRESOURCE(name)) return false;
     auto it = std::find_if(classes_.begin(), classes_.end(), [&](const auto& c) {
-        return same_name(c->name.c_str(), name) && (c->system || c->instance == instance);
+        return same_name(c->name.c_str(), name) && (c->global || c->instance == instance);
     });
     // The table holds one reference; every window of the class holds another.
     if (it == classes_.end() || it->use_count() > 1) return false;

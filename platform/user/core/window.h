@@ -52,7 +52,7 @@ struct WindowClass {
     HCURSOR cursor = 0;
     HBRUSH background = 0;  // a brush, or a COLOR_* index + 1
     std::string menu_name;
-    bool system = false;  // registered by the platform itself: every instance finds it
+    bool global = false;  // registered by the platform itself: every instance finds it
     std::vector<uint8_t> extra;
 };
 
