@@ -28,8 +28,7 @@ WNDCLASS BitmapButton::window_class() {
     return wc;
 }
 
-void BitmapButton::create(user::Window& w, const CREATESTRUCT& cs) {
-    picture_ = (cs.style & BBS_BITMAP) != 0;
+BitmapButton::BitmapButton(user::Window& w, const CREATESTRUCT& cs) : picture_((cs.style & BBS_BITMAP) != 0) {
     faces_.load(GetWindowWord(w.handle, GWW_HINSTANCE), w.id, picture_);
     SIZE size = faces_.size();
     if (!faces_.empty()) MoveWindow(w.handle, cs.x, cs.y, size.cx, size.cy, FALSE);
@@ -38,9 +37,6 @@ void BitmapButton::create(user::Window& w, const CREATESTRUCT& cs) {
 LRESULT BitmapButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE:
-            create(w, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-            return 0;
         case WM_PAINT:
             user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
             return 0;

@@ -21,17 +21,18 @@ namespace platform::controls {
 class BitmapButton : public user::WindowData {
 public:
     static WNDCLASS window_class();
+    // Loads the faces and takes their size.
+    BitmapButton(user::Window& w, const CREATESTRUCT& cs);
     // Every message, through control_proc.
     LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void create(user::Window& w, const CREATESTRUCT& cs);
     void paint(user::Window& w, HDC hdc) const;
     LRESULT dialog_code(const user::Window& w) const;
     void click(user::Window& w);
 
     ButtonFaces faces_;
-    bool picture_ = false;
+    bool picture_;
     user::ButtonState state_;
 };
 

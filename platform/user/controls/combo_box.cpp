@@ -57,14 +57,12 @@ WNDCLASS ComboBox::drop_class() {
     return WNDCLASS{0, &DefWindowProc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kComboDropClassName};
 }
 
+// The field is measured first (itemID -1), then the dropped list measures its
+// items (itemID 0) as it is made; both before the combo box's creation returns.
 ComboBox::ComboBox(Window& w, const CREATESTRUCT& cs)
     : hwnd_(w.handle),
       owner_draw_((cs.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0),
-      requested_height_(cs.cy) {}
-
-// The field is measured first (itemID -1), then the dropped list measures its
-// items (itemID 0) as it is made; both before the combo box's creation returns.
-void ComboBox::create(const CREATESTRUCT& cs) {
+      requested_height_(cs.cy) {
     field_item_height_ = text_height(0);
     if (owner_draw_) {
         MEASUREITEMSTRUCT mis{ODT_COMBOBOX,
@@ -102,13 +100,11 @@ RECT ComboBox::text_rect() const {
 int ComboBox::selection() const { return static_cast<int>(SendMessage(list_, LB_GETCURSEL, 0, 0)); }
 
 LRESULT ComboBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        create(*reinterpret_cast<const CREATESTRUCT*>(lParam));
-        return list_ ? 0 : -1;
-    }
     LRESULT result = 0;
     if (forward(message, wParam, lParam, result)) return result;
     switch (message) {
+        case WM_CREATE:
+            return list_ ? 0 : -1;  // a combo box is nothing without its list
         case CB_SHOWDROPDOWN:
             if (wParam)
                 drop();

@@ -43,12 +43,12 @@ public:
     void list_pressed_outside(POINT screen) override;
     void list_released(bool on_item) override;
 
+    // Makes the dropped list; without it the creation fails.
     ComboBox(Window& w, const CREATESTRUCT& cs);
     // Every message, through control_proc.
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void create(const CREATESTRUCT& cs);
     bool forward(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     LRESULT dialog_code(LPARAM lParam) const;
     LRESULT get_text(WPARAM size, LPSTR buffer) const;

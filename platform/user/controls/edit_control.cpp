@@ -39,14 +39,14 @@ WNDCLASS EditControl::window_class() {
     return WNDCLASS{CS_DBLCLKS, &control_proc<EditControl>, 0, 0, 0, 0, LoadCursor(0, IDC_IBEAM), 0, nullptr, "EDIT"};
 }
 
-EditControl::EditControl(Window& w, const CREATESTRUCT&) { text_.assign(w.text); }
+EditControl::EditControl(Window& w, const CREATESTRUCT&) {
+    text_.assign(w.text);
+    measure(w);
+}
 
 LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE:
-            measure(w);
-            return 0;
         case WM_PAINT:
             paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
             return 0;

@@ -26,7 +26,7 @@ public:
     static constexpr int kMargin = 2;
 
     static WNDCLASS window_class();
-    // The text starts as the window's name.
+    // The text starts as the window's name; the line height is measured.
     EditControl(Window& w, const CREATESTRUCT&);
     // Every message, through control_proc.
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);

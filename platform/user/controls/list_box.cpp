@@ -38,6 +38,8 @@ WNDCLASS ListBox::combo_list_class() {
 
 ListBox* ListBox::of(HWND hwnd) { return find_data<ListBox>(hwnd); }
 
+// Owner-drawn items are measured here, once: the control is being created, so
+// inside a dialog this comes before WM_INITDIALOG.
 ListBox::ListBox(Window& w, const CREATESTRUCT& cs)
     : hwnd_(w.handle),
       combo_(lstrcmpi(w.window_class->name.c_str(), kComboListClassName) == 0
@@ -46,18 +48,13 @@ ListBox::ListBox(Window& w, const CREATESTRUCT& cs)
       items_((cs.style & LBS_SORT) != 0, has_strings(cs.style)),
       notify_((cs.style & LBS_NOTIFY) != 0),
       owner_draw_((cs.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
-      integral_(!(cs.style & LBS_NOINTEGRALHEIGHT)) {}
-
-ComboListOwner* ListBox::combo_owner() const { return find_data<ComboListOwner>(combo_); }
-
-HWND ListBox::draw_target() const { return GetParent(identity()); }
-
-WORD ListBox::control_id() const { return static_cast<WORD>(GetDlgCtrlID(identity())); }
-
-// Owner-drawn items are measured here, once: the control is being created, so
-// inside a dialog this comes before WM_INITDIALOG.
-void ListBox::create() {
-    if (GetWindowLong(hwnd_, GWL_STYLE) & WS_VSCROLL) WindowScrollBars::attach(hwnd_);
+      integral_(!(cs.style & LBS_NOINTEGRALHEIGHT)) {
+    // The bar changes the client area, which the list answers as it answers
+    // WM_SIZE: its own WM_SIZE goes by while it is being made.
+    if (cs.style & WS_VSCROLL) {
+        WindowScrollBars::attach(hwnd_);
+        sized();
+    }
     item_height_ = font_height();
     if (!owner_draw_) return;
     RECT c;
@@ -68,13 +65,15 @@ void ListBox::create() {
     item_height_ = std::clamp<int>(mis.itemHeight, 1, 255);
 }
 
+ComboListOwner* ListBox::combo_owner() const { return find_data<ComboListOwner>(combo_); }
+
+HWND ListBox::draw_target() const { return GetParent(identity()); }
+
+WORD ListBox::control_id() const { return static_cast<WORD>(GetDlgCtrlID(identity())); }
+
 int ListBox::font_height() const { return DialogUnits::of_font(font_).char_height; }
 
 LRESULT ListBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        create();
-        return 0;
-    }
     bool handled = true;
     LRESULT result = handle_items(message, wParam, lParam, handled);
     if (handled) return result;

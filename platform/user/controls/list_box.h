@@ -82,7 +82,6 @@ public:
 private:
     LRESULT handle_items(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     LRESULT handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    void create();
     LRESULT add(UINT message, WPARAM wParam, LPARAM lParam);
     // An item went in at `index`, making the list `count` long.
     void inserted(int index, int count);
