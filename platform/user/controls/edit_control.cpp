@@ -340,6 +340,7 @@ void EditControl::focus_changed(Window& w, bool focused) {
         show_caret_position(w);
         ShowCaret(w.handle);
     } else {
+        if (selecting_) ReleaseCapture();  // a drag ends with the focus
         selecting_ = false;
         DestroyCaret();
     }
