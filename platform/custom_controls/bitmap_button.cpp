@@ -8,14 +8,12 @@
 #include "platform/user/controls/button_control_look.h"
 #include "platform/user/controls/control_colors.h"
 #include "platform/user/core/control_proc.h"
-#include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::controls {
 
 namespace {
 
-void redraw(const user::Window& w) { InvalidateRect(w.handle, nullptr, FALSE); }
 bool is_default(const user::Window& w) { return (w.style & 0x0F) == BS_DEFPUSHBUTTON; }
 
 }  // namespace
@@ -28,8 +26,7 @@ WNDCLASS BitmapButton::window_class() {
     return wc;
 }
 
-void BitmapButton::create(user::Window& w, const CREATESTRUCT& cs) {
-    picture_ = (cs.style & BBS_BITMAP) != 0;
+BitmapButton::BitmapButton(user::Window& w, const CREATESTRUCT& cs) : picture_((cs.style & BBS_BITMAP) != 0) {
     faces_.load(GetWindowWord(w.handle, GWW_HINSTANCE), w.id, picture_);
     SIZE size = faces_.size();
     if (!faces_.empty()) MoveWindow(w.handle, cs.x, cs.y, size.cx, size.cy, FALSE);
@@ -38,14 +35,6 @@ void BitmapButton::create(user::Window& w, const CREATESTRUCT& cs) {
 LRESULT BitmapButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE:
-            create(w, *reinterpret_cast<const CREATESTRUCT*>(lParam));
-            return 0;
-        case WM_PAINT:
-            user::paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_GETDLGCODE:
             return dialog_code(w);
         case WM_SETFOCUS:
@@ -58,16 +47,10 @@ LRESULT BitmapButton::handle(user::Window& w, UINT message, WPARAM wParam, LPARA
         case WM_KEYUP:
             if (picture_) return DefWindowProc(hwnd, message, wParam, lParam);  // it takes no input
             break;
-        case BM_GETSTATE:
-            return state_.state_bits();
-        case BM_SETSTYLE:
-            SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>((w.style & ~0x0Fu) | (wParam & 0x0F)));
-            if (LOWORD(lParam)) redraw(w);
-            return 0;
         default:
             break;
     }
-    user::ButtonReply reply = state_.handle(w, message, wParam, lParam);
+    user::ButtonReply reply = state_.handle(w, message, wParam, lParam, *this);
     if (reply.clicked) click(w);
     return reply.handled ? reply.result : DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -77,7 +60,7 @@ LRESULT BitmapButton::dialog_code(const user::Window& w) const {
     return DLGC_BUTTON | (is_default(w) ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
 }
 
-void BitmapButton::paint(user::Window& w, HDC hdc) const {
+void BitmapButton::paint(user::Window& w, HDC hdc, const RECT&) {
     RECT r;
     GetClientRect(w.handle, &r);
     if (!faces_.empty()) {

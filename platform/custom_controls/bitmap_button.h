@@ -18,21 +18,24 @@
 
 namespace platform::controls {
 
-class BitmapButton : public user::WindowData {
+class BitmapButton : public user::WindowData, public user::ControlBasics::Control {
 public:
     static WNDCLASS window_class();
+    // Loads the faces and takes their size.
+    BitmapButton(user::Window& w, const CREATESTRUCT& cs);
     // Every message, through control_proc.
     LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void create(user::Window& w, const CREATESTRUCT& cs);
-    void paint(user::Window& w, HDC hdc) const;
+    // A push button takes no check mark.
+    static UINT marks(const user::Window&) { return 0; }
+    void paint(user::Window& w, HDC hdc, const RECT& update) override;
     LRESULT dialog_code(const user::Window& w) const;
     void click(user::Window& w);
 
     ButtonFaces faces_;
-    bool picture_ = false;
-    user::ButtonState state_;
+    bool picture_;
+    user::ButtonState state_{{&marks, true}};
 };
 
 }  // namespace platform::controls

@@ -13,7 +13,7 @@
 
 namespace platform::controls {
 
-class CheckButton : public user::WindowData {
+class CheckButton : public user::WindowData, public user::ControlBasics::Control {
 public:
     enum class Kind { Radio, Check };
 
@@ -24,14 +24,14 @@ public:
     LRESULT handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void paint(user::Window& w, HDC hdc) const;
-    void set_check(user::Window& w, UINT check);
+    // Checked or not, whatever the style.
+    static UINT marks(const user::Window&) { return 1; }
+    void paint(user::Window& w, HDC hdc, const RECT& update) override;
     void click(user::Window& w);
     void uncheck_group(HWND hwnd) const;
 
     Kind kind_;
-    user::ButtonState state_;
-    UINT check_ = 0;
+    user::ButtonState state_{{&marks, false}};
 };
 
 }  // namespace platform::controls

@@ -20,6 +20,11 @@ WNDCLASS ShadePanel::window_class() {
     return wc;
 }
 
+ShadePanel::ShadePanel(user::Window& w, const CREATESTRUCT& cs) {
+    keep_lines_visible(w.handle, cs.style & 0x0F);
+    EnableWindow(w.handle, FALSE);
+}
+
 bool ShadePanel::is_panel(HWND hwnd) { return user::find_data<ShadePanel>(hwnd) != nullptr; }
 
 // The panels below every other control, smaller ones above larger ones so
@@ -94,12 +99,6 @@ void ShadePanel::paint(HWND hwnd, HDC hdc) {
 LRESULT ShadePanel::handle(user::Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_CREATE: {
-            auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-            keep_lines_visible(hwnd, cs->style & 0x0F);
-            EnableWindow(hwnd, FALSE);
-            return 0;
-        }
         case WM_ENABLE:
             // Input never reaches a panel, whoever enables it.
             if (wParam) EnableWindow(hwnd, FALSE);

@@ -18,6 +18,8 @@ namespace platform::controls {
 class ShadePanel : public user::WindowData {
 public:
     static WNDCLASS window_class();
+    // A line keeps its chiselled pair; the panel disables itself.
+    ShadePanel(user::Window& w, const CREATESTRUCT& cs);
     // Stacks the panels among parent's children below every other child,
     // smaller panels above larger ones (a frame inside a frame shows).
     static void put_behind(HWND parent);

@@ -5,7 +5,6 @@
 #include "platform/user/controls/control_colors.h"
 #include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/control_proc.h"
-#include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -17,8 +16,6 @@ bool is_push(DWORD t) { return t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON || t 
 bool is_radio(DWORD t) { return t == BS_RADIOBUTTON || t == BS_AUTORADIOBUTTON; }
 bool is_check(DWORD t) { return t == BS_CHECKBOX || t == BS_AUTOCHECKBOX || t == BS_3STATE || t == BS_AUTO3STATE; }
 
-void redraw(Window& w) { InvalidateRect(w.handle, nullptr, FALSE); }
-
 }  // namespace
 
 WNDCLASS ButtonControl::window_class() {
@@ -29,11 +26,6 @@ WNDCLASS ButtonControl::window_class() {
 LRESULT ButtonControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
     switch (message) {
-        case WM_PAINT:
-            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_GETDLGCODE:
             return dialog_code(w);
         case WM_LBUTTONDOWN:
@@ -41,21 +33,10 @@ LRESULT ButtonControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPa
         case WM_KEYDOWN:
             if (type_of(w) == BS_GROUPBOX) return 0;  // a frame takes no presses
             break;
-        case BM_GETCHECK:
-            return check_;
-        case BM_SETCHECK:
-            set_check(w, wParam);
-            return 0;
-        case BM_GETSTATE:
-            return check_ | state_.state_bits();
-        case BM_SETSTYLE:
-            SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>((w.style & ~0x0Fu) | (wParam & 0x0F)));
-            if (LOWORD(lParam)) redraw(w);
-            return 0;
         default:
             break;
     }
-    ButtonReply reply = state_.handle(w, message, wParam, lParam);
+    ButtonReply reply = state_.handle(w, message, wParam, lParam, *this);
     if (reply.clicked) click(w);
     return reply.handled ? reply.result : DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -69,14 +50,10 @@ LRESULT ButtonControl::dialog_code(const Window& w) const {
     return DLGC_BUTTON;
 }
 
-void ButtonControl::set_check(Window& w, UINT check) {
+UINT ButtonControl::marks(const Window& w) {
     DWORD t = type_of(w);
-    if (!is_check(t) && !is_radio(t)) return;
-    UINT limit = (t == BS_3STATE || t == BS_AUTO3STATE) ? 2 : 1;
-    check = std::min(check, limit);
-    if (check_ == check) return;
-    check_ = check;
-    redraw(w);
+    if (!is_check(t) && !is_radio(t)) return 0;
+    return (t == BS_3STATE || t == BS_AUTO3STATE) ? 2 : 1;
 }
 
 // Marks itself if automatic, then tells the parent. The window may be gone once
@@ -84,18 +61,18 @@ void ButtonControl::set_check(Window& w, UINT check) {
 void ButtonControl::click(Window& w) {
     HWND hwnd = w.handle;
     DWORD t = type_of(w);
-    if (t == BS_AUTOCHECKBOX) set_check(w, check_ ? 0 : 1);
-    if (t == BS_AUTO3STATE) set_check(w, (check_ + 1) % 3);
+    if (t == BS_AUTOCHECKBOX) state_.set_check(w, state_.check() ? 0 : 1);
+    if (t == BS_AUTO3STATE) state_.set_check(w, (state_.check() + 1) % 3);
     if (t == BS_AUTORADIOBUTTON) {
         for (HWND c : DialogNavigation(w.parent).group_of(hwnd))
             if (c != hwnd && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
                 SendMessage(c, BM_SETCHECK, 0, 0);
-        set_check(w, 1);
+        state_.set_check(w, 1);
     }
     if (w.parent) SendMessage(w.parent, WM_COMMAND, w.id, MAKELPARAM(hwnd, BN_CLICKED));
 }
 
-void ButtonControl::paint(Window& w, HDC hdc) {
+void ButtonControl::paint(Window& w, HDC hdc, const RECT&) {
     DWORD t = type_of(w);
     if (t == BS_OWNERDRAW) {
         owner_draw(w, hdc);
@@ -110,7 +87,7 @@ void ButtonControl::paint(Window& w, HDC hdc) {
                     state_.focused(),
                     IsWindowEnabled(w.handle) != FALSE,
                     t == BS_DEFPUSHBUTTON,
-                    check_,
+                    state_.check(),
                     (w.style & BS_LEFTTEXT) != 0};
     if (is_push(t)) {
         ButtonLook::push_button(hdc, r, face);

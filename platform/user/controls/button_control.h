@@ -12,7 +12,7 @@
 
 namespace platform::user {
 
-class ButtonControl : public WindowData {
+class ButtonControl : public WindowData, public ControlBasics::Control {
 public:
     static WNDCLASS window_class();
     bool transparent(DWORD style) const override { return (style & 0x0F) == BS_GROUPBOX; }
@@ -20,14 +20,13 @@ public:
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void paint(Window& w, HDC hdc);
+    static UINT marks(const Window& w);
+    void paint(Window& w, HDC hdc, const RECT& update) override;
     void owner_draw(Window& w, HDC hdc);
-    void set_check(Window& w, UINT check);
     void click(Window& w);
     LRESULT dialog_code(const Window& w) const;
 
-    ButtonState state_;
-    UINT check_ = 0;
+    ButtonState state_{{&marks, true}};
 };
 
 }  // namespace platform::user

@@ -1,7 +1,8 @@
 #include "platform/user/controls/button_state.h"
 
+#include <algorithm>
+
 #include "platform/gdi.h"
-#include "platform/user/core/focus.h"
 
 namespace platform::user {
 
@@ -11,28 +12,20 @@ void redraw(const Window& w) { InvalidateRect(w.handle, nullptr, FALSE); }
 
 }  // namespace
 
-ButtonReply ButtonState::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+ButtonReply ButtonState::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam,
+                                ControlBasics::Control& control) {
     switch (message) {
         case WM_SETTEXT: {
             LRESULT r = DefWindowProc(w.handle, message, wParam, lParam);
             redraw(w);
             return {true, false, r};
         }
-        case WM_SETFONT:
-            font_ = static_cast<HFONT>(wParam);
-            if (LOWORD(lParam)) redraw(w);
-            return {true};
-        case WM_GETFONT:
-            return {true, false, font_};
         case WM_ENABLE:
             redraw(w);
             return {true};
-        case WM_SETFOCUS:
-            focus(w);
-            return {true};
         case WM_KILLFOCUS:
-            lose_focus(w);
-            return {true};
+            drop_press();
+            break;  // and the basics redraw it without the focus
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             mouse_down(w);
@@ -47,12 +40,25 @@ ButtonReply ButtonState::handle(Window& w, UINT message, WPARAM wParam, LPARAM l
             return {true};
         case WM_KEYUP:
             return {true, key_up(w, wParam)};
+        case BM_GETCHECK:
+            return {true, false, check_};
+        case BM_SETCHECK:
+            set_check(w, wParam);
+            return {true};
+        case BM_GETSTATE:
+            return {true, false, state_bits()};
         case BM_SETSTATE:
             set_pressed(w, wParam != 0);
             return {true};
+        case BM_SETSTYLE:
+            if (!kind_.restyles) return {};
+            set_style(w, wParam, LOWORD(lParam) != 0);
+            return {true};
         default:
-            return {};
+            break;
     }
+    if (std::optional<LRESULT> r = basics_.handle(w, message, wParam, lParam, control)) return {true, false, *r};
+    return {};
 }
 
 void ButtonState::set_pressed(Window& w, bool pressed) {
@@ -61,20 +67,28 @@ void ButtonState::set_pressed(Window& w, bool pressed) {
     redraw(w);
 }
 
-void ButtonState::focus(Window& w) {
-    focused_ = true;
+void ButtonState::set_check(Window& w, UINT check) {
+    UINT most = kind_.marks(w);
+    if (most == 0) return;
+    check = std::min(check, most);
+    if (check_ == check) return;
+    check_ = check;
     redraw(w);
-    note_dialog_focus(w.handle);
 }
 
-void ButtonState::lose_focus(Window& w) {
-    focused_ = space_ = false;
+void ButtonState::set_style(Window& w, WPARAM type, bool redraw_now) {
+    SetWindowLong(w.handle, GWL_STYLE, static_cast<LONG>((w.style & ~0x0Fu) | (type & 0x0F)));
+    if (redraw_now) redraw(w);
+}
+
+// Losing the focus ends a press, by the mouse or the Space bar, without a click.
+void ButtonState::drop_press() {
+    space_ = false;
     if (tracking_) {
         tracking_ = false;
         ReleaseCapture();
     }
     pressed_ = false;
-    redraw(w);
 }
 
 void ButtonState::mouse_down(Window& w) {

@@ -8,7 +8,6 @@
 #include "platform/user/controls/combo_box_field.h"
 #include "platform/user/core/control_proc.h"
 #include "platform/user/core/dialog_units.h"
-#include "platform/user/core/focus.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -57,14 +56,12 @@ WNDCLASS ComboBox::drop_class() {
     return WNDCLASS{0, &DefWindowProc, 0, 0, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kComboDropClassName};
 }
 
+// The field is measured first (itemID -1), then the dropped list measures its
+// items (itemID 0) as it is made; both before the combo box's creation returns.
 ComboBox::ComboBox(Window& w, const CREATESTRUCT& cs)
     : hwnd_(w.handle),
       owner_draw_((cs.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0),
-      requested_height_(cs.cy) {}
-
-// The field is measured first (itemID -1), then the dropped list measures its
-// items (itemID 0) as it is made; both before the combo box's creation returns.
-void ComboBox::create(const CREATESTRUCT& cs) {
+      requested_height_(cs.cy) {
     field_item_height_ = text_height(0);
     if (owner_draw_) {
         MEASUREITEMSTRUCT mis{ODT_COMBOBOX,
@@ -101,14 +98,13 @@ RECT ComboBox::text_rect() const {
 
 int ComboBox::selection() const { return static_cast<int>(SendMessage(list_, LB_GETCURSEL, 0, 0)); }
 
-LRESULT ComboBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        create(*reinterpret_cast<const CREATESTRUCT*>(lParam));
-        return list_ ? 0 : -1;
-    }
+LRESULT ComboBox::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (std::optional<LRESULT> r = basics_.handle(w, message, wParam, lParam, *this)) return *r;
     LRESULT result = 0;
     if (forward(message, wParam, lParam, result)) return result;
     switch (message) {
+        case WM_CREATE:
+            return list_ ? 0 : -1;  // a combo box is nothing without its list
         case CB_SHOWDROPDOWN:
             if (wParam)
                 drop();
@@ -124,28 +120,8 @@ LRESULT ComboBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
             return get_text(wParam, reinterpret_cast<LPSTR>(lParam));
         case WM_GETTEXTLENGTH:
             return std::max<LRESULT>(0, SendMessage(list_, LB_GETTEXTLEN, selection(), 0));
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd_, &ps);
-            ComboBoxField(*this).paint(hdc);
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
-        case WM_ERASEBKGND:
-            return 1;  // the paint covers every pixel
         case WM_ENABLE:
             redraw_field();
-            return 0;
-        case WM_SETFONT:
-            set_font(static_cast<HFONT>(wParam), lParam != 0);
-            return 0;
-        case WM_GETFONT:
-            return font_;
-        case WM_SETFOCUS:
-            set_focus(true);
-            return 0;
-        case WM_KILLFOCUS:
-            set_focus(false);
             return 0;
         case WM_GETDLGCODE:
             return dialog_code(lParam);
@@ -319,16 +295,16 @@ void ComboBox::announce() {
     notify(CBN_SELCHANGE);
 }
 
-void ComboBox::set_focus(bool focused) {
+void ComboBox::paint(Window&, HDC hdc, const RECT&) { ComboBoxField(*this).paint(hdc); }
+
+void ComboBox::focus_changed(Window&, bool focused) {
     if (!focused) close(false);
-    focused_ = focused;
     redraw_field();
     notify(focused ? CBN_SETFOCUS : CBN_KILLFOCUS);
-    if (focused) note_dialog_focus(hwnd_);
 }
 
-void ComboBox::set_font(HFONT font, bool redraw) {
-    font_ = font;
+void ComboBox::font_changed(Window&, bool redraw) {
+    HFONT font = basics_.font();
     if (list_) SendMessage(list_, WM_SETFONT, font, FALSE);
     if (!owner_draw_) {
         field_item_height_ = text_height(font);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "platform/user.h"
+#include "platform/user/controls/control_basics.h"
 #include "platform/user/controls/list_box.h"
 #include "platform/user/core/window.h"
 
@@ -22,7 +23,7 @@ namespace platform::user {
 
 inline constexpr const char* kComboDropClassName = "#ComboDrop";
 
-class ComboBox : public WindowData, public ComboListOwner {
+class ComboBox : public WindowData, public ComboListOwner, public ControlBasics::Control {
 public:
     static WNDCLASS window_class();
     // The popup window that holds the dropped list.
@@ -31,9 +32,9 @@ public:
     HWND hwnd() const { return hwnd_; }
     HWND list() const { return list_; }
     bool dropped() const { return dropped_; }
-    bool focused() const { return focused_; }
+    bool focused() const { return basics_.focused(); }
     bool owner_drawn() const { return owner_draw_; }
-    HFONT font() const { return font_; }
+    HFONT font() const { return basics_.font(); }
     int selection() const;
     int field_height() const;
     RECT text_rect() const;
@@ -43,12 +44,15 @@ public:
     void list_pressed_outside(POINT screen) override;
     void list_released(bool on_item) override;
 
+    // Makes the dropped list; without it the creation fails.
     ComboBox(Window& w, const CREATESTRUCT& cs);
     // Every message, through control_proc.
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void create(const CREATESTRUCT& cs);
+    void paint(Window& w, HDC hdc, const RECT& update) override;
+    void font_changed(Window& w, bool redraw) override;
+    void focus_changed(Window& w, bool focused) override;
     bool forward(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     LRESULT dialog_code(LPARAM lParam) const;
     LRESULT get_text(WPARAM size, LPSTR buffer) const;
@@ -59,8 +63,6 @@ private:
     void raise_frame();
     void toggle();
     RECT drop_rect() const;
-    void set_focus(bool focused);
-    void set_font(HFONT font, bool redraw);
     void fit_field();
     void announce();
     void notify(WORD code);
@@ -72,9 +74,8 @@ private:
     bool owner_draw_;
     int requested_height_;  // the template's height: field and dropped list
     int field_item_height_ = 16;
-    HFONT font_ = 0;
+    ControlBasics basics_{{.font = true, .focus = true}};
     bool dropped_ = false;
-    bool focused_ = false;
     int drop_selection_ = -1;  // to put back when the dropped list is cancelled
     int announced_ = -1;       // the selection the parent knows of
 };

@@ -6,8 +6,6 @@
 #include "platform/kernel/codepage.h"
 #include "platform/user/controls/control_colors.h"
 #include "platform/user/core/control_proc.h"
-#include "platform/user/core/focus.h"
-#include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -39,34 +37,18 @@ WNDCLASS EditControl::window_class() {
     return WNDCLASS{CS_DBLCLKS, &control_proc<EditControl>, 0, 0, 0, 0, LoadCursor(0, IDC_IBEAM), 0, nullptr, "EDIT"};
 }
 
-EditControl::EditControl(Window& w, const CREATESTRUCT&) { text_.assign(w.text); }
+EditControl::EditControl(Window& w, const CREATESTRUCT&) {
+    text_.assign(w.text);
+    measure(w);
+}
 
 LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
+    if (std::optional<LRESULT> r = basics_.handle(w, message, wParam, lParam, *this)) return *r;
     switch (message) {
-        case WM_CREATE:
-            measure(w);
-            return 0;
-        case WM_PAINT:
-            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_SETTEXT:
             set_text(w, reinterpret_cast<LPCSTR>(lParam));
             return TRUE;
-        case WM_SETFONT:
-            font_ = static_cast<HFONT>(wParam);
-            measure(w);
-            if (focused_) {
-                CreateCaret(hwnd, 0, 1, line_height_);
-                show_caret_position(w);
-                ShowCaret(hwnd);
-            }
-            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return font_;
         case WM_SIZE:
             scroll_to_caret(w);
             return 0;
@@ -75,22 +57,6 @@ LRESULT EditControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS | (multiline(w) ? DLGC_WANTALLKEYS : 0);
-        case WM_SETFOCUS:
-            focused_ = true;
-            CreateCaret(hwnd, 0, 1, line_height_);
-            show_caret_position(w);
-            ShowCaret(hwnd);
-            InvalidateRect(hwnd, nullptr, FALSE);
-            note_dialog_focus(hwnd);
-            notify(w, EN_SETFOCUS);
-            return 0;
-        case WM_KILLFOCUS:
-            focused_ = false;
-            selecting_ = false;
-            DestroyCaret();
-            InvalidateRect(hwnd, nullptr, FALSE);
-            notify(w, EN_KILLFOCUS);
-            return 0;
         case WM_LBUTTONDOWN:
             mouse_down(w, lParam, false);
             return 0;
@@ -358,8 +324,32 @@ void EditControl::notify(Window& w, WORD code) const {
 
 // ---- Display ----
 
+void EditControl::font_changed(Window& w, bool redraw) {
+    measure(w);
+    if (basics_.focused()) {
+        CreateCaret(w.handle, 0, 1, line_height_);
+        show_caret_position(w);
+        ShowCaret(w.handle);
+    }
+    if (redraw) InvalidateRect(w.handle, nullptr, TRUE);
+}
+
+void EditControl::focus_changed(Window& w, bool focused) {
+    if (focused) {
+        CreateCaret(w.handle, 0, 1, line_height_);
+        show_caret_position(w);
+        ShowCaret(w.handle);
+    } else {
+        if (selecting_) ReleaseCapture();  // a drag ends with the focus
+        selecting_ = false;
+        DestroyCaret();
+    }
+    InvalidateRect(w.handle, nullptr, FALSE);
+    notify(w, focused ? EN_SETFOCUS : EN_KILLFOCUS);
+}
+
 void EditControl::measure(Window& w) {
-    MeasureDC dc(w.handle, font_);
+    MeasureDC dc(w.handle, basics_.font());
     TEXTMETRIC tm{};
     GetTextMetrics(dc.hdc(), &tm);
     line_height_ = tm.tmHeight > 0 ? tm.tmHeight : 1;
@@ -390,7 +380,7 @@ int EditControl::width_of(const Window& w, size_t from, size_t to) const {
 }
 
 int EditControl::text_width(const Window& w, const std::string& s) const {
-    MeasureDC dc(w.handle, font_);
+    MeasureDC dc(w.handle, basics_.font());
     SIZE size{};
     GetTextExtentPoint(dc.hdc(), s.c_str(), static_cast<int>(s.size()), &size);
     return size.cx;
@@ -448,18 +438,18 @@ void EditControl::scroll_to_caret(Window& w) {
 }
 
 void EditControl::show_caret_position(Window& w) {
-    if (!focused_) return;
+    if (!basics_.focused()) return;
     POINT p = point_of(w, text_.caret());
     SetCaretPos(p.x, p.y);
 }
 
-void EditControl::paint(Window& w, HDC hdc) {
+void EditControl::paint(Window& w, HDC hdc, const RECT&) {
     RECT r;
     GetClientRect(w.handle, &r);
     HBRUSH brush = control_colors(w.handle, hdc, CTLCOLOR_EDIT);
     FillRect(hdc, &r, brush);
     if (!IsWindowEnabled(w.handle)) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
-    HGDIOBJ old = font_ ? SelectObject(hdc, font_) : 0;
+    HGDIOBJ old = basics_.font() ? SelectObject(hdc, basics_.font()) : 0;
     SetBkMode(hdc, TRANSPARENT);
     if (!multiline(w)) {
         paint_line(w, hdc, first_, text_.size(), text_top(w));
@@ -478,7 +468,7 @@ void EditControl::paint(Window& w, HDC hdc) {
 // Plain text in the DC's colours, the selection in the highlight colours while
 // the field has the focus (or always with ES_NOHIDESEL).
 void EditControl::paint_line(Window& w, HDC hdc, size_t from, size_t to, int y) {
-    bool show_selection = text_.has_selection() && (focused_ || (w.style & ES_NOHIDESEL));
+    bool show_selection = text_.has_selection() && (basics_.focused() || (w.style & ES_NOHIDESEL));
     size_t s = show_selection ? std::clamp(text_.start(), from, to) : to;
     size_t e = show_selection ? std::clamp(text_.end(), from, to) : to;
     int x = kMargin;

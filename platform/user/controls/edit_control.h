@@ -15,18 +15,19 @@
 #include <string>
 
 #include "platform/user.h"
+#include "platform/user/controls/control_basics.h"
 #include "platform/user/controls/edit_control_text.h"
 #include "platform/user/core/window.h"
 
 namespace platform::user {
 
-class EditControl : public WindowData {
+class EditControl : public WindowData, public ControlBasics::Control {
 public:
     static constexpr size_t kDefaultLimit = 30000;
     static constexpr int kMargin = 2;
 
     static WNDCLASS window_class();
-    // The text starts as the window's name.
+    // The text starts as the window's name; the line height is measured.
     EditControl(Window& w, const CREATESTRUCT&);
     // Every message, through control_proc.
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
@@ -51,7 +52,9 @@ private:
     void notify(Window& w, WORD code) const;
 
     // Display
-    void paint(Window& w, HDC hdc);
+    void paint(Window& w, HDC hdc, const RECT& update) override;
+    void font_changed(Window& w, bool redraw) override;
+    void focus_changed(Window& w, bool focused) override;
     void paint_line(Window& w, HDC hdc, size_t from, size_t to, int y);
     void measure(Window& w);
     void show_caret_position(Window& w);
@@ -70,9 +73,8 @@ private:
     EditText text_;
     size_t limit_ = kDefaultLimit;
     size_t first_ = 0;  // the first character shown of a single line
-    HFONT font_ = 0;
+    ControlBasics basics_{{.font = true, .focus = true}};
     int line_height_ = 0;
-    bool focused_ = false;
     bool selecting_ = false;  // the mouse button is down in it
     bool modified_ = false;
 };

@@ -5,7 +5,6 @@
 
 #include "platform/dos/listing.h"
 #include "platform/gdi.h"
-#include "platform/user/core/focus.h"
 #include "platform/user/core/control_proc.h"
 #include "platform/user/core/dialog_units.h"
 #include "platform/user/controls/list_box_painter.h"
@@ -38,6 +37,8 @@ WNDCLASS ListBox::combo_list_class() {
 
 ListBox* ListBox::of(HWND hwnd) { return find_data<ListBox>(hwnd); }
 
+// Owner-drawn items are measured here, once: the control is being created, so
+// inside a dialog this comes before WM_INITDIALOG.
 ListBox::ListBox(Window& w, const CREATESTRUCT& cs)
     : hwnd_(w.handle),
       combo_(lstrcmpi(w.window_class->name.c_str(), kComboListClassName) == 0
@@ -46,18 +47,13 @@ ListBox::ListBox(Window& w, const CREATESTRUCT& cs)
       items_((cs.style & LBS_SORT) != 0, has_strings(cs.style)),
       notify_((cs.style & LBS_NOTIFY) != 0),
       owner_draw_((cs.style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
-      integral_(!(cs.style & LBS_NOINTEGRALHEIGHT)) {}
-
-ComboListOwner* ListBox::combo_owner() const { return find_data<ComboListOwner>(combo_); }
-
-HWND ListBox::draw_target() const { return GetParent(identity()); }
-
-WORD ListBox::control_id() const { return static_cast<WORD>(GetDlgCtrlID(identity())); }
-
-// Owner-drawn items are measured here, once: the control is being created, so
-// inside a dialog this comes before WM_INITDIALOG.
-void ListBox::create() {
-    if (GetWindowLong(hwnd_, GWL_STYLE) & WS_VSCROLL) WindowScrollBars::attach(hwnd_);
+      integral_(!(cs.style & LBS_NOINTEGRALHEIGHT)) {
+    // The bar changes the client area, which the list answers as it answers
+    // WM_SIZE: its own WM_SIZE goes by while it is being made.
+    if (cs.style & WS_VSCROLL) {
+        WindowScrollBars::attach(hwnd_);
+        sized();
+    }
     item_height_ = font_height();
     if (!owner_draw_) return;
     RECT c;
@@ -68,13 +64,16 @@ void ListBox::create() {
     item_height_ = std::clamp<int>(mis.itemHeight, 1, 255);
 }
 
-int ListBox::font_height() const { return DialogUnits::of_font(font_).char_height; }
+ComboListOwner* ListBox::combo_owner() const { return find_data<ComboListOwner>(combo_); }
 
-LRESULT ListBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CREATE) {
-        create();
-        return 0;
-    }
+HWND ListBox::draw_target() const { return GetParent(identity()); }
+
+WORD ListBox::control_id() const { return static_cast<WORD>(GetDlgCtrlID(identity())); }
+
+int ListBox::font_height() const { return DialogUnits::of_font(font()).char_height; }
+
+LRESULT ListBox::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (std::optional<LRESULT> r = basics_.handle(w, message, wParam, lParam, *this)) return *r;
     bool handled = true;
     LRESULT result = handle_items(message, wParam, lParam, handled);
     if (handled) return result;
@@ -102,12 +101,6 @@ LRESULT ListBox::handle(Window&, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_CHAR:
             input_.character(static_cast<char>(wParam));
-            return 0;
-        case WM_SETFOCUS:
-            set_focus(true);
-            return 0;
-        case WM_KILLFOCUS:
-            set_focus(false);
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -179,11 +172,6 @@ LRESULT ListBox::handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& h
             return item_height_;
         case LB_SETITEMHEIGHT:
             return set_item_height(static_cast<INT16>(LOWORD(lParam)));
-        case WM_SETFONT:
-            set_font(static_cast<HFONT>(wParam), lParam != 0);
-            return 0;
-        case WM_GETFONT:
-            return font_;
         case WM_SETREDRAW:
             set_redraw(wParam);
             return 0;
@@ -196,15 +184,6 @@ LRESULT ListBox::handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& h
         case WM_ENABLE:
             InvalidateRect(hwnd_, nullptr, TRUE);
             return 0;
-        case WM_ERASEBKGND:
-            return 1;  // the paint covers every pixel
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC hdc = BeginPaint(hwnd_, &ps);
-            ListBoxPainter(*this).paint(hdc, ps.rcPaint);
-            EndPaint(hwnd_, &ps);
-            return 0;
-        }
         default:
             handled = false;
             return 0;
@@ -408,8 +387,9 @@ void ListBox::fit_height() {
     fitting_ = false;
 }
 
-void ListBox::set_font(HFONT font, bool redraw) {
-    font_ = font;
+void ListBox::paint(Window&, HDC hdc, const RECT& update) { ListBoxPainter(*this).paint(hdc, update); }
+
+void ListBox::font_changed(Window&, bool redraw) {
     if (!owner_draw_) {
         item_height_ = font_height();
         fit_height();
@@ -440,15 +420,13 @@ void ListBox::select(int index, bool notify) {
     if (notify) send_notification(LBN_SELCHANGE);
 }
 
-void ListBox::set_focus(bool focused) {
-    focused_ = focused;
+void ListBox::focus_changed(Window&, bool focused) {
     ListBoxPainter(*this).focus_changed();
     if (!focused) {
         input_.cancel();
         if (GetCapture() == hwnd_) ReleaseCapture();
     }
     send_notification(focused ? LBN_SETFOCUS : LBN_KILLFOCUS);
-    if (focused) note_dialog_focus(hwnd_);
 }
 
 void ListBox::send_notification(WORD code) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/user.h"
+#include "platform/user/controls/control_basics.h"
 #include "platform/user/controls/list_box_input.h"
 #include "platform/user/controls/list_box_items.h"
 #include "platform/user/core/window.h"
@@ -35,7 +36,7 @@ public:
     virtual void list_released(bool on_item) = 0;
 };
 
-class ListBox : public WindowData {
+class ListBox : public WindowData, public ControlBasics::Control {
 public:
     static WNDCLASS window_class();
     // The dropped list of a combo box; CreateWindow's parameter is the combo box.
@@ -53,9 +54,9 @@ public:
     int caret() const { return caret_; }
     int top() const { return top_; }
     int item_height() const { return item_height_; }
-    bool focused() const { return focused_; }
+    bool focused() const { return basics_.focused(); }
     bool owner_drawn() const { return owner_draw_; }
-    HFONT font() const { return font_; }
+    HFONT font() const { return basics_.font(); }
     // A combo box's dropped list: the combo box, else 0.
     HWND combo() const { return combo_; }
     ComboListOwner* combo_owner() const;
@@ -82,7 +83,9 @@ public:
 private:
     LRESULT handle_items(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
     LRESULT handle_view(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
-    void create();
+    void paint(Window& w, HDC hdc, const RECT& update) override;
+    void font_changed(Window& w, bool redraw) override;
+    void focus_changed(Window& w, bool focused) override;
     LRESULT add(UINT message, WPARAM wParam, LPARAM lParam);
     // An item went in at `index`, making the list `count` long.
     void inserted(int index, int count);
@@ -94,9 +97,7 @@ private:
     LRESULT list_directory(UINT attributes, LPCSTR pattern);
     LRESULT item_rect_message(int index, RECT* out) const;
     LRESULT set_item_height(int height);
-    void set_font(HFONT font, bool redraw);
     void set_redraw(WPARAM on);
-    void set_focus(bool focused);
     void scroll(WPARAM code, int position);
     void sized();
     void fit_height();
@@ -115,8 +116,7 @@ private:
     int caret_ = 0;
     int top_ = 0;
     int item_height_ = 16;
-    HFONT font_ = 0;
-    bool focused_ = false;
+    ControlBasics basics_{{.font = true, .focus = true}};
     int wanted_client_height_ = -1;  // the height asked for, before cutting to whole items
     bool fitting_ = false;
     ListBoxInput input_{*this};

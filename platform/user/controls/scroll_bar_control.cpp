@@ -3,7 +3,6 @@
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
 #include "platform/user/core/control_proc.h"
-#include "platform/user/core/paint_update.h"
 #include "platform/user/controls/scroll_bar_painter.h"
 #include "platform/user/core/window_manager.h"
 
@@ -43,12 +42,8 @@ ScrollBarLayout ScrollBarControl::layout(const Window& w) const {
 
 LRESULT ScrollBarControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
+    if (std::optional<LRESULT> r = basics_.handle(w, message, wParam, lParam, *this)) return *r;
     switch (message) {
-        case WM_PAINT:
-            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;
         case WM_ENABLE:
             InvalidateRect(hwnd, nullptr, FALSE);
             return 0;
@@ -117,7 +112,7 @@ void ScrollBarControl::key(Window& w, WPARAM key, bool down) {
                 MAKELPARAM(0, w.handle));
 }
 
-void ScrollBarControl::paint(Window& w, HDC hdc) {
+void ScrollBarControl::paint(Window& w, HDC hdc, const RECT&) {
     HBRUSH parent_brush = control_colors(w.handle, hdc, CTLCOLOR_SCROLLBAR);
     HBRUSH own = own_control_colors(hdc, CTLCOLOR_SCROLLBAR);
     // The own colours of a bar are the platform's track pattern.

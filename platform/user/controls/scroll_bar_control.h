@@ -7,13 +7,14 @@
 #pragma once
 
 #include "platform/user.h"
+#include "platform/user/controls/control_basics.h"
 #include "platform/user/controls/scroll_bar_state.h"
 #include "platform/user/controls/scroll_bar_tracker.h"
 #include "platform/user/core/window.h"
 
 namespace platform::user {
 
-class ScrollBarControl : public WindowData {
+class ScrollBarControl : public WindowData, public ControlBasics::Control {
 public:
     static WNDCLASS window_class();
     // The bar's state; null when hwnd is not a scroll bar control.
@@ -26,8 +27,9 @@ private:
     static void repeat(HWND hwnd, UINT, UINT, DWORD);
     ScrollBarLayout layout(const Window& w) const;
     void key(Window& w, WPARAM key, bool down);
-    void paint(Window& w, HDC hdc);
+    void paint(Window& w, HDC hdc, const RECT& update) override;
 
+    ControlBasics basics_{{}};  // paint and erase only
     ScrollBarState state_;
     ScrollBarTracker tracker_;
 };

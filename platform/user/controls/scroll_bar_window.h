@@ -6,7 +6,7 @@
 // band and still gets its paints, mouse messages and keys. Messages go to the
 // window itself with 0 as the control.
 //
-// A list box with WS_VSCROLL calls WindowScrollBars::attach(hwnd) in WM_CREATE,
+// A list box with WS_VSCROLL calls WindowScrollBars::attach(hwnd) as it is made,
 // then SetScrollRange/SetScrollPos with SB_VERT; SetScrollRange(hwnd, SB_VERT,
 // 0, 0, ...) hides the bar.
 #pragma once

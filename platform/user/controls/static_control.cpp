@@ -3,7 +3,6 @@
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
 #include "platform/user/core/control_proc.h"
-#include "platform/user/core/paint_update.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -24,23 +23,13 @@ StaticControl::~StaticControl() {
 
 LRESULT StaticControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam) {
     HWND hwnd = w.handle;
+    if (std::optional<LRESULT> r = basics_.handle(w, message, wParam, lParam, *this)) return *r;
     switch (message) {
-        case WM_PAINT:
-            paint_update(hwnd, [&](HDC hdc) { paint(w, hdc); });
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;  // painting covers every pixel
         case WM_SETTEXT: {
             LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
             InvalidateRect(hwnd, nullptr, TRUE);
             return r;
         }
-        case WM_SETFONT:
-            font_ = static_cast<HFONT>(wParam);
-            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, TRUE);
-            return 0;
-        case WM_GETFONT:
-            return font_;
         case WM_ENABLE:
             InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
@@ -51,7 +40,11 @@ LRESULT StaticControl::handle(Window& w, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-void StaticControl::paint(Window& w, HDC hdc) const {
+void StaticControl::font_changed(Window& w, bool redraw) {
+    if (redraw) InvalidateRect(w.handle, nullptr, TRUE);
+}
+
+void StaticControl::paint(Window& w, HDC hdc, const RECT&) {
     RECT r;
     GetClientRect(w.handle, &r);
     switch (kind_of(w)) {
@@ -101,7 +94,7 @@ void StaticControl::paint_text(Window& w, HDC hdc, const RECT& r) const {
     }
     if (w.style & SS_NOPREFIX) format |= DT_NOPREFIX;
     if (w.disabled_flag()) SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
-    HGDIOBJ old = font_ ? SelectObject(hdc, font_) : 0;
+    HGDIOBJ old = basics_.font() ? SelectObject(hdc, basics_.font()) : 0;
     SetBkMode(hdc, TRANSPARENT);
     RECT box = r;
     DrawText(hdc, w.text.c_str(), static_cast<int>(w.text.size()), &box, format);

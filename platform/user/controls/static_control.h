@@ -6,11 +6,12 @@
 #pragma once
 
 #include "platform/user.h"
+#include "platform/user/controls/control_basics.h"
 #include "platform/user/core/window.h"
 
 namespace platform::user {
 
-class StaticControl : public WindowData {
+class StaticControl : public WindowData, public ControlBasics::Control {
 public:
     ~StaticControl() override;
     static WNDCLASS window_class();
@@ -21,11 +22,12 @@ public:
     bool hollow(const std::string& text, DWORD style) const override;
 
 private:
-    void paint(Window& w, HDC hdc) const;
+    void paint(Window& w, HDC hdc, const RECT& update) override;
+    void font_changed(Window& w, bool redraw) override;
     void paint_text(Window& w, HDC hdc, const RECT& r) const;
     void paint_icon(Window& w, HDC hdc) const;
 
-    HFONT font_ = 0;
+    ControlBasics basics_{{.font = true}};
     mutable HICON icon_ = 0;  // SS_ICON's, loaded at its first paint
 };
 

@@ -5,6 +5,10 @@
 // goes with the window, after WM_NCDESTROY. A message before WM_CREATE, or to a
 // window whose state is of another kind, gets DefWindowProc. Other code finds the
 // state with find_data<T>(hwnd).
+//
+// The T is in the record only once its constructor has returned: what the
+// constructor sends its own window (a WM_SIZE from a size it sets) gets
+// DefWindowProc.
 #pragma once
 
 #include <memory>

@@ -114,6 +114,23 @@ TEST_F(EditTest, TheMouseSetsTheCaretDragsASelectionAndDoubleClickTakesAWord) {
     EXPECT_EQ(selection(), std::make_pair(6, 10));
 }
 
+// A drag cut short by the focus going elsewhere lets go of the mouse: the next
+// click reaches the control under it.
+TEST_F(EditTest, LosingTheFocusMidDragLetsGoOfTheMouse) {
+    SetDlgItemText(dialog, kName, "alpha beta");
+    h.run_until_idle();
+    RECT r;
+    GetClientRect(edit(), &r);
+    h.mouse_down(edit(), 1, r.bottom / 2);
+    h.key(VK_TAB);
+    EXPECT_EQ(focus_id(), kOk);
+    h.mouse_up(edit(), 4, r.bottom / 2);
+    EXPECT_EQ(GetCapture(), 0);
+    Record::get().commands.clear();
+    h.click_center(item(kApply));
+    EXPECT_EQ(Record::get().clicks(), (std::vector<Command>{{kApply, BN_CLICKED}}));
+}
+
 TEST_F(EditTest, LongTextScrollsWithTheCaret) {
     std::string longer(60, 'w');
     h.type(longer);

@@ -37,9 +37,8 @@ TEST_F(DialogTest, ControlsArePlacedInDialogUnitsOfTheTemplateFont) {
         EXPECT_EQ(r.top - origin.y, du.top);
         EXPECT_EQ(r.right - r.left, du.right);
         EXPECT_EQ(r.bottom - r.top, du.bottom);
-        if (t.id != kBar) {
-            EXPECT_EQ(SendMessage(GetDlgItem(dialog, t.id), WM_GETFONT, 0, 0), font);
-        }
+        // A scroll bar has no text and keeps no font.
+        EXPECT_EQ(SendMessage(GetDlgItem(dialog, t.id), WM_GETFONT, 0, 0), t.id == kBar ? 0 : font);
     }
     EXPECT_NE(tm.tmAveCharWidth, LOWORD(GetDialogBaseUnits())) << "the template font differs from the system font";
 }
