@@ -27,13 +27,28 @@ session_stop() {
   program_pid=""
 }
 
+# free_display: prints a display number that no X server holds here: neither its
+# lock file in /tmp nor its socket in the abstract namespace, which a server in
+# another root (a chroot with a /tmp of its own) shares with this one.
+free_display() {
+  local number
+  for number in $(seq $((10 + RANDOM % 400)) 999) $(seq 10 409); do
+    [ -e "/tmp/.X$number-lock" ] && continue
+    grep -q "@/tmp/.X11-unix/X$number\b" /proc/net/unix 2>/dev/null && continue
+    echo "$number"
+    return 0
+  done
+  return 1
+}
+
 # start_xvfb WIDTHxHEIGHT [DPI]: starts a server on a display that it picks itself
 # and exports DISPLAY for everything after it.
 start_xvfb() {
-  local fifo number
+  local fifo number wanted
+  wanted=$(free_display) || { echo "no free X display" >&2; return 1; }
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -dpi "${2:-96}" -nolisten tcp 3>"$fifo" 2>/dev/null &
+  Xvfb ":$wanted" -displayfd 3 -screen 0 "${1}x24" -dpi "${2:-96}" -nolisten tcp 3>"$fifo" 2>/dev/null &
   session_pids+=($!)
   if ! read -r -t 20 number <"$fifo"; then
     rm -f "$fifo"

@@ -12,10 +12,11 @@
 # commands have passed (CI runs the rest of its checks there, on what the README
 # installed). --keep leaves the root in place and prints where it is.
 #
-# Runs as root (through sudo when not), in a private mount namespace: /proc,
-# /dev, /sys and a tmpfs /tmp are mounted inside the root and go with the
-# namespace, so nothing stays mounted when it ends. The root lives under
-# FRESH_MACHINE_DIR (default /var/tmp), which needs some 8 GB.
+# Runs as root (through sudo when not), in private mount and process namespaces:
+# /proc, /dev, /sys and a tmpfs /tmp are mounted inside the root and go with the
+# namespace, so nothing stays mounted when it ends, and whatever a check started
+# and left running ends with it. The root lives under FRESH_MACHINE_DIR (default
+# /var/tmp), which needs some 8 GB.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -110,7 +111,7 @@ if [ $# -gt 0 ]; then
 fi
 EOF
 
-unshare -m --propagation private bash -euo pipefail -c '
+unshare --mount --propagation private --pid --fork bash -euo pipefail -c '
   root=$1
   shift
   # The root is a mount of its own, as on a machine, so that the mount table
