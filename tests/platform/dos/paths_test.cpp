@@ -160,7 +160,9 @@ TEST_F(DosPaths, PathsSavedWithEarlierNamesStillNameTheirFiles) {
         ResolvedPath resolved;
         const bool ok = resolve_dos_path(c.dos, LastName::must_exist, resolved);
         EXPECT_EQ(ok, *c.host != '\0') << c.dos;
-        if (ok) EXPECT_EQ(host_path_of(resolved.drive, resolved.host_names), base_.string() + c.host) << c.dos;
+        if (ok) {
+            EXPECT_EQ(host_path_of(resolved.drive, resolved.host_names), base_.string() + c.host) << c.dos;
+        }
     }
     // What such a path names is shown by today's name.
     ResolvedPath resolved;
