@@ -3,8 +3,9 @@
 // upper case and unique, that find their own entry, that a valid name keeps
 // unless a case twin earlier in byte order holds it, and that do not depend on
 // the order the host lists the names in; so do the two-letter names of earlier
-// versions, which lookups still accept.
+// versions, which lookups still accept. The names' sort keys are unique.
 #include "platform/dos/codepage.h"
+#include "platform/dos/collation.h"
 #include "platform/dos/short_names.h"
 
 #include <cstddef>
@@ -58,5 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string_view> hosts(unique.begin(), unique.end());
     check(hosts, NameScheme::readable);
     check(hosts, NameScheme::two_letter);
+    // The sort keys of different names differ, so that a sorted list holds
+    // them in one order whatever order they came in.
+    std::set<std::string> keys;
+    for (const std::string_view host : hosts)
+        if (!keys.insert(collation_key(host)).second) std::abort();
     return 0;
 }

@@ -39,7 +39,8 @@ std::string collation_key(std::string_view ansi) {
             continue;
         }
         const unsigned char c = static_cast<unsigned char>(ansi[i++]);
-        key += c == '.' ? kDot : static_cast<char>(std::max(ansi_lower(c), kLowestOther));
+        const unsigned char lower = c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c < 0x80 ? c : ansi_lower(c);
+        key += c == '.' ? kDot : static_cast<char>(std::max(lower, kLowestOther));
     }
     // What the first part leaves equal (case, leading zeros) is settled by the text itself.
     key += '\0';

@@ -73,12 +73,14 @@ std::string bracketed(const std::string& name) {
     return entry;
 }
 
-// The long name a key is made from, in the code page; its characters that the
+// The long name a key is made from, in the code page: the host name itself
+// when it is plain ASCII, else in `converted`, where the characters that the
 // code page lacks sort as '_'.
-std::string ansi_long_name(std::string_view host_name) {
+std::string_view ansi_long_name(std::string_view host_name, std::string& converted) {
     if (std::all_of(host_name.begin(), host_name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(host_name);
-    return utf8_to_ansi(host_name, '_');
+        return host_name;
+    converted = utf8_to_ansi(host_name, '_');
+    return converted;
 }
 
 // The entries are sorted once at the end, by key and then by text; an entry
@@ -94,7 +96,8 @@ struct Groups {
     }
     std::vector<ListedEntry> sorted() {
         auto before = [](const ListedEntry& a, const ListedEntry& b) {
-            return a.key != b.key ? a.key < b.key : a.text < b.text;
+            const int order = a.key.compare(b.key);
+            return order != 0 ? order < 0 : a.text < b.text;
         };
         std::sort(entries.begin(), entries.end(), before);
         entries.erase(std::unique(entries.begin(), entries.end(),
@@ -149,15 +152,17 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
     const auto pattern = fcb_form(name_part);
+    std::string converted;
     for (std::size_t i = 0; i < listing->size(); ++i) {
         const HostEntry entry = listing->entry(i);
         if (!matches_fcb(entry.short_name, pattern)) continue;
         if (entry.directory) {
             if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
-                out.add(bracketed(lower(entry.short_name)), bracketed(ansi_long_name(entry.host_name)));
+                out.add(bracketed(lower(entry.short_name)),
+                        bracketed(std::string(ansi_long_name(entry.host_name, converted))));
             }
         } else if (files && file_wanted(entry, host_dir, attributes)) {
-            out.add(lower(entry.short_name), ansi_long_name(entry.host_name));
+            out.add(lower(entry.short_name), ansi_long_name(entry.host_name, converted));
         }
     }
     if ((attributes & DDL_DIRECTORY) && !dir.host_names.empty() && matches_pattern("..", name_part)) {
