@@ -1,10 +1,19 @@
-// How often two realistic long names mangle to the same short name when all of
-// them sit in one directory: 100,000 names of music files as people keep them
-// (numbered album tracks, "Artist - Title", recorder output, takes and
-// versions), generated from a fixed seed so that every run sees the same names.
+// How often two realistic long names mangle to the same short name in one
+// directory, for the readable names given out and, beside them, for the
+// two-letter names of earlier versions:
+//  - albums: 20,000 folders of 10 to 30 tracks, each named by one of the
+//    patterns people and rippers use ("01 - Title", "Artist - 01 - Title",
+//    "Track 01", "1. Title", "Artist - Title", ...), counted per pattern;
+//  - one directory of 100,000 names of music files as people keep them
+//    (numbered album tracks, "Artist - Title", recorder output, takes and
+//    versions).
+// Every name comes from a fixed seed, so that every run sees the same names.
+// A clash makes a name depend on a sibling that sorts before it; the names
+// themselves are settled in any case.
 #include "platform/dos/short_names.h"
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -71,27 +80,97 @@ std::string realistic_name(std::mt19937& rng) {
     }
 }
 
-}  // namespace
+using platform::dos::NameScheme;
 
-int main() {
+// Names of one album folder: track n of an album by `artist`.
+struct Pattern {
+    const char* name;
+    std::function<std::string(int n, const std::string& artist, const std::string& extension, std::mt19937& rng)> make;
+};
+
+const std::vector<Pattern> kAlbumPatterns = {
+    {"01 - Title", [](int n, auto&, auto& x, auto& rng) { return two_digits(n) + " - " + title(rng) + x; }},
+    {"01 Title", [](int n, auto&, auto& x, auto& rng) { return two_digits(n) + " " + title(rng) + x; }},
+    {"01. Title", [](int n, auto&, auto& x, auto& rng) { return two_digits(n) + ". " + title(rng) + x; }},
+    {"1. Title", [](int n, auto&, auto& x, auto& rng) { return std::to_string(n) + ". " + title(rng) + x; }},
+    {"Track 01", [](int n, auto&, auto& x, auto&) { return "Track " + two_digits(n) + x; }},
+    {"Track 01 - Title",
+     [](int n, auto&, auto& x, auto& rng) { return "Track " + two_digits(n) + " - " + title(rng) + x; }},
+    {"Artist - 01 - Title",
+     [](int n, auto& a, auto& x, auto& rng) { return a + " - " + two_digits(n) + " - " + title(rng) + x; }},
+    {"01 - Artist - Title",
+     [](int n, auto& a, auto& x, auto& rng) { return two_digits(n) + " - " + a + " - " + title(rng) + x; }},
+    {"Artist - Album - 01 - Title",
+     [](int n, auto& a, auto& x, auto& rng) {
+         return a + " - " + kWords[static_cast<std::size_t>(n) % 3] + " Album - " + two_digits(n) + " - " + title(rng) +
+                x;
+     }},
+    {"1-01 Title (two discs)",
+     [](int n, auto&, auto& x, auto& rng) {
+         return std::to_string((n - 1) / 12 + 1) + "-" + two_digits((n - 1) % 12 + 1) + " " + title(rng) + x;
+     }},
+    {"Artist - Title", [](int, auto& a, auto& x, auto& rng) { return a + " - " + title(rng) + x; }},
+};
+
+// The names of a set that clash with an earlier one, and how many were mangled.
+struct Clashes {
+    std::size_t clashing = 0;
+    std::size_t mangled = 0;
+    void count(const std::set<std::string>& names, NameScheme scheme) {
+        std::unordered_map<std::string, int> seen;
+        for (const auto& name : names) {
+            if (platform::dos::is_valid_short_name(name)) continue;
+            ++mangled;
+            if (seen[platform::dos::mangled_name(name, 0, scheme)]++) ++clashing;
+        }
+    }
+    double percent() const {
+        return mangled ? 100.0 * static_cast<double>(clashing) / static_cast<double>(mangled) : 0;
+    }
+};
+
+void albums() {
+    constexpr int kFolders = 20000;
+    std::vector<Clashes> readable(kAlbumPatterns.size()), two_letter(kAlbumPatterns.size());
+    Clashes all_readable, all_two_letter;
+    std::mt19937 rng(1992);
+    for (int folder = 0; folder < kFolders; ++folder) {
+        const std::size_t p = static_cast<std::size_t>(folder) % kAlbumPatterns.size();
+        const int tracks = std::uniform_int_distribution<int>(10, 30)(rng);
+        const std::string artist = pick(rng, kArtists), extension = pick(rng, kExtensions);
+        std::set<std::string> names;
+        for (int n = 1; static_cast<int>(names.size()) < tracks; ++n)
+            names.insert(kAlbumPatterns[p].make(n, artist, extension, rng));
+        for (auto* c : {&readable[p], &all_readable}) c->count(names, NameScheme::readable);
+        for (auto* c : {&two_letter[p], &all_two_letter}) c->count(names, NameScheme::two_letter);
+    }
+    std::printf("albums: %d folders of 10 to 30 tracks\n", kFolders);
+    std::printf("  %-28s %10s %12s %12s\n", "pattern", "names", "readable", "two-letter");
+    for (std::size_t p = 0; p < kAlbumPatterns.size(); ++p) {
+        std::printf("  %-28s %10zu %11.4f%% %11.4f%%\n", kAlbumPatterns[p].name, readable[p].mangled,
+                    readable[p].percent(), two_letter[p].percent());
+    }
+    std::printf("  %-28s %10zu %11.4f%% %11.4f%%\n", "all", all_readable.mangled, all_readable.percent(),
+                all_two_letter.percent());
+}
+
+void one_large_directory() {
     std::mt19937 rng(1991);
     std::set<std::string> unique;
     while (unique.size() < static_cast<std::size_t>(kNames)) unique.insert(realistic_name(rng));
+    Clashes readable, two_letter;
+    readable.count(unique, NameScheme::readable);
+    two_letter.count(unique, NameScheme::two_letter);
+    std::printf("one directory: %zu names (%zu already 8.3, %zu mangled)\n", unique.size(),
+                unique.size() - readable.mangled, readable.mangled);
+    std::printf("  names that clash with an earlier one: readable %zu (%.4f%%), two-letter %zu (%.4f%%)\n",
+                readable.clashing, readable.percent(), two_letter.clashing, two_letter.percent());
+}
 
-    std::unordered_map<std::string, int> count;
-    std::size_t valid = 0;
-    for (const auto& name : unique) {
-        if (platform::dos::is_valid_short_name(name)) {
-            ++valid;
-            continue;
-        }
-        ++count[platform::dos::mangled_name(name)];
-    }
-    std::size_t clashing = 0;
-    for (const auto& [name, n] : count) clashing += n > 1 ? n - 1 : 0;
-    const std::size_t mangled = unique.size() - valid;
-    std::printf("names: %zu (%zu already 8.3, %zu mangled)\n", unique.size(), valid, mangled);
-    std::printf("names that clash with an earlier one in the same directory: %zu (%.4f%%)\n", clashing,
-                100.0 * static_cast<double>(clashing) / static_cast<double>(mangled));
+}  // namespace
+
+int main() {
+    albums();
+    one_large_directory();
     return 0;
 }

@@ -1,8 +1,9 @@
 // Media control: the program's one way to play and record sound. mciSendCommand
 // sends a command with its flags and parameter record to a device; devices are
-// opened by file (chosen by extension: .wav, .fla, .ogg, .opu and .mp3 to
-// "waveaudio", .mid and .rmi to "sequencer") or by type (a new, empty
-// "waveaudio" recording). A notified command ends with exactly one
+// opened by file (chosen by the extension of its DOS name, as the profile's
+// [mci extensions] section lists them: .wav, .fla, .ogg, .oga, .opu, .mp3 and
+// .mpg to "waveaudio", .mid, .rmi and .kar to "sequencer") or by type (a new,
+// empty "waveaudio" recording). A notified command ends with exactly one
 // MM_MCINOTIFY posted to its callback window.
 //
 // It does not give the program audio data, set wave formats (recordings are
@@ -174,3 +175,12 @@ MCIERROR mciSendCommand(MCIDEVICEID device, UINT command, DWORD flags, LPVOID pa
 // terminating zero); non-zero when the code has a text, 0 (and an empty buffer)
 // when it has none.
 BOOL mciGetErrorString(MCIERROR error, LPSTR buffer, UINT size);
+
+// The profile (WIN.INI) as far as the media services keep it: its one section,
+// "mci extensions", maps each extension that plays to its device type
+// ("wav" to "waveaudio"). Copies the value of `key` in `section` (case
+// ignored), or with a null key every key of the section, each ended by a zero
+// byte and the list by another, into buffer (at most size bytes); anything
+// else gives `fallback`. Returns the bytes copied without the terminating zero;
+// a value cut to fit gives size - 1, a cut list size - 2.
+int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR fallback, LPSTR buffer, int size);

@@ -1,11 +1,8 @@
 #include "playlist/dropped_files.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "browser/file_list.h"
 #include "platform/dos.h"
+#include "platform/media.h"
 #include "platform/user.h"
 #include "playlist/playlist_file.h"
 #include "playlist/queue_list.h"
@@ -15,6 +12,7 @@
 namespace {
 
 constexpr UINT kAllFiles = 0xFFFF;
+constexpr int kDeviceNameSize = 32;
 
 BOOL HasExtension(LPCSTR path, LPCSTR extension) {
     char ext[DOS_MAX_EXT];
@@ -22,44 +20,61 @@ BOOL HasExtension(LPCSTR path, LPCSTR extension) {
     return lstrcmpi(ext, extension) == 0;
 }
 
-// What the media services play: wave audio in any format it reads, and MIDI.
+// What the media services play: an extension that the profile's
+// [mci extensions] section gives a device.
 BOOL IsPlayable(LPCSTR name) {
-    for (LPCSTR extension : {".wav", ".fla", ".ogg", ".opu", ".mp3", ".mid", ".rmi"})
-        if (HasExtension(name, extension)) return TRUE;
-    return FALSE;
+    char ext[DOS_MAX_EXT];
+    dos_splitpath(name, nullptr, nullptr, nullptr, ext);
+    if (ext[0] != '.' || ext[1] == '\0') return FALSE;
+    char device[kDeviceNameSize];
+    return GetProfileString("mci extensions", ext + 1, "", device, sizeof device) > 0;
 }
 
+// A directory, a drive's root ("d:\", which has no entry of its own) among them.
 BOOL IsDirectory(LPCSTR path) {
     dos_find_t found;
+    if (EndsWithPathSeparator(path)) {
+        char pattern[kPathSize];
+        lstrcpy(pattern, path);
+        return AppendToPath(pattern, "*.*") &&
+               dos_findfirst(pattern, DOS_A_SUBDIR | DOS_A_HIDDEN | DOS_A_SYSTEM, &found) != DOS_ENOENT_PATH;
+    }
     return dos_findfirst(path, DOS_A_SUBDIR | DOS_A_HIDDEN | DOS_A_SYSTEM, &found) == 0 &&
            (found.attrib & DOS_A_SUBDIR);
 }
 
-// The directory's playable files in name order, each joined to the directory;
-// one whose path would pass 79 characters is refused.
-void QueueDirectory(LPCSTR directory) {
+// The directory joined to a name with one backslash; FALSE when the path
+// would pass 79 characters.
+BOOL JoinToDirectory(LPSTR path, LPCSTR directory, LPCSTR name) {
+    lstrcpy(path, directory);
+    return (EndsWithPathSeparator(path) || AppendToPath(path, "\\")) && AppendToPath(path, name);
+}
+
+// The directory's playable files in the order of the sorted scratch list, the
+// order a file manager shows them in; one whose path would pass 79 characters
+// is refused.
+void QueueDirectory(HWND mainWindow, LPCSTR directory) {
     char pattern[kPathSize];
-    lstrcpy(pattern, directory);
-    if (!AppendToPath(pattern, "\\*.*")) {
+    if (!JoinToDirectory(pattern, directory, "*.*")) {
         MessageBeep(0);
         return;
     }
-    std::vector<std::string> names;
-    dos_find_t found;
-    for (int status = dos_findfirst(pattern, DOS_A_NORMAL | DOS_A_RDONLY | DOS_A_ARCH, &found); status == 0;
-         status = dos_findnext(&found)) {
-        if (!(found.attrib & DOS_A_SUBDIR) && IsPlayable(found.name)) names.emplace_back(AnsiLower(found.name));
-    }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
+    const HWND scratchList = GetDlgItem(mainWindow, IDC_SCRATCH);
+    SendMessage(scratchList, LB_RESETCONTENT, 0, 0);
+    SendMessage(scratchList, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>(pattern));
+    const int count = static_cast<int>(SendMessage(scratchList, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char name[kPathSize];
         char path[kPathSize];
-        lstrcpy(path, directory);
-        if (AppendToPath(path, "\\") && AppendToPath(path, name.c_str())) {
-            if (!AddToQueue(path)) return;
-        } else {
+        SendMessage(scratchList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(name));
+        if (!IsPlayable(name)) continue;
+        if (!JoinToDirectory(path, directory, name)) {
             MessageBeep(0);
+        } else if (!AddToQueue(path)) {
+            break;
         }
     }
+    SendMessage(scratchList, LB_RESETCONTENT, 0, 0);
 }
 
 void LoadDroppedPlaylist(HWND mainWindow, LPCSTR path) {
@@ -69,7 +84,7 @@ void LoadDroppedPlaylist(HWND mainWindow, LPCSTR path) {
 
 void TakeDroppedFile(HWND mainWindow, LPCSTR path) {
     if (IsDirectory(path)) {
-        QueueDirectory(path);
+        QueueDirectory(mainWindow, path);
     } else if (HasExtension(path, ".pla")) {
         LoadDroppedPlaylist(mainWindow, path);
     } else {

@@ -17,7 +17,8 @@ std::string lower(std::string text) {
 // The subdirectories of the current directory, without "..".
 std::vector<std::string> current_subdirectories() {
     std::vector<std::string> names;
-    for (const std::string& entry : dos::list_entries("*.*", DDL_DIRECTORY | DDL_EXCLUSIVE)) {
+    for (const dos::ListedEntry& listed : dos::list_entries("*.*", DDL_DIRECTORY | DDL_EXCLUSIVE)) {
+        const std::string& entry = listed.text;
         if (entry.size() < 3 || entry.front() != '[' || entry == "[..]") continue;
         names.push_back(entry.substr(1, entry.size() - 2));
     }

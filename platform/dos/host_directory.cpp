@@ -75,6 +75,18 @@ std::optional<HostEntry> HostDirectory::find_host(std::string_view host_name) co
     return entry(it->second);
 }
 
+std::optional<HostEntry> HostDirectory::find_earlier(std::string_view dos_name) const {
+    if (!earlier_names_) {
+        std::vector<std::string_view> host_names;
+        host_names.reserve(size());
+        for (std::size_t i = 0; i < size(); ++i) host_names.push_back(names_.host_name(i));
+        earlier_names_.emplace(std::move(host_names), NameScheme::two_letter);
+    }
+    const std::size_t i = earlier_names_->find_short(dos_name);
+    if (i == ShortNames::npos) return std::nullopt;
+    return entry(i);
+}
+
 bool is_usable_directory(const std::string& host_path) {
     struct stat st {};
     return stat(host_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(host_path.c_str(), X_OK) == 0;

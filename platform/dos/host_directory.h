@@ -52,6 +52,9 @@ public:
     std::optional<HostEntry> find(std::string_view dos_name) const;
     // The entry whose host name is exactly `host_name`.
     std::optional<HostEntry> find_host(std::string_view host_name) const;
+    // The entry that earlier versions named `dos_name` (case ignored), for paths
+    // saved with those names; nullopt when none had it.
+    std::optional<HostEntry> find_earlier(std::string_view dos_name) const;
 
 private:
     HostDirectory(std::vector<char> bytes, std::vector<std::string_view> host_names, std::vector<bool> directory);
@@ -60,6 +63,7 @@ private:
     std::vector<bool> directory_;
     ShortNames names_;
     mutable std::unordered_map<std::string_view, std::size_t> by_host_;  // views of bytes_
+    mutable std::optional<ShortNames> earlier_names_;                    // made at the first such lookup
 };
 
 // Whether `host_path` names a directory that can be entered.

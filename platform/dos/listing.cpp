@@ -1,5 +1,6 @@
 #include "platform/dos/listing.h"
 
+#include "platform/dos/collation.h"
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/host_directory.h"
@@ -72,14 +73,36 @@ std::string bracketed(const std::string& name) {
     return entry;
 }
 
-// Every entry is in lower case, so byte order is the order of lstrcmpi, the
-// order in which a sorted list box holds them; they are sorted once at the end.
+// The long name a key is made from, in the code page: the host name itself
+// when it is plain ASCII, else in `converted`, where the characters that the
+// code page lacks sort as '_'.
+std::string_view ansi_long_name(std::string_view host_name, std::string& converted) {
+    if (std::all_of(host_name.begin(), host_name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return host_name;
+    converted = kernel::utf8_to_ansi(host_name, '_');
+    return converted;
+}
+
+// The entries are sorted once at the end, by key and then by text; an entry
+// that two patterns both match is listed once.
 struct Groups {
-    std::vector<std::string> entries;
-    void add(std::string entry) { entries.push_back(std::move(entry)); }
-    std::vector<std::string> sorted() {
-        std::sort(entries.begin(), entries.end());
-        entries.erase(std::unique(entries.begin(), entries.end()), entries.end());
+    std::vector<ListedEntry> entries;
+    void add(std::string text, std::string_view sorts_as) {
+        entries.push_back({std::move(text), collation_key(sorts_as)});
+    }
+    void add(std::string text) {
+        std::string key = collation_key(text);
+        entries.push_back({std::move(text), std::move(key)});
+    }
+    std::vector<ListedEntry> sorted() {
+        auto before = [](const ListedEntry& a, const ListedEntry& b) {
+            const int order = a.key.compare(b.key);
+            return order != 0 ? order < 0 : a.text < b.text;
+        };
+        std::sort(entries.begin(), entries.end(), before);
+        entries.erase(std::unique(entries.begin(), entries.end(),
+                                  [](const ListedEntry& a, const ListedEntry& b) { return a.text == b.text; }),
+                      entries.end());
         return std::move(entries);
     }
 };
@@ -129,15 +152,17 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
     const auto pattern = fcb_form(name_part);
+    std::string converted;
     for (std::size_t i = 0; i < listing->size(); ++i) {
         const HostEntry entry = listing->entry(i);
         if (!matches_fcb(entry.short_name, pattern)) continue;
         if (entry.directory) {
             if ((attributes & DDL_DIRECTORY) && (!entry.hidden() || (attributes & DDL_HIDDEN))) {
-                out.add(bracketed(lower(entry.short_name)));
+                out.add(bracketed(lower(entry.short_name)),
+                        bracketed(std::string(ansi_long_name(entry.host_name, converted))));
             }
         } else if (files && file_wanted(entry, host_dir, attributes)) {
-            out.add(lower(entry.short_name));
+            out.add(lower(entry.short_name), ansi_long_name(entry.host_name, converted));
         }
     }
     if ((attributes & DDL_DIRECTORY) && !dir.host_names.empty() && matches_pattern("..", name_part)) {
@@ -149,7 +174,7 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
 
 bool matches_pattern(std::string_view name, std::string_view pattern) { return matches_fcb(name, fcb_form(pattern)); }
 
-std::vector<std::string> list_entries(std::string_view pattern, unsigned attributes) {
+std::vector<ListedEntry> list_entries(std::string_view pattern, unsigned attributes) {
     Groups groups;
     if ((attributes & ~(DDL_DRIVES | DDL_POSTMSGS)) != DDL_EXCLUSIVE) {
         // A pattern without a directory is taken in the directory of the one before it.

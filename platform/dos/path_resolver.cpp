@@ -36,7 +36,11 @@ std::string lower_ansi_to_host(std::string_view dos_name) {
 bool step(ResolvedPath& path, std::string_view name, bool is_last, LastName last) {
     const auto dir = directories().read(host_path_of(path.drive, path.host_names));
     if (!dir) return false;
-    if (const auto entry = dir->find(name)) {
+    // A name not found may be one that an earlier version gave: saved
+    // playlists hold those.
+    auto entry = dir->find(name);
+    if (!entry) entry = dir->find_earlier(name);
+    if (entry) {
         if (!entry->directory && !is_last) return false;
         path.host_names.emplace_back(entry->host_name);
         path.dos_names.emplace_back(entry->short_name);

@@ -39,8 +39,19 @@ void append_cleaned(std::string_view part, std::size_t limit, ShortNames::Name& 
 // The characters of the hash part: digits and letters, which every DOS and
 // every file system takes.
 constexpr std::string_view kHashDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-constexpr std::size_t kHashChars = 5;
-constexpr std::size_t kPrefixChars = 8 - 1 - kHashChars;
+
+// A readable name has eight characters before its extension: four of the long
+// name, the tilde and three of the hash. Measured on generated albums and on
+// one directory of 100,000 names (bench/short_name_collisions.cpp), three hash
+// characters make 0.002 % and 0.18 % of the names clash with a sibling; two
+// would make 0.07 % and 5 %. The numbered tracks of an album did not clash at
+// all: their numbers differ.
+constexpr std::size_t kReadableHashChars = 3;
+// After this many clashes in a row a name gives one character of its prefix to
+// the hash, so that a huge directory of one prefix still finds names enough.
+constexpr unsigned kAttemptsPerWidth = 8;
+constexpr std::size_t kMostHashChars = 6;
+constexpr std::size_t kTwoLetterHashChars = 5;
 
 constexpr uint64_t kFnvBasis = 0xcbf29ce484222325ull;
 constexpr uint64_t kFnvPrime = 0x100000001b3ull;
@@ -67,19 +78,73 @@ uint64_t name_hash(std::string_view host, unsigned attempt) {
     return h ^ (h >> 29);
 }
 
-// The mangled name: at most two letters of the base, a tilde, the hash, and
-// at most three letters of the extension (after the last dot, unless that
-// dot begins the name).
-ShortNames::Name mangle(std::string_view host, std::string_view ansi, unsigned attempt) {
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Letters and digits of the code page: what a person reads in a name.
+bool is_readable(unsigned char c) {
+    if (is_digit(c)) return true;
+    if (c >= 0xC0) return c != 0xD7 && c != 0xF7;  // letters, but for the signs of multiplication and division
+    return kernel::ansi_lower(c) != kernel::ansi_upper(c);
+}
+
+// Appends to `name` at most `limit` of the letters and digits of `part`, in upper case.
+void append_readable(std::string_view part, std::size_t limit, ShortNames::Name& name) {
+    for (unsigned char c : part) {
+        if (limit == 0) return;
+        if (!is_readable(c)) continue;
+        name.text[name.size++] = static_cast<char>(kernel::ansi_upper(c));
+        --limit;
+    }
+}
+
+std::size_t readable_count(std::string_view part) {
+    return static_cast<std::size_t>(std::count_if(part.begin(), part.end(), [](char c) { return is_readable(c); }));
+}
+
+// The first `room` characters a person would want of a base name: its first
+// number whole (a track number), as many of the letters before it as fit, and
+// then the letters after it. A base without letters or digits keeps what DOS
+// allows of it.
+void append_prefix(std::string_view base, std::size_t room, ShortNames::Name& name) {
+    const uint8_t start = name.size;
+    const auto first_digit = std::find_if(base.begin(), base.end(), [](char c) { return is_digit(c); });
+    const auto digits_end = std::find_if_not(first_digit, base.end(), [](char c) { return is_digit(c); });
+    const std::size_t at = first_digit - base.begin();
+    const std::string_view before = base.substr(0, at);
+    const std::string_view number = base.substr(at, std::min<std::size_t>(digits_end - first_digit, room));
+    const std::string_view after = base.substr(digits_end - base.begin());
+    const std::size_t from_before = std::min(readable_count(before), room - number.size());
+    append_readable(before, from_before, name);
+    append_readable(number, number.size(), name);
+    append_readable(after, room - from_before - number.size(), name);
+    if (name.size == start) append_cleaned(base, room, name);
+    if (name.size == start) name.text[name.size++] = '_';
+}
+
+void append_hash(std::string_view host, unsigned attempt, std::size_t chars, ShortNames::Name& name) {
+    uint64_t h = name_hash(host, attempt);
+    for (std::size_t i = 0; i < chars; ++i, h /= kHashDigits.size()) {
+        name.text[name.size++] = kHashDigits[h % kHashDigits.size()];
+    }
+}
+
+// The mangled name: the prefix, a tilde, the hash, and at most three letters
+// of the extension (after the last dot, unless that dot begins the name).
+ShortNames::Name mangle(std::string_view host, std::string_view ansi, unsigned attempt, NameScheme scheme) {
     std::size_t dot = ansi.rfind('.');
     if (dot == 0 || dot == std::string_view::npos) dot = ansi.size();
+    const std::string_view base = ansi.substr(0, dot);
     ShortNames::Name name;
-    append_cleaned(ansi.substr(0, dot), kPrefixChars, name);
-    if (name.size == 0) name.text[name.size++] = '_';
-    name.text[name.size++] = '~';
-    uint64_t h = name_hash(host, attempt);
-    for (std::size_t i = 0; i < kHashChars; ++i, h /= kHashDigits.size()) {
-        name.text[name.size++] = kHashDigits[h % kHashDigits.size()];
+    if (scheme == NameScheme::two_letter) {
+        append_cleaned(base, 8 - 1 - kTwoLetterHashChars, name);
+        if (name.size == 0) name.text[name.size++] = '_';
+        name.text[name.size++] = '~';
+        append_hash(host, attempt, kTwoLetterHashChars, name);
+    } else {
+        const std::size_t hash_chars = std::min(kReadableHashChars + attempt / kAttemptsPerWidth, kMostHashChars);
+        append_prefix(base, 8 - 1 - hash_chars, name);
+        name.text[name.size++] = '~';
+        append_hash(host, attempt, hash_chars, name);
     }
     if (dot + 1 < ansi.size()) {
         const uint8_t before = name.size;
@@ -120,11 +185,11 @@ bool is_valid_short_name(std::string_view name) {
     return valid(base) && valid(ext);
 }
 
-std::string mangled_name(std::string_view host_name, unsigned attempt) {
+std::string mangled_name(std::string_view host_name, unsigned attempt, NameScheme scheme) {
     std::string converted;
     std::string_view ansi;
     host_name_to_ansi(host_name, converted, ansi);
-    return std::string(mangle(host_name, ansi, attempt).view());
+    return std::string(mangle(host_name, ansi, attempt, scheme).view());
 }
 
 std::string dos_upper(std::string_view ansi) {
@@ -133,8 +198,9 @@ std::string dos_upper(std::string_view ansi) {
     return out;
 }
 
-ShortNames::ShortNames(std::vector<std::string_view> host_names)
-    : host_(std::move(host_names)),
+ShortNames::ShortNames(std::vector<std::string_view> host_names, NameScheme scheme)
+    : scheme_(scheme),
+      host_(std::move(host_names)),
       short_(host_.size()),
       slots_(std::bit_ceil(std::max<std::size_t>(2 * host_.size(), 8)), 0) {
     assign();
@@ -185,7 +251,7 @@ void ShortNames::assign() {
         pending.pop_back();
         std::string_view ansi;
         host_name_to_ansi(host_[i], converted, ansi);
-        const Name candidate = mangle(host_[i], ansi, attempt[i]);
+        const Name candidate = mangle(host_[i], ansi, attempt[i], scheme_);
         uint32_t& slot = slots_[probe(candidate.view())];
         if (slot != 0) {
             const uint32_t holder = slot - 1;
@@ -203,11 +269,16 @@ void ShortNames::assign() {
     }
 }
 
-std::size_t ShortNames::find(std::string_view dos_name) const {
+std::size_t ShortNames::find_short(std::string_view dos_name) const {
     const std::string wanted = dos_upper(dos_name);
-    if (wanted.size() <= sizeof(Name::text)) {
-        if (const uint32_t slot = slots_[probe(wanted)]) return slot - 1;
-    }
+    if (wanted.size() > sizeof(Name::text)) return npos;
+    const uint32_t slot = slots_[probe(wanted)];
+    return slot ? slot - 1 : npos;
+}
+
+std::size_t ShortNames::find(std::string_view dos_name) const {
+    if (const std::size_t i = find_short(dos_name); i != npos) return i;
+    const std::string wanted = dos_upper(dos_name);
     // Long names are looked up seldom (a name typed in full): their index is
     // made at the first such lookup, not at every read.
     if (upper_host_.empty() && !host_.empty()) {

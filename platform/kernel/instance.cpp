@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/kernel/task.h"
-
 namespace platform::kernel {
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "platform/media/control/media_extensions.h"
 #include "platform/media/recording/recording_device.h"
 #include "platform/media/midi/sequencer_device.h"
 #include "platform/media/recording/take_folder.h"
@@ -28,13 +29,7 @@ Driver driver_of_extension(const std::string& path) {
     size_t dot = path.find_last_of('.');
     size_t slash = path.find_last_of("/\\");
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return Driver::None;
-    const char* extension = path.c_str() + dot + 1;
-    // The sound formats libsndfile reads, under their DOS extensions; the
-    // content decides how a file is read, whatever its name says.
-    for (const char* sound : {"wav", "fla", "ogg", "opu", "mp3"})
-        if (same_text(extension, sound)) return Driver::Wave;
-    if (same_text(extension, "mid") || same_text(extension, "rmi")) return Driver::Sequencer;
-    return Driver::None;
+    return driver_of_type(device_of_extension(std::string_view(path).substr(dot + 1)));
 }
 
 HWND callback_window(const void* parms) {

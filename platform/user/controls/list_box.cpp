@@ -258,8 +258,8 @@ LRESULT ListBox::find(int start, LPARAM key) const {
 // LB_ERRSPACE when the list filled before the listing ended.
 LRESULT ListBox::list_directory(UINT attributes, LPCSTR pattern) {
     std::vector<ListBoxItem> entries;
-    for (std::string& entry : dos::list_entries(pattern ? pattern : "", attributes)) {
-        entries.push_back({std::move(entry)});
+    for (dos::ListedEntry& entry : dos::list_entries(pattern ? pattern : "", attributes)) {
+        entries.push_back({std::move(entry.text), 0, std::move(entry.key)});
     }
     const std::size_t listed = entries.size();
     int count = items_.count();

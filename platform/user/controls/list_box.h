@@ -1,5 +1,6 @@
 // The LISTBOX class: a single-selection list of texts (or, owner-drawn, of items
-// its parent draws), sorted with lstrcmpi or kept in the order given, scrolled by
+// its parent draws), sorted as a file manager sorts (files listed by LB_DIR by
+// their long names) or kept in the order given, scrolled by
 // whole items with the window's vertical scroll bar, cut to a whole number of
 // items unless LBS_NOINTEGRALHEIGHT. It answers the LB_* messages, selects with
 // the mouse and the keyboard and tells its parent in WM_COMMAND (LBN_*).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/dos/collation.h"
 #include "platform/kernel/codepage.h"
 #include "platform/user.h"
 
@@ -19,13 +20,18 @@ bool begins_with(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool text_before(const ListBoxItem& a, const ListBoxItem& b) { return lstrcmpi(a.text.c_str(), b.text.c_str()) < 0; }
+bool text_before(const ListBoxItem& a, const ListBoxItem& b) { return a.key < b.key; }
 
 }  // namespace
+
+void ListBoxItems::key(ListBoxItem& item) const {
+    if (sorted_ && has_strings_ && item.key.empty()) item.key = dos::collation_key(item.text);
+}
 
 int ListBoxItems::add(ListBoxItem item) {
     if (!sorted_ || !has_strings_) return insert(-1, std::move(item));
     if (count() >= kMaxItems) return kFull;
+    key(item);
     auto at = std::upper_bound(items_.begin(), items_.end(), item, text_before);
     auto index = at - items_.begin();
     items_.insert(at, std::move(item));
@@ -35,6 +41,7 @@ int ListBoxItems::add(ListBoxItem item) {
 std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
     std::vector<int> indices;
     indices.reserve(items.size());
+    for (auto& item : items) key(item);
     // A list filled out of order (LB_INSERTSTRING) gives add() no order to keep.
     if (!sorted_ || !has_strings_ || !std::is_sorted(items.begin(), items.end(), text_before) ||
         !std::is_sorted(items_.begin(), items_.end(), text_before)) {
@@ -64,6 +71,7 @@ int ListBoxItems::insert(int index, ListBoxItem item) {
     if (index == -1) index = count();
     if (index < 0 || index > count()) return -1;
     if (count() >= kMaxItems) return kFull;
+    key(item);
     items_.insert(items_.begin() + index, std::move(item));
     return index;
 }

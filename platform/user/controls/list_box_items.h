@@ -1,6 +1,7 @@
 // The items of a list box: texts and 32-bit item data in list order, with the
-// sorted insertion and the searches of the list-box messages. Texts compare
-// with lstrcmpi, the platform's order with case ignored. A list that keeps no
+// sorted insertion and the searches of the list-box messages. A sorted list
+// holds its items in the order of their keys (platform/dos/collation.h): a
+// file that a listing added sorts by its long name, any other text by itself. A list that keeps no
 // strings (owner-drawn without LBS_HASSTRINGS) keeps only the item data, and its
 // searches compare that data. It does not draw and knows no windows.
 #pragma once
@@ -16,6 +17,8 @@ namespace platform::user {
 struct ListBoxItem {
     std::string text;
     DWORD data = 0;
+    // What a sorted list orders the item by; made from the text when empty.
+    std::string key;
 };
 
 class ListBoxItems {
@@ -58,6 +61,8 @@ public:
 private:
     template <typename Match>
     int find_from(int start, Match match) const;
+    // Gives an item of a sorted list its key, when it has none yet.
+    void key(ListBoxItem& item) const;
 
     bool sorted_;
     bool has_strings_;

@@ -17,11 +17,11 @@ TEST_F(FileOperations, RenameReplacesAnExistingFileWithinTheDrive) {
     file("c/lists/new.pl$", "new");
     file("c/lists/Old List.pla", "old");
     // The short name stands for the long host name, which keeps it.
-    EXPECT_EQ(dos_rename("c:\\lists\\new.pl$", "c:\\lists\\ol~nx2vc.pla"), 0);
+    EXPECT_EQ(dos_rename("c:\\lists\\new.pl$", "c:\\lists\\oldl~nx2.pla"), 0);
     EXPECT_EQ(read((base_ / "c/lists/Old List.pla").string()), "new");
     EXPECT_FALSE(std::filesystem::exists(base_ / "c/lists/new.pl$"));
 
-    EXPECT_EQ(dos_rename("c:\\lists\\ol~nx2vc.pla", "c:\\fresh.pla"), 0);
+    EXPECT_EQ(dos_rename("c:\\lists\\oldl~nx2.pla", "c:\\fresh.pla"), 0);
     EXPECT_EQ(read((base_ / "c/fresh.pla").string()), "new");
 }
 
@@ -48,7 +48,7 @@ TEST_F(FileOperations, RenameAndRemoveRefuseWhatTheyCannotDo) {
 
 TEST_F(FileOperations, RemoveDeletesTheFile) {
     file("c/lists/Long Name.pla", "x");
-    EXPECT_EQ(dos_remove("c:\\lists\\lo~nvpi5.pla"), 0);
+    EXPECT_EQ(dos_remove("c:\\lists\\long~nvp.pla"), 0);
     EXPECT_FALSE(std::filesystem::exists(base_ / "c/lists/Long Name.pla"));
 }
 

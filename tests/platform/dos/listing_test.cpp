@@ -11,6 +11,16 @@
 using namespace platform::dos;
 using Entries = std::vector<std::string>;
 
+namespace {
+
+Entries listed(std::string_view pattern, unsigned attributes) {
+    Entries texts;
+    for (const ListedEntry& entry : list_entries(pattern, attributes)) texts.push_back(entry.text);
+    return texts;
+}
+
+}  // namespace
+
 TEST(DosWildcards, MatchOnEightThreeNames) {
     struct Case {
         const char* name;
@@ -48,17 +58,17 @@ protected:
     }
 };
 
-TEST_F(DosListing, FilesByPatternInLowerCaseAndSorted) {
+TEST_F(DosListing, FilesByPatternInLowerCaseAndSortedByTheirLongNames) {
     struct Case {
         const char* pattern;
         unsigned attributes;
         Entries expected;
     } cases[] = {
         {"*.wav", DDL_READWRITE, {"alpha.wav", "beta.wav", "locked.wav"}},
-        {"*.wav, *.mid, *.rmi", DDL_READWRITE, {"alpha.wav", "beta.wav", "ga~zu804.mid", "locked.wav", "tune.rmi"}},
-        {"*.mid;*.rmi", DDL_READWRITE, {"ga~zu804.mid", "tune.rmi"}},
+        {"*.wav, *.mid, *.rmi", DDL_READWRITE, {"alpha.wav", "beta.wav", "gamm~zu8.mid", "locked.wav", "tune.rmi"}},
+        {"*.mid;*.rmi", DDL_READWRITE, {"gamm~zu8.mid", "tune.rmi"}},
         {"?eta.*", DDL_READWRITE, {"beta.wav"}},
-        {"*.wav", DDL_HIDDEN, {"alpha.wav", "beta.wav", "hi~sl77u.wav", "locked.wav"}},
+        {"*.wav", DDL_HIDDEN, {"hidd~sl7.wav", "alpha.wav", "beta.wav", "locked.wav"}},  // ".hidden.wav" first
         {"*.*", DDL_EXCLUSIVE | DDL_READONLY, {"locked.wav"}},
         {"c:\\*.wav", DDL_READWRITE, {"top.wav"}},
         {"c:\\music\\*.rmi, *.txt", DDL_READWRITE, {"notes.txt", "tune.rmi"}},
@@ -66,7 +76,7 @@ TEST_F(DosListing, FilesByPatternInLowerCaseAndSorted) {
         {"c:\\nowhere\\*.*", DDL_READWRITE, {}},
         {"*.xyz", DDL_READWRITE, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(list_entries(c.pattern, c.attributes), c.expected) << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(listed(c.pattern, c.attributes), c.expected) << c.pattern;
 }
 
 TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
@@ -75,26 +85,35 @@ TEST_F(DosListing, DirectoriesWithAndWithoutTheParent) {
         unsigned attributes;
         Entries expected;
     } cases[] = {
-        {"*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[al~fwm91]", "[zeta]"}},
-        {"c:\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[music]"}},  // the root has no parent
+        {"*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[..]", "[1991~fwm]", "[zeta]"}},  // "[albums of 1991]"
+        {"c:\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, {"[music]"}},                   // the root has no parent
         {"*.wav", DDL_DIRECTORY, {"alpha.wav", "beta.wav", "locked.wav"}},
         {"*.*",
          DDL_DIRECTORY | DDL_HIDDEN | DDL_EXCLUSIVE,
-         {"[..]", "[al~fwm91]", "[ca~a5sig]", "[zeta]", "hi~sl77u.wav"}},
+         {"hidd~sl7.wav", "[..]", "[cach~a5s]", "[1991~fwm]", "[zeta]"}},
         {"z*", DDL_DIRECTORY, {"[zeta]"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(list_entries(c.pattern, c.attributes), c.expected) << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(listed(c.pattern, c.attributes), c.expected) << c.pattern;
 }
 
 TEST_F(DosListing, DrivesAndEverythingTogether) {
-    EXPECT_EQ(list_entries("*", DDL_EXCLUSIVE | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]"}));
-    EXPECT_EQ(list_entries("*.rmi", DDL_DIRECTORY | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]", "tune.rmi"}));
-    const Entries all = list_entries("*.*", DDL_DIRECTORY | DDL_DRIVES);
+    EXPECT_EQ(listed("*", DDL_EXCLUSIVE | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]"}));
+    EXPECT_EQ(listed("*.rmi", DDL_DIRECTORY | DDL_DRIVES), (Entries{"[-c-]", "[-d-]", "[-f-]", "tune.rmi"}));
+    const auto all = list_entries("*.*", DDL_DIRECTORY | DDL_DRIVES);
     EXPECT_EQ(all.size(), 6u + 3u + 3u);
     // The order a sorted list box keeps, so that an unsorted one shows the same.
-    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
-        return lstrcmpi(a.c_str(), b.c_str()) < 0;
-    }));
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(),
+                               [](const ListedEntry& a, const ListedEntry& b) { return a.key < b.key; }));
+}
+
+// An album's tracks list in the order a file manager shows them, not in the
+// order of their short names.
+TEST_F(DosListing, AnAlbumListsInTheOrderOfItsLongNames) {
+    for (const char* name : {"Track 10.wav", "Track 2.wav", "Track 1.wav", "Track 1 (live).wav", "cover.wav"})
+        file(std::string("c/album/") + name);
+    ASSERT_EQ(dos_chdir("c:\\album"), 0);
+    EXPECT_EQ(listed("*.wav", DDL_READWRITE),
+              (Entries{"cover.wav", "tra1~sh9.wav", "tra1~muq.wav", "tra2~iln.wav", "tr10~qy5.wav"}));
 }
 
 TEST_F(DosListing, FindFirstAndNextWalkTheMatches) {
@@ -113,7 +132,7 @@ TEST_F(DosListing, FindFirstAndNextWalkTheMatches) {
             EXPECT_NE(record.wr_date, 0);
         }
     }
-    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "ALPHA.WAV", "AL~FWM91", "BETA.WAV", "GA~ZU804.MID",
+    EXPECT_EQ(names, (std::vector<std::string>{".", "..", "1991~FWM", "ALPHA.WAV", "BETA.WAV", "GAMM~ZU8.MID",
                                                "LOCKED.WAV", "NOTES.TXT", "TUNE.RMI", "ZETA"}));
     EXPECT_EQ(dos_findnext(&record), DOS_ENOMOREFILES);
     EXPECT_EQ(dos_findfirst("*.xyz", 0, &record), DOS_ENOMOREFILES);

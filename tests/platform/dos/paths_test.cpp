@@ -2,6 +2,8 @@
 
 #include "dos_fixture.h"
 #include "platform/dos.h"
+#include "platform/dos/path_resolver.h"
+#include "platform/dos/short_names.h"
 
 #include <unistd.h>
 
@@ -64,8 +66,8 @@ TEST_F(DosPaths, ChangingDirectoryWithEveryKindOfPath) {
         {"C:\\MUSIC\\", 0, "C:\\MUSIC"},
         {"c:midi", 0, "C:\\MUSIC\\MIDI"},
         {"\\", 0, "C:\\"},
-        {"long directory name", 0, "C:\\LO~5ZM29"},
-        {"\\lo~5zm29\\..\\Music/midi", 0, "C:\\MUSIC\\MIDI"},
+        {"long directory name", 0, "C:\\LONG~5ZM"},
+        {"\\long~5zm\\..\\Music/midi", 0, "C:\\MUSIC\\MIDI"},
         {"\\nowhere", -1, "C:\\MUSIC\\MIDI"},
         {"\\music\\song.wav", -1, "C:\\MUSIC\\MIDI"},  // a file is no directory
         {"x:\\", -1, "C:\\MUSIC\\MIDI"},
@@ -107,11 +109,11 @@ TEST_F(DosPaths, ShortNamesOpenTheHostFiles) {
         const char* dos;
         const char* host;  // below the drive, "" when the path must fail
     } cases[] = {
-        {"c:\\music\\sy~v0z4o.wav", "/music/Symphony No 5.wav"},
+        {"c:\\music\\sym5~v0z.wav", "/music/Symphony No 5.wav"},
         {"C:\\MUSIC\\SONG.WAV", "/music/song.wav"},
         {"c:\\music\\new.wav", "/music/new.wav"},  // to be created: lower case
         {"c:\\music\\NEW2.WAV", "/music/new2.wav"},
-        {"c:\\lo~5zm29", "/Long Directory Name"},
+        {"c:\\long~5zm", "/Long Directory Name"},
         {"c:\\nowhere\\new.wav", ""},       // missing directory
         {"c:\\music\\a new name.wav", ""},  // not an 8.3 name
         {"c:\\music\\song.wav\\x", ""},     // through a file
@@ -127,15 +129,50 @@ TEST_F(DosPaths, ShortNamesOpenTheHostFiles) {
     }
     std::string back;
     ASSERT_TRUE(host_to_dos_path(music + "/Symphony No 5.wav", back));
-    EXPECT_EQ(back, "c:\\music\\sy~v0z4o.wav");
+    EXPECT_EQ(back, "c:\\music\\sym5~v0z.wav");
     ASSERT_TRUE(host_to_dos_path(base_.string() + "/d", back));
     EXPECT_EQ(back, "d:\\");
     EXPECT_FALSE(host_to_dos_path("/usr/bin", back));
 }
 
+// Playlists saved by earlier versions hold their two-letter names: a name not
+// found among today's is looked up among those, clashes settled as they were,
+// and never before a file that has the name today.
+TEST_F(DosPaths, PathsSavedWithEarlierNamesStillNameTheirFiles) {
+    file("c/music/Concert recording 1225.wav");
+    file("c/music/Concert recording 6255.wav");  // its earlier name was the clash's second
+    file("d/SY~V0Z4O.WAV");                      // today's name, and an earlier one of the file beside it
+    file("d/Symphony No 5.wav");
+    struct Case {
+        std::string dos;
+        const char* host;  // "" when the path must fail
+    } cases[] = {
+        {"c:\\music\\sy~v0z4o.wav", "/c/music/Symphony No 5.wav"},
+        {"C:\\LO~5ZM29", "/c/Long Directory Name"},
+        {"c:\\lo~5zm29\\..\\music\\song.wav", "/c/music/song.wav"},
+        {"c:\\music\\co~ufjvj.wav", "/c/music/Concert recording 1225.wav"},
+        {"c:\\music\\" + mangled_name("Concert recording 6255.wav", 1, NameScheme::two_letter),
+         "/c/music/Concert recording 6255.wav"},
+        {"d:\\sy~v0z4o.wav", "/d/SY~V0Z4O.WAV"},
+        {"c:\\music\\sy~v0z4p.wav", ""},
+    };
+    for (const auto& c : cases) {
+        ResolvedPath resolved;
+        const bool ok = resolve_dos_path(c.dos, LastName::must_exist, resolved);
+        EXPECT_EQ(ok, *c.host != '\0') << c.dos;
+        if (ok) {
+            EXPECT_EQ(host_path_of(resolved.drive, resolved.host_names), base_.string() + c.host) << c.dos;
+        }
+    }
+    // What such a path names is shown by today's name.
+    ResolvedPath resolved;
+    ASSERT_TRUE(resolve_dos_path("c:\\lo~5zm29", LastName::must_exist, resolved));
+    EXPECT_EQ(dos_text_of(resolved.drive, resolved.dos_names), "C:\\LONG~5ZM");
+}
+
 TEST_F(DosPaths, FilesOpenedAndCreatedThroughDosNames) {
     ASSERT_EQ(dos_chdir("c:\\music"), 0);
-    DOSFILE* f = dos_fopen("SY~V0Z4O.WAV", "rb");
+    DOSFILE* f = dos_fopen("SYM5~V0Z.WAV", "rb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(dos_fgetc(f), 'x');
     dos_fclose(f);

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using platform::dos::is_valid_short_name;
+using platform::dos::NameScheme;
 using platform::dos::ShortNames;
 
 namespace {
@@ -47,28 +49,43 @@ TEST(ShortNameRules, ValidNames) {
 }
 
 // These names are what saved playlists hold: they must not change from one
-// build to the next.
+// build to the next. The two-letter names are those of earlier versions, which
+// lookups still accept.
 TEST(ShortNames, LongAndInvalidNamesAreMangledFromThemselves) {
     struct Case {
         const char* host;
-        const char* expected;
+        const char* readable;
+        const char* two_letter;
     } cases[] = {
-        {"Symphony No 5.wav", "SY~V0Z4O.WAV"},     // long, with spaces
-        {"my song.wav", "MY~NAIAQ.WAV"},           // short but spaced
-        {"track.wave", "TR~EIEJK.WAV"},            // extension cut to three
-        {"a.b.mid", "AB~G8PPK.MID"},               // a second dot
-        {"rock+roll.mid", "RO~0P5L1.MID"},         // a character DOS does not allow
-        {".hidden", "HI~7NEX5"},                   // a leading dot starts no extension
-        {"Song.WAV", "SONG.WAV"},                  // mixed case alone is still 8.3
-        {"na\xC3\xAFve.wav", "NA\xCFVE.WAV"},      // UTF-8 that the code page holds
-        {"\xE2\x82\xAC.txt", "\x80.TXT"},          // the euro sign is ANSI 0x80
-        {"\xCE\xB1\xCE\xB2.txt", "__~MM6VD.TXT"},  // Greek is not in the code page
-        {"bad\xFF.wav", "BA~R3GBD.WAV"},           // not valid UTF-8
+        {"Symphony No 5.wav", "SYM5~V0Z.WAV", "SY~V0Z4O.WAV"},         // long, with spaces
+        {"my song.wav", "MYSO~NAI.WAV", "MY~NAIAQ.WAV"},               // short but spaced
+        {"track.wave", "TRAC~EIE.WAV", "TR~EIEJK.WAV"},                // extension cut to three
+        {"a.b.mid", "AB~G8P.MID", "AB~G8PPK.MID"},                     // a second dot
+        {"rock+roll.mid", "ROCK~0P5.MID", "RO~0P5L1.MID"},             // a character DOS does not allow
+        {".hidden", "HIDD~7NE", "HI~7NEX5"},                           // a leading dot starts no extension
+        {"Song.WAV", "SONG.WAV", "SONG.WAV"},                          // mixed case alone is still 8.3
+        {"na\xC3\xAFve.wav", "NA\xCFVE.WAV", "NA\xCFVE.WAV"},          // UTF-8 that the code page holds
+        {"na\xC3\xAFve song.wav", "NA\xCFV~VZG.WAV", "NA~VZGKB.WAV"},  // and its letters in a prefix
+        {"\xE2\x82\xAC.txt", "\x80.TXT", "\x80.TXT"},                  // the euro sign is ANSI 0x80
+        {"\xCE\xB1\xCE\xB2.txt", "__~MM6.TXT", "__~MM6VD.TXT"},        // Greek is not in the code page
+        {"bad\xFF.wav", "BAD~R3G.WAV", "BA~R3GBD.WAV"},                // not valid UTF-8
+        {"( ).wav", "()~VCE.WAV", "()~VCEVK.WAV"},                     // no letters or digits at all
+        // The first number is kept whole, with the letters before it, then those after it.
+        {"Track 01 - Song.wav", "TR01~S6L.WAV", "TR~S6LSY.WAV"},
+        {"Pink Floyd - 01 - Title.wav", "PI01~H9J.WAV", "PI~H9J9Y.WAV"},
+        {"01 - Overture.flac", "01OV~ZQR.FLA", "01~ZQR97.FLA"},
+        {"Title (take 3).wav", "TIT3~4N9.WAV", "TI~4N9GB.WAV"},
+        {"Recording 2015-03-12 14-22-11.wav", "2015~7W1.WAV", "RE~7W1MS.WAV"},
+        {"Disc 123456 - Intro.wav", "1234~MSI.WAV", "DI~MSIRU.WAV"},  // a number longer than the room is cut
     };
     std::vector<std::string> hosts;
     for (const auto& c : cases) hosts.push_back(c.host);
     const ShortNames names = names_of(hosts);
-    for (const auto& c : cases) EXPECT_EQ(short_of(names, c.host), c.expected) << c.host;
+    const ShortNames earlier({hosts.begin(), hosts.end()}, NameScheme::two_letter);
+    for (const auto& c : cases) {
+        EXPECT_EQ(short_of(names, c.host), c.readable) << c.host;
+        EXPECT_EQ(short_of(earlier, c.host), c.two_letter) << c.host;
+    }
 }
 
 TEST(ShortNames, AFileKeepsItsNameWhateverComesAndGoesBesideIt) {
@@ -110,7 +127,7 @@ TEST(ShortNames, TheSameLongNamesGiveTheSameShortNamesInAnyDirectory) {
 TEST(ShortNames, AClashIsSettledInByteOrderWhateverTheListingOrder) {
     // These two long names mangle alike; a real 8.3 name that happens to look
     // mangled keeps its own name before either.
-    const std::string first = "Concert recording 1225.wav", second = "Concert recording 6255.wav";
+    const std::string first = "Concert Adagio Largo Rondo.wav", second = "Concert Allegro Adagio Chaconne.wav";
     ASSERT_EQ(platform::dos::mangled_name(first), platform::dos::mangled_name(second));
     const std::string clash = platform::dos::mangled_name(first);
     for (const auto& hosts : {std::vector<std::string>{first, second}, std::vector<std::string>{second, first}}) {
@@ -125,7 +142,7 @@ TEST(ShortNames, AClashIsSettledInByteOrderWhateverTheListingOrder) {
     EXPECT_TRUE(is_valid_short_name(short_of(taken, second)));
 
     // Every order of a directory's listing settles the same way.
-    std::vector<std::string> hosts = {first, second, clash, "README", "readme", "Concert recording 1.wav"};
+    std::vector<std::string> hosts = {first, second, clash, "README", "readme", "Concert Adagio.wav"};
     std::sort(hosts.begin(), hosts.end());
     const std::vector<std::string> sorted_hosts = hosts;  // hosts is permuted below
     const ShortNames sorted = names_of(sorted_hosts);
@@ -141,10 +158,35 @@ TEST(ShortNames, AClashIsSettledInByteOrderWhateverTheListingOrder) {
     EXPECT_EQ(short_of(twins, "readme"), platform::dos::mangled_name("readme"));
 }
 
+// More names of one prefix and extension than three hash characters tell
+// apart: after a few clashes in a row a name gives its prefix's characters to
+// the hash, and every name still finds one of its own.
+TEST(ShortNames, AHugeDirectoryOfOnePrefixStillGetsUniqueNames) {
+    std::vector<std::string> hosts;
+    for (char a = 'a'; a <= 'z'; ++a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            for (char c = 'a'; c <= 'z'; ++c)
+                for (const char* d : {"x", "y", "z", "w"})
+                    hosts.push_back(std::string("Concert ") + a + b + c + d + ".wav");
+    ASSERT_GT(hosts.size(), 36u * 36u * 36u);
+    const ShortNames names = names_of(hosts);
+    std::set<std::string_view> seen;
+    std::size_t widened = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names.short_name(i);
+        EXPECT_TRUE(is_valid_short_name(name)) << name;
+        EXPECT_TRUE(seen.insert(name).second) << name;
+        widened += name.substr(0, 4) != "CONC";
+    }
+    EXPECT_GT(widened, 0u);
+}
+
 TEST(ShortNames, FindIgnoresCaseAndAcceptsTheLongName) {
     const ShortNames names({"Symphony No 5.wav", "intro.mid"});
-    EXPECT_EQ(names.find("sy~v0z4o.wav"), 0u);
+    EXPECT_EQ(names.find("sym5~v0z.wav"), 0u);
     EXPECT_EQ(names.find("INTRO.MID"), 1u);
     EXPECT_EQ(names.find("SYMPHONY NO 5.WAV"), 0u);
-    EXPECT_EQ(names.find("sy~v0z4p.wav"), ShortNames::npos);
+    EXPECT_EQ(names.find("sym5~v0y.wav"), ShortNames::npos);
+    EXPECT_EQ(names.find("sy~v0z4o.wav"), ShortNames::npos);  // an earlier version's name is the directory's to find
+    EXPECT_EQ(names.find_short("SYMPHONY NO 5.WAV"), ShortNames::npos);
 }

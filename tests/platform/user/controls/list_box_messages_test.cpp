@@ -1,6 +1,7 @@
 // The list box's messages: order of insertion, the selection, texts and item
 // data, searching, the top index and item rectangles, LB_DIR, WM_SETREDRAW,
 // fonts and the height cut to whole items.
+#include "platform/dos/collation.h"
 #include "tests/platform/dos/dos_fixture.h"
 #include "lists_fixture.h"
 
@@ -24,7 +25,8 @@ TEST_F(ListBoxMessages, AddAndInsertKeepTheOrderOfTheStyle) {
     const Case cases[] = {
         {kPlain, {"pear", "Apple", "fig"}, {"pear", "Apple", "fig"}},
         {kPlain | LBS_SORT, {"pear", "Apple", "fig", "apple"}, {"Apple", "apple", "fig", "pear"}},
-        {kPlain | LBS_SORT, {"b", "[..]", "[-c-]", "A"}, {"[-c-]", "[..]", "A", "b"}},
+        {kPlain | LBS_SORT, {"b", "[..]", "[-c-]", "A"}, {"[..]", "[-c-]", "A", "b"}},  // a dot sorts first
+        {kPlain | LBS_SORT, {"Take 10", "take 9", "Take 1"}, {"Take 1", "take 9", "Take 10"}},
         {kPlain | LBS_SORT, {"z\xe9", "ZE", "Zf"}, {"ZE", "Zf", "z\xe9"}},
     };
     for (const Case& c : cases) {
@@ -251,8 +253,9 @@ TEST_F(ListBoxDirectory, AddsTheListingWithoutEmptyingTheList) {
         LRESULT last = SendMessage(list, LB_DIR, c.attributes, reinterpret_cast<LPARAM>(c.pattern));
         std::vector<std::string> expected = c.added;
         expected.push_back("kept");
-        std::sort(expected.begin(), expected.end(),
-                  [](const std::string& a, const std::string& b) { return lstrcmpi(a.c_str(), b.c_str()) < 0; });
+        std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+            return platform::dos::collation_key(a) < platform::dos::collation_key(b);
+        });
         std::vector<std::string> got;
         for (LRESULT i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
             char buffer[32] = "";
@@ -268,6 +271,27 @@ TEST_F(ListBoxDirectory, AddsTheListingWithoutEmptyingTheList) {
             EXPECT_EQ(last, LB_ERR) << c.pattern;
         }
     }
+    DestroyWindow(parent);
+}
+
+// The Audio Files list is filled by one listing per pattern: each file sorts by
+// its long name, in whichever listing it came.
+TEST_F(ListBoxDirectory, FilesSortByTheirLongNamesAcrossListings) {
+    for (const char* name : {"Track 10.wav", "Track 2.wav", "Track 1.wav", "Track 3.mid"})
+        file(std::string("c/album/") + name);
+    use_drives("C=" + base_.string() + "/c");
+    HWND parent = CreateWindow("#Dialog", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, 0, 0, 0, nullptr);
+    HWND list = CreateWindow("LISTBOX", "", kChild | LBS_SORT, 0, 0, 100, 100, parent, kList, 0, nullptr);
+    ASSERT_NE(list, 0);
+    SendMessage(list, LB_DIR, 0, reinterpret_cast<LPARAM>("c:\\album\\*.wav"));
+    SendMessage(list, LB_DIR, 0, reinterpret_cast<LPARAM>("c:\\album\\*.mid"));
+    std::vector<std::string> got;
+    for (LRESULT i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
+        char buffer[32] = "";
+        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(buffer));
+        got.emplace_back(buffer);
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"tra1~sh9.wav", "tra2~iln.wav", "tra3~6pp.mid", "tr10~qy5.wav"}));
     DestroyWindow(parent);
 }
 

@@ -34,7 +34,7 @@ LRESULT fake_list_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case LB_DIR:
             for (auto& e : platform::dos::list_entries(reinterpret_cast<const char*>(lParam), wParam))
-                list.push_back(e);
+                list.push_back(e.text);
             return list.empty() ? LB_ERR : static_cast<LRESULT>(list.size() - 1);
         case LB_SETCURSEL:
             return selections()[hwnd] = wParam < list.size() ? wParam : LB_ERR;
@@ -113,7 +113,7 @@ TEST_F(DirListWindows, SplitsChangesDirectoryRewritesTheTextAndFillsTheList) {
          "*.wav, *.mid",
          "C:\\MUSIC",
          "c:\\music",
-         {"one.wav", "tw~w3h3k.mid"}},
+         {"one.wav", "twol~w3h.mid"}},
         {"*.rmi", DDL_READWRITE, TRUE, "*.rmi", "C:\\MUSIC", "c:\\music", {"three.rmi"}},
         {"zeta\\*.*", DDL_EXCLUSIVE | DDL_DIRECTORY, TRUE, "*.*", "C:\\MUSIC\\ZETA", "c:\\music\\zeta", {"[..]"}},
         {"..\\*.*",
@@ -122,14 +122,14 @@ TEST_F(DirListWindows, SplitsChangesDirectoryRewritesTheTextAndFillsTheList) {
          "*.*",
          "C:\\MUSIC",
          "c:\\music",
-         {"[..]", "[cl~fkbb9]", "[zeta]"}},
+         {"[..]", "[clas~fkb]", "[zeta]"}},
         {"c:\\nowhere\\*.wav",
          DDL_READWRITE,
          0,
          "c:\\nowhere\\*.wav",
          "C:\\MUSIC",
          "c:\\music",
-         {"[..]", "[cl~fkbb9]", "[zeta]"}},
+         {"[..]", "[clas~fkb]", "[zeta]"}},
         {"d:", DDL_READWRITE, TRUE, "", "D:\\", "d:\\", {}},
         {"c:*.wav", DDL_READWRITE, TRUE, "*.wav", "C:\\MUSIC", "c:\\music", {"one.wav"}},
         {"\\*.wav", DDL_READWRITE, TRUE, "*.wav", "C:\\", "c:\\", {"top.wav"}},
@@ -165,16 +165,16 @@ TEST_F(DirListWindows, ALongDirectoryIsShortenedToTheStaticsWidth) {
         int width;
         const char* shown;
     } cases[] = {
-        {width("c:\\music\\cl~fkbb9\\ke~q1y57\\suites"), "c:\\music\\cl~fkbb9\\ke~q1y57\\suites"},
-        {width("c:\\music\\cl~fkbb9\\ke~q1y57\\suites") - 1, "c:\\...\\cl~fkbb9\\ke~q1y57\\suites"},
-        {width("c:\\...\\ke~q1y57\\suites"), "c:\\...\\ke~q1y57\\suites"},
-        {width("c:\\...\\ke~q1y57\\suites") - 1, "c:\\...\\suites"},
+        {width("c:\\music\\clas~fkb\\keyb~q1y\\suites"), "c:\\music\\clas~fkb\\keyb~q1y\\suites"},
+        {width("c:\\music\\clas~fkb\\keyb~q1y\\suites") - 1, "c:\\...\\clas~fkb\\keyb~q1y\\suites"},
+        {width("c:\\...\\keyb~q1y\\suites"), "c:\\...\\keyb~q1y\\suites"},
+        {width("c:\\...\\keyb~q1y\\suites") - 1, "c:\\...\\suites"},
         {1, "c:\\...\\suites"},
     };
     ReleaseDC(static_, dc);
     for (const auto& c : cases) {
         MoveWindow(static_, 0, 120, c.width, 16, FALSE);
-        char spec[80] = "c:\\music\\cl~fkbb9\\ke~q1y57\\suites\\*.*";
+        char spec[80] = "c:\\music\\clas~fkb\\keyb~q1y\\suites\\*.*";
         ASSERT_EQ(DlgDirList(dialog_, spec, kList, kStatic, DDL_READWRITE), TRUE);
         EXPECT_EQ(static_text(), c.shown) << c.width;
     }
