@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "platform/custom_controls.h"
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 
 namespace {
 

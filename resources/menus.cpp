@@ -3,7 +3,7 @@
 // the states again each time a popup opens.
 #include <iterator>
 
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (resources/Resources.cmake) under the names bitmap_<number> and icon_sonatine.
 #include <iterator>
 
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 
 using platform::kernel::Resource;
 using platform::kernel::ResourceType;

@@ -19,7 +19,7 @@
 #include "platform/shellapi/shellapi_state.h"
 #include "platform/user.h"
 #include "platform/user/core/loop_hooks.h"
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // open, never from the program's variables.
 //
 // It knows nothing of the bus: a host's desktop service reads and drives it
-// through the host's interface (host/media_session.h), and asks it, each time
+// through the host's interface (host/player.h), and asks it, each time
 // the loop looks for work, what changed. Loop thread only.
 #pragma once
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/media_session.h"
+#include "platform/host/player.h"
 #include "platform/shellapi.h"
 
 namespace platform::shellapi {
@@ -27,7 +27,7 @@ using host::Playback;
 using host::TrackReport;
 using enum host::Change;
 
-class MediaSession : public host::MediaSession {
+class MediaSession : public host::Player {
 public:
     void attach(HWND hwnd, const MEDIASESSION& ids);
     // Files given on the command line: opened in the window once it attaches.
@@ -35,7 +35,7 @@ public:
     // The registered window while it lives, else 0.
     HWND window() const;
 
-    // ---- The host's media session (host/media_session.h): what the desktop reads ----
+    // ---- The host's Player (host/player.h): what the desktop reads ----
     Playback playback() const override;
     std::optional<TrackReport> track() const override;
     int64_t position_us() const override;

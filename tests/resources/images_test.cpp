@@ -10,7 +10,7 @@
 #include <strings.h>
 
 #include "platform/gdi/image_files.h"
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/gdi.h"
 #include "platform/kernel/resources.h"
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 
 namespace {
 

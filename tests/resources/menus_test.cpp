@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 #include "tests/recorder/recorder_session.h"
 #include "tests/support/sonatine_session.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/custom_controls.h"
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/platform.h"
 #include "platform/user.h"
 #include "recorder/recorder_window.h"
-#include "resources/resources.h"
+#include "resources/program_resources.h"
 #include "shell/main_window.h"
 #include "shell/player_state.h"
 #include "shell/program_state.h"

@@ -19,7 +19,7 @@ constexpr const char* kMimeTypes[] = {
 
 MprisService& service(void* userdata) { return *static_cast<MprisService*>(userdata); }
 
-MediaSession& session(void* userdata) { return service(userdata).session(); }
+Player& player_of(void* userdata) { return service(userdata).player(); }
 
 // ---- Properties ----
 
@@ -50,7 +50,7 @@ int get_mime_types(sd_bus*, const char*, const char*, const char*, sd_bus_messag
 }
 
 int get_status(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
-    switch (session(userdata).playback()) {
+    switch (player_of(userdata).playback()) {
         case Playback::Playing:
             return sd_bus_message_append(reply, "s", "Playing");
         case Playback::Paused:
@@ -61,20 +61,20 @@ int get_status(sd_bus*, const char*, const char*, const char*, sd_bus_message* r
 }
 
 int get_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
-    return sd_bus_message_append(reply, "s", session(userdata).loop() ? "Playlist" : "None");
+    return sd_bus_message_append(reply, "s", player_of(userdata).loop() ? "Playlist" : "None");
 }
 
 int get_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
-    return boolean(reply, session(userdata).shuffle());
+    return boolean(reply, player_of(userdata).shuffle());
 }
 
 int get_position(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
-    return sd_bus_message_append(reply, "x", static_cast<int64_t>(session(userdata).position_us()));
+    return sd_bus_message_append(reply, "x", static_cast<int64_t>(player_of(userdata).position_us()));
 }
 
 int get_ability(sd_bus*, const char*, const char*, const char* property, sd_bus_message* reply, void* userdata,
                 sd_bus_error*) {
-    const MediaSession& player = session(userdata);
+    const Player& player = player_of(userdata);
     if (std::strcmp(property, "CanPlay") == 0) return boolean(reply, player.can_play());
     if (std::strcmp(property, "CanPause") == 0) return boolean(reply, player.can_pause());
     if (std::strcmp(property, "CanGoNext") == 0) return boolean(reply, player.can_go_next());
@@ -91,7 +91,7 @@ int append_entry(sd_bus_message* reply, const char* key, const char* type, auto 
 
 int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message* reply, void* userdata, sd_bus_error*) {
     int r = sd_bus_message_open_container(reply, 'a', "{sv}");
-    const std::optional<TrackReport> track = session(userdata).track();
+    const std::optional<TrackReport> track = player_of(userdata).track();
     if (r >= 0 && track) {
         r = append_entry(reply, "mpris:trackid", "o", track->track_id.c_str());
         if (r >= 0) r = append_entry(reply, "xesam:title", "s", track->title.c_str());
@@ -108,7 +108,7 @@ int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* val
     int r = sd_bus_message_read(value, "s", &mode);
     if (r < 0) return r;
     const bool on = std::strcmp(mode, "None") != 0;
-    service(userdata).later([&player = session(userdata), on] { player.set_loop(on); });
+    service(userdata).later([&player = player_of(userdata), on] { player.set_loop(on); });
     return 0;
 }
 
@@ -116,16 +116,16 @@ int set_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* 
     int on = 0;
     int r = sd_bus_message_read(value, "b", &on);
     if (r < 0) return r;
-    service(userdata).later([&player = session(userdata), on] { player.set_shuffle(on != 0); });
+    service(userdata).later([&player = player_of(userdata), on] { player.set_shuffle(on != 0); });
     return 0;
 }
 
 // ---- Methods ----
 
-// A method with no arguments: the session's action, after the bus is read.
-template <void (MediaSession::*Action)()>
+// A method with no arguments: the player's action, after the bus is read.
+template <void (Player::*Action)()>
 int act(sd_bus_message* call, void* userdata, sd_bus_error*) {
-    service(userdata).later([&player = session(userdata)] { (player.*Action)(); });
+    service(userdata).later([&player = player_of(userdata)] { (player.*Action)(); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -135,7 +135,7 @@ int seek(sd_bus_message* call, void* userdata, sd_bus_error*) {
     int64_t offset = 0;
     int r = sd_bus_message_read(call, "x", &offset);
     if (r < 0) return r;
-    service(userdata).later([&player = session(userdata), offset] { player.seek_by(offset); });
+    service(userdata).later([&player = player_of(userdata), offset] { player.seek_by(offset); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -145,7 +145,7 @@ int set_position(sd_bus_message* call, void* userdata, sd_bus_error*) {
     int r = sd_bus_message_read(call, "ox", &track, &position);
     if (r < 0) return r;
     service(userdata).later(
-        [&player = session(userdata), id = std::string(track), position] { player.set_position(id, position); });
+        [&player = player_of(userdata), id = std::string(track), position] { player.set_position(id, position); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -155,7 +155,7 @@ int open_uri(sd_bus_message* call, void* userdata, sd_bus_error* error) {
     if (r < 0) return r;
     std::optional<std::string> path = host::host_path_of_uri(uri);
     if (!path) return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "Only file:// URIs of absolute paths open");
-    service(userdata).later([&player = session(userdata), file = *path] { player.open({file}); });
+    service(userdata).later([&player = player_of(userdata), file = *path] { player.open({file}); });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -165,8 +165,8 @@ constexpr uint64_t kAnyone = SD_BUS_VTABLE_UNPRIVILEGED;
 
 const sd_bus_vtable kRoot[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Raise", "", "", (act<&MediaSession::raise>), kAnyone),
-    SD_BUS_METHOD("Quit", "", "", (act<&MediaSession::quit>), kAnyone),
+    SD_BUS_METHOD("Raise", "", "", (act<&Player::raise>), kAnyone),
+    SD_BUS_METHOD("Quit", "", "", (act<&Player::quit>), kAnyone),
     SD_BUS_PROPERTY("CanQuit", "b", get_true, 0, kConst),
     SD_BUS_PROPERTY("CanRaise", "b", get_true, 0, kConst),
     SD_BUS_PROPERTY("HasTrackList", "b", get_false, 0, kConst),
@@ -179,12 +179,12 @@ const sd_bus_vtable kRoot[] = {
 
 const sd_bus_vtable kPlayer[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Next", "", "", (act<&MediaSession::next>), kAnyone),
+    SD_BUS_METHOD("Next", "", "", (act<&Player::next>), kAnyone),
     SD_BUS_METHOD("Previous", "", "", previous, kAnyone),
-    SD_BUS_METHOD("Pause", "", "", (act<&MediaSession::pause>), kAnyone),
-    SD_BUS_METHOD("PlayPause", "", "", (act<&MediaSession::play_pause>), kAnyone),
-    SD_BUS_METHOD("Stop", "", "", (act<&MediaSession::stop>), kAnyone),
-    SD_BUS_METHOD("Play", "", "", (act<&MediaSession::play>), kAnyone),
+    SD_BUS_METHOD("Pause", "", "", (act<&Player::pause>), kAnyone),
+    SD_BUS_METHOD("PlayPause", "", "", (act<&Player::play_pause>), kAnyone),
+    SD_BUS_METHOD("Stop", "", "", (act<&Player::stop>), kAnyone),
+    SD_BUS_METHOD("Play", "", "", (act<&Player::play>), kAnyone),
     SD_BUS_METHOD("Seek", "x", "", seek, kAnyone),
     SD_BUS_METHOD("SetPosition", "ox", "", set_position, kAnyone),
     SD_BUS_METHOD("OpenUri", "s", "", open_uri, kAnyone),

@@ -23,7 +23,7 @@ void emit(sd_bus* bus, const char* interface, const char* first, const char* sec
 
 }  // namespace
 
-MprisService::MprisService(MediaSession& session, std::function<void()> wake) : session_(session) {
+MprisService::MprisService(Player& player, std::function<void()> wake) : player_(player) {
     if (!connect()) {
         close_bus();
         return;
@@ -101,13 +101,13 @@ void MprisService::run_actions() {
 }
 
 void MprisService::signal_changes() {
-    const unsigned changed = session_.changes();
+    const unsigned changed = player_.changes();
     if (changed & kPlaybackChanged) emit(bus_, kPlayerInterface, "PlaybackStatus");
     if (changed & kTrackChanged) emit(bus_, kPlayerInterface, "Metadata");
     if (changed & kAbilitiesChanged) emit(bus_, kPlayerInterface, "CanPlay", "CanPause", "CanGoNext", "CanSeek");
     if (changed & kLoopChanged) emit(bus_, kPlayerInterface, "LoopStatus");
     if (changed & kShuffleChanged) emit(bus_, kPlayerInterface, "Shuffle");
-    const std::optional<int64_t> position = session_.take_seeked();
+    const std::optional<int64_t> position = player_.take_seeked();
     if (position)
         sd_bus_emit_signal(bus_, kMprisPath, kPlayerInterface, "Seeked", "x", static_cast<int64_t>(*position));
     if (changed || position) sd_bus_flush(bus_);

@@ -5,7 +5,7 @@
 //
 // Everything it does runs on the loop's thread, in on_wake, which runs each time
 // the loop looks for work: it reads the bus when BusWatch said it has something,
-// answers the calls from the program's media session (host/media_session.h),
+// answers the calls from the program's player (host/player.h),
 // and then carries out the actions they asked for, outside of the bus's
 // callbacks, since an action may open a message box whose loop reads the bus
 // again. Then it signals what changed. Without a session bus it says so on
@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/host/media_session.h"
+#include "platform/host/player.h"
 
 struct sd_bus;
 struct sd_bus_slot;
@@ -28,14 +28,14 @@ class BusWatch;
 class MprisService {
 public:
     // `wake` is the host's thread-safe Events::wake.
-    MprisService(MediaSession& session, std::function<void()> wake);
+    MprisService(Player& player, std::function<void()> wake);
     ~MprisService();
     MprisService(const MprisService&) = delete;
     MprisService& operator=(const MprisService&) = delete;
 
     // Bus callbacks: an action for after the bus has been read.
     void later(std::function<void()> action) { actions_.push_back(std::move(action)); }
-    MediaSession& session() { return session_; }
+    Player& player() { return player_; }
 
     // On the loop's thread, each time the loop looks for work.
     void on_wake();
@@ -47,7 +47,7 @@ private:
     void signal_changes();
     void close_bus();
 
-    MediaSession& session_;
+    Player& player_;
     sd_bus* bus_ = nullptr;
     std::vector<sd_bus_slot*> slots_;
     std::unique_ptr<BusWatch> watch_;

@@ -1,6 +1,6 @@
-// What the desktop's media controls reach in the program: the player that a
-// window registered, as the platform exposes it (the shell API's media session
-// implements it). A host's desktop service, such as the sdl host's MPRIS
+// The program's player as the desktop's media controls reach it: the player
+// that a window registered, as the platform exposes it (the shell API's media
+// session implements it). A host's desktop service, such as the sdl host's MPRIS
 // service, reads and drives it; every call comes from the loop's thread.
 #pragma once
 
@@ -20,7 +20,7 @@ struct TrackReport {
     int64_t length_us = 0;
 };
 
-// What changed since the last call of MediaSession::changes().
+// What changed since the last call of Player::changes().
 enum Change : unsigned {
     kPlaybackChanged = 1,
     kTrackChanged = 2,
@@ -29,9 +29,9 @@ enum Change : unsigned {
     kShuffleChanged = 16,
 };
 
-class MediaSession {
+class Player {
 public:
-    virtual ~MediaSession() = default;
+    virtual ~Player() = default;
 
     // ---- What the desktop reads ----
     virtual Playback playback() const = 0;
