@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/host/file_replacement.h"
+#include "platform/host/readable_file.h"
 #include "platform/kernel/instance.h"
 #include "platform/user.h"
 #include "platform/user/core/loop_hooks.h"
@@ -114,30 +116,22 @@ void SharedClasses::write_if_changed() {
     write(encode_publication({ExecutableImage::self().identity(), classes_}));
 }
 
-// Written beside and renamed into place, so that a reader sees the old set or
-// the new one, never a part.
+// Written to a temporary of its own and renamed into place, so that a reader
+// sees the old set or the new one, never a part, and nothing planted in the
+// folder takes the write.
 void SharedClasses::write(const std::string& text) const {
-    const std::string temporary = path_ + "." + std::to_string(getpid());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return;
-    const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(fd);
-    if (!whole || rename(temporary.c_str(), path_.c_str()) != 0) unlink(temporary.c_str());
+    host::FileReplacement replacement;
+    if (replacement.begin(path_, host::FileReplacement::Kind::kState, 0600) != 0) return;
+    if (::write(replacement.fd(), text.data(), text.size()) == static_cast<ssize_t>(text.size())) replacement.commit();
 }
 
 // Only a regular file of this user that no one else may write is believed.
 bool SharedClasses::read(std::string& text) const {
-    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
+    const host::ReadableFile file = host::ReadableFile::open(path_, host::ReadableFile::Links::kRefuse);
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 022) == 0 &&
-              st.st_size > 0 && static_cast<size_t>(st.st_size) <= kMaxPublicationSize;
-    if (ok) {
-        text.resize(static_cast<size_t>(st.st_size));
-        ok = ::read(fd, text.data(), text.size()) == st.st_size;
-    }
-    close(fd);
-    return ok;
+    const bool ok = file.ok() && fstat(file.fd(), &st) == 0 && st.st_uid == getuid() && (st.st_mode & 022) == 0 &&
+                    file.size() > 0 && file.size() <= kMaxPublicationSize;
+    return ok && file.read_all(text, kMaxPublicationSize) && text.size() == file.size();
 }
 
 bool SharedClasses::adopt() const {
