@@ -59,7 +59,7 @@ public:
 
     // Runs `read`, which must come back within 100 ms.
     template <class Read>
-    void expect_prompt(const Entry& entry, Read read) const {
+    static void expect_prompt(const Entry& entry, Read read) {
         SCOPED_TRACE(entry.what);
         std::mutex mutex;
         std::condition_variable done_signal;
