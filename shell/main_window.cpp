@@ -45,6 +45,7 @@ void RegisterWithDesktop(HWND hwnd) {
     session.idStatus = IDC_STATUS;
     session.idQueue = IDC_QUEUELIST;
     session.idPosition = IDC_SCROLL;
+    session.idDelayTimer = kDelayTimer;
     RegisterMediaSession(hwnd, &session);
 }
 

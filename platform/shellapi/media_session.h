@@ -58,19 +58,33 @@ public:
     bool shuffle() const;
 
     // ---- What the desktop does ----
-    void play();
+    // A request that may start a play (OpenUri, Play) claims that as it
+    // arrives: only one may at a time, so a burst of them starts one play at
+    // most, and those that come while it is carried out only queue their files.
+    // False when another claim is outstanding; the claimer releases it once
+    // its request is done.
+    bool claim_start();
+    void release_start() { start_claimed_ = false; }
+    void play(bool may_start = true);
     void pause();
-    void play_pause();
+    void play_pause(bool may_start = true);
     void stop();
     void next();
+    // Any offset: the sum saturates, and a target before the start is the start.
     void seek_by(int64_t offset_us);
     // Ignored unless track_id names the file open now.
     void set_position(const std::string& track_id, int64_t position_us);
     void set_loop(bool on);
     void set_shuffle(bool on);
-    // Queues host files (a drop with no point) and plays them if nothing plays;
-    // while a modal dialog holds the window they are only queued.
-    void open(const std::vector<std::string>& host_paths);
+    // Whether a host file can be opened at all: one that no DOS path names
+    // (outside every drive, or longer than a path) cannot.
+    bool can_open(const std::string& host_path) const;
+    // Queues host files (a drop with no point). Given to a window whose queue
+    // is idle (stopped, or halted on an entry that failed), they play from the
+    // first of them; given to one that plays, is paused or waits between files,
+    // or while a modal dialog holds the window, or without may_start, they
+    // only join the queue.
+    void open(const std::vector<std::string>& host_paths, bool may_start = true);
     void raise();
     void quit();
     // A media key pressed while one of the task's windows has the focus; false
@@ -96,6 +110,7 @@ private:
     };
 
     bool controllable() const;
+    bool queue_idle() const;
     void command(WORD id) const;
     void post_command(WORD id) const;
     WORD toggle_id() const;
@@ -109,6 +124,7 @@ private:
     std::vector<std::string> start_files_;
     Snapshot last_;
     std::optional<int64_t> seeked_;
+    bool start_claimed_ = false;
 };
 
 MediaSession& media_session();

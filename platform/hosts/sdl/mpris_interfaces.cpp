@@ -103,12 +103,18 @@ int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message*
 
 // ---- Property writes ----
 
-int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata, sd_bus_error*) {
+// Continuous Play repeats the whole queue; there is no repeating of one file,
+// so "Track" asks for the nearest thing, and the property then reads
+// "Playlist", which is what is on.
+int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata,
+             sd_bus_error* error) {
     const char* mode = nullptr;
     int r = sd_bus_message_read(value, "s", &mode);
     if (r < 0) return r;
-    const bool on = std::strcmp(mode, "None") != 0;
-    service(userdata).later([on] { media_session().set_loop(on); });
+    const bool off = std::strcmp(mode, "None") == 0;
+    if (!off && std::strcmp(mode, "Track") != 0 && std::strcmp(mode, "Playlist") != 0)
+        return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "LoopStatus is None, Track or Playlist");
+    service(userdata).later([off] { media_session().set_loop(!off); });
     return 0;
 }
 
@@ -130,6 +136,18 @@ int act(sd_bus_message* call, void* userdata, sd_bus_error*) {
 }
 
 int previous(sd_bus_message* call, void*, sd_bus_error*) { return sd_bus_reply_method_return(call, ""); }
+
+// Play and PlayPause may start a play: each claims that as it arrives (see
+// MediaSession::claim_start), so a burst of them starts one at most.
+template <void (shellapi::MediaSession::*Action)(bool)>
+int start(sd_bus_message* call, void* userdata, sd_bus_error*) {
+    const bool may_start = media_session().claim_start();
+    service(userdata).later([may_start] {
+        (media_session().*Action)(may_start);
+        if (may_start) media_session().release_start();
+    });
+    return sd_bus_reply_method_return(call, "");
+}
 
 int seek(sd_bus_message* call, void* userdata, sd_bus_error*) {
     int64_t offset = 0;
@@ -154,7 +172,14 @@ int open_uri(sd_bus_message* call, void* userdata, sd_bus_error* error) {
     if (r < 0) return r;
     std::optional<std::string> path = host::host_path_of_uri(uri);
     if (!path) return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "Only file:// URIs of absolute paths open");
-    service(userdata).later([file = *path] { media_session().open({file}); });
+    if (!media_session().can_open(*path))
+        return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS,
+                                "The file is outside every drive, or its path is longer than 79 characters");
+    const bool may_start = media_session().claim_start();
+    service(userdata).later([file = *path, may_start] {
+        media_session().open({file}, may_start);
+        if (may_start) media_session().release_start();
+    });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -181,9 +206,9 @@ const sd_bus_vtable kPlayer[] = {
     SD_BUS_METHOD("Next", "", "", (act<&shellapi::MediaSession::next>), kAnyone),
     SD_BUS_METHOD("Previous", "", "", previous, kAnyone),
     SD_BUS_METHOD("Pause", "", "", (act<&shellapi::MediaSession::pause>), kAnyone),
-    SD_BUS_METHOD("PlayPause", "", "", (act<&shellapi::MediaSession::play_pause>), kAnyone),
+    SD_BUS_METHOD("PlayPause", "", "", (start<&shellapi::MediaSession::play_pause>), kAnyone),
     SD_BUS_METHOD("Stop", "", "", (act<&shellapi::MediaSession::stop>), kAnyone),
-    SD_BUS_METHOD("Play", "", "", (act<&shellapi::MediaSession::play>), kAnyone),
+    SD_BUS_METHOD("Play", "", "", (start<&shellapi::MediaSession::play>), kAnyone),
     SD_BUS_METHOD("Seek", "x", "", seek, kAnyone),
     SD_BUS_METHOD("SetPosition", "ox", "", set_position, kAnyone),
     SD_BUS_METHOD("OpenUri", "s", "", open_uri, kAnyone),
