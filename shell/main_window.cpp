@@ -75,6 +75,9 @@ void RecordCommand(HWND hwnd) {
     // shows the finished entry as if it were going on.
     if (delayTimerActive) EndQueuePlayback();
     StopAndCloseDevice();
+    // The Recorder's device would take the place of one whose close failed,
+    // which would then stay open with nothing to close it.
+    if (!CloseLingeringDevice()) return;
     SaveDriveAndDirectory();
     savedCursor = SetCursor(LoadCursor(0, IDC_WAIT));
     CtlDialogBox(hInst, "Recorder", hwnd, nullptr);

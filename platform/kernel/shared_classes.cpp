@@ -92,7 +92,7 @@ SharedClasses::~SharedClasses() {
 void SharedClasses::start_publishing() {
     if (publishing_) return;
     publishing_ = true;
-    unlink(path_.c_str());
+    if (!path_.empty()) unlink(path_.c_str());
     wake_handler_ = user::add_wake_handler([this] { write_if_changed(); });
 }
 
@@ -110,7 +110,7 @@ void SharedClasses::write_if_changed() {
     if (!changed_) return;
     changed_ = false;
     if (unpublishable_ || !ExecutableImage::self().known()) {
-        unlink(path_.c_str());
+        if (!path_.empty()) unlink(path_.c_str());
         return;
     }
     write(encode_publication({ExecutableImage::self().identity(), classes_}));
@@ -120,6 +120,7 @@ void SharedClasses::write_if_changed() {
 // sees the old set or the new one, never a part, and nothing planted in the
 // folder takes the write.
 void SharedClasses::write(const std::string& text) const {
+    if (path_.empty()) return;
     host::FileReplacement replacement;
     if (replacement.begin(path_, host::FileReplacement::Kind::kState, 0600) != 0) return;
     if (::write(replacement.fd(), text.data(), text.size()) == static_cast<ssize_t>(text.size())) replacement.commit();
@@ -127,6 +128,7 @@ void SharedClasses::write(const std::string& text) const {
 
 // Only a regular file of this user that no one else may write is believed.
 bool SharedClasses::read(std::string& text) const {
+    if (path_.empty()) return false;
     const host::ReadableFile file = host::ReadableFile::open(path_, host::ReadableFile::Links::kRefuse);
     struct stat st {};
     const bool ok = file.ok() && fstat(file.fd(), &st) == 0 && st.st_uid == getuid() && (st.st_mode & 022) == 0 &&
