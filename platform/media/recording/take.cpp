@@ -28,7 +28,7 @@ constexpr const char* kDamaged = ".damaged";
 // A file that a run left half made (it died between making and naming its
 // take) is locked by nobody; one being made right now is.
 void remove_if_abandoned(const std::filesystem::path& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove(path);
     close(fd);
