@@ -18,11 +18,16 @@ namespace {
 
 constexpr int kNameTries = 100;
 constexpr size_t kCopyBlock = 1 << 16;
+constexpr const char* kStem = ".sonatine-";
 
-std::string folder_of(const std::string& path) {
+// The folder and the name of a path, into strings that keep their room, so
+// that a replacement made again and again (a journal) allocates nothing.
+void folder_of(const std::string& path, std::string& folder) {
     const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    if (slash == std::string::npos)
+        folder.assign(".");
+    else
+        folder.assign(path, 0, slash == 0 ? 1 : slash);
 }
 
 std::string name_of(const std::string& path) {
@@ -31,21 +36,22 @@ std::string name_of(const std::string& path) {
 }
 
 // `stem` and twelve letters and digits from the kernel's random source: a name
-// that no one can foresee and plant something at. Empty when the source fails.
-std::string random_name(const std::string& folder, const std::string& stem) {
+// that no one can foresee and plant something at. False when the source fails.
+bool random_name(const std::string& folder, const char* stem, std::string& name) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     unsigned char bytes[12];
-    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return std::string();
-    std::string name = folder + "/" + stem;
+    if (getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) return false;
+    name.assign(folder);
+    name += '/';
+    name += stem;
     for (unsigned char b : bytes) name += kLetters[b % 62];
-    return name;
+    return true;
 }
 
 // A new file under a random name, made only if nothing at all is there.
-int create_exclusive(const std::string& folder, const std::string& stem, mode_t mode, int& fd, std::string& name) {
+int create_exclusive(const std::string& folder, const char* stem, mode_t mode, int& fd, std::string& name) {
     for (int i = 0; i < kNameTries; ++i) {
-        name = random_name(folder, stem);
-        if (name.empty()) return EIO;
+        if (!random_name(folder, stem, name)) return EIO;
         fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) return 0;
         if (errno != EEXIST) return errno;
@@ -120,7 +126,7 @@ int FileReplacement::begin(const std::string& host_path, Kind kind, mode_t mode)
             return error;
         }
     }
-    folder_ = folder_of(target_);
+    folder_of(target_, folder_);
     // An existing file's copy starts private and takes the old one's mode at the commit.
     int error = in_place_ ? EMLINK : open_temporary(folder_, existing_ ? 0600 : mode);
     if (error && old_ >= 0 && (in_place_ || folder_refuses(error))) {
@@ -181,21 +187,21 @@ int FileReplacement::open_temporary(const std::string& folder, mode_t mode) {
         return 0;
     }
     if (!unnamed_unsupported(errno)) return errno;
-    return create_exclusive(folder, ".sonatine-", mode, fd_, named_);
+    return create_exclusive(folder, kStem, mode, fd_, named_);
 }
 
 // An unnamed temporary gets a random name beside the target, which is all the
 // rename needs; where /proc cannot link it, its contents go to a named one.
 int FileReplacement::name_temporary(std::string& name) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd_);
     for (int i = 0; i < kNameTries; ++i) {
-        name = random_name(folder_, ".sonatine-");
-        if (name.empty()) return EIO;
-        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+        if (!random_name(folder_, kStem, name)) return EIO;
+        if (linkat(AT_FDCWD, self, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
         if (errno != EEXIST) break;
     }
     int copy = -1;
-    if (int error = create_exclusive(folder_, ".sonatine-", 0600, copy, name)) return error;
+    if (int error = create_exclusive(folder_, kStem, 0600, copy, name)) return error;
     int error = copy_range(fd_, copy, size_of(fd_));
     if (!error && existing_) fchmod(copy, old_mode_);
     if (!error && fsync(copy) != 0) error = errno;
@@ -241,7 +247,8 @@ int FileReplacement::commit_in_place() {
     if (aside_dir.empty()) return EACCES;
     int aside = -1;
     std::string aside_name;
-    if (int error = create_exclusive(aside_dir, name_of(target_) + ".", 0600, aside, aside_name)) return error;
+    if (int error = create_exclusive(aside_dir, (name_of(target_) + ".").c_str(), 0600, aside, aside_name))
+        return error;
     int error = copy_range(old_, aside, old_size);
     if (!error && fsync(aside) != 0) error = errno;
     if (!error && new_size > 0 && fallocate(old_, 0, 0, new_size) != 0 && errno != EOPNOTSUPP) {
