@@ -2,8 +2,8 @@
 // outlives the process that recorded it. Each write goes to a new temporary
 // file (platform/host's FileReplacement) that is renamed over the old one, so
 // whenever the process dies the journal on disk is a whole one, old or new; a
-// write reuses one buffer for its text, as it happens twice a second for
-// hours. A journal read back is a claim: the pieces together are clamped to
+// write allocates nothing once the first is done, as it happens twice a second
+// for hours. A journal read back is a claim: the pieces together are clamped to
 // what the scratch file holds, and a malformed one reads as nothing.
 #pragma once
 
