@@ -148,6 +148,19 @@ TEST(PlaylistSave, FilesNamedLikeThePlaylistAreLeftAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.c()), {}), 3);
 }
 
+// A playlist that is a link stays one: the file it names gets the queue.
+TEST(PlaylistSave, SavingOverALinkWritesTheFileItNames) {
+    SonatineSession s;
+    s.start();
+    s.write_file("lists/real.pla", "old");
+    std::filesystem::create_symlink("lists/real.pla", s.drives.host("mine.pla"));
+    Enqueue({"c:\\a.wav"});
+    lstrcpy(playlistPath, "c:\\mine.pla");
+    s.press(IDC_SAVE);
+    EXPECT_TRUE(std::filesystem::is_symlink(s.drives.host("mine.pla")));
+    EXPECT_EQ(ReadBytes(s.drives.host("lists/real.pla")), std::string("c:\\a.wav\0\r\n", 11));
+}
+
 TEST(PlaylistSave, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     SonatineSession s;
     s.start();

@@ -1,7 +1,9 @@
 // The parts of a take on disk: the piece list an insert splits, the journal read
 // back as a claim, the capture conversion in blocks, the writer's count of lost
 // sound, and the lock that keeps a take to one running copy.
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "media_fixture.h"
 #include "platform/media/recording/capture_converter.h"
@@ -70,13 +72,20 @@ protected:
 
 TEST_F(TakeFiles, ReadsBackWhatWasWritten) {
     const std::vector<Piece> written{{0, 300}, {600, 100}, {300, 300}};
+    // A link where the journal's temporary once had its name is not written through.
+    std::ofstream(temp("victim")) << "not yours";
+    std::filesystem::create_symlink(temp("victim"), temp("t.pieces.new"));
     TakeJournal journal(temp("t"));
     ASSERT_TRUE(journal.write(700, written));
     ASSERT_TRUE(journal.write(700, written));
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(temp("")))
         if (entry.path().filename() != "state") names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"t.pieces"}) << "no temporary is left beside the journal";
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"t.pieces", "t.pieces.new", "victim"}))
+        << "no temporary is left beside the journal";
+    std::ifstream victim(temp("victim"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "not yours");
     int64_t used = 0;
     std::vector<Piece> read;
     bool clamped = true;
