@@ -92,13 +92,25 @@ void QueueTypedFile() {
     AddToQueue(path);
 }
 
+BOOL NamesDirectory(LPCSTR name) {
+    dos_find_t found;
+    return dos_findfirst(name, DOS_A_SUBDIR | DOS_A_HIDDEN | DOS_A_SYSTEM, &found) == 0 &&
+           (found.attrib & DOS_A_SUBDIR);
+}
+
 // Step 5 of Queue: a plain name is a directory to change to, or else a file.
-// One too long to be tried as a directory is refused as other over-long texts
-// are, rather than queued as a file it may not be.
+// When the name and a long typed pattern together are too long to be tried as
+// a directory, a name that is no directory is still a file to queue, if its
+// path fits; a directory that cannot be listed with that pattern is refused
+// as other over-long texts are.
 void QueuePlainName() {
     if (!AppendToPath(filenameText, "\\") || !AppendToPath(filenameText, fileSpec)) {
         lstrcpy(filenameText, typedName);
-        MessageBeep(0);
+        if (NamesDirectory(typedName)) {
+            MessageBeep(0);
+        } else {
+            QueueTypedFile();
+        }
         return;
     }
     if (DlgDirList(hwndMain, filenameText, IDC_FILES, IDC_DIRECTORY, DDL_READWRITE)) {

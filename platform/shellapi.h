@@ -43,9 +43,10 @@ struct MEDIASESSION {
     WORD idExit;
     WORD idLoop;  // check boxes
     WORD idShuffle;
-    WORD idStatus;    // static: reads "Playing", "Paused", or anything else for stopped
-    WORD idQueue;     // list box of the entries to play
-    WORD idPosition;  // horizontal scroll bar that seeks, sending WM_HSCROLL
+    WORD idStatus;      // static: reads "Playing", "Paused", or anything else for stopped
+    WORD idQueue;       // list box of the entries to play
+    WORD idPosition;    // horizontal scroll bar that seeks, sending WM_HSCROLL
+    UINT idDelayTimer;  // the window's timer that runs while the queue pauses between files; 0 for none
 };
 
 // Makes hwnd the window that the desktop's controls drive, until it is

@@ -51,8 +51,8 @@ void Resume() {
     paused = 0;
 }
 
-// A device whose close failed is still open: it is closed before another opens,
-// so that only one is ever open and none is lost.
+}  // namespace
+
 BOOL CloseLingeringDevice() {
     if (deviceId == 0) return TRUE;
     lastMciError = MciClose(deviceId);
@@ -63,8 +63,6 @@ BOOL CloseLingeringDevice() {
     deviceId = 0;
     return TRUE;
 }
-
-}  // namespace
 
 void ShowMciError(HWND owner, LPCSTR caption, DWORD errorCode) {
     char text[128];

@@ -20,6 +20,10 @@ int OpenAndPlayFile(LPCSTR path);
 int RefuseEntry(DWORD errorCode);
 void TogglePause();
 void StopAndCloseDevice();
+// A device whose close failed is still open: it is closed before another
+// opens, the player's or the Recorder's, so that only one is ever open and none
+// is lost. FALSE, after its box, when it still cannot be.
+BOOL CloseLingeringDevice();
 // Plays the open device from its current position to the end with notice to
 // the main window, counting the notice; the media services' result.
 DWORD PlayWithNotice();

@@ -64,38 +64,6 @@ BOOL ReadPlaylistLine(DOSFILE* file, PlaylistLine* line) {
     return !(c == DOS_EOF && dos_ferror(file));
 }
 
-// The name the new file is written under before it takes the old one's place:
-// the same path with its last character changed, so that it lies in the same
-// directory and is never longer. A name that is already taken is passed over,
-// since writing there would destroy the user's file; false when all are taken.
-BOOL BuildScratchPath(LPSTR scratch) {
-    static const char marks[] = "$~_!#-";
-    lstrcpy(scratch, playlistPath);
-    const int last = lstrlen(scratch) - 1;
-    if (last < 0) return FALSE;
-    for (const char* mark = marks; *mark != '\0'; ++mark) {
-        if (*mark == playlistPath[last]) continue;
-        scratch[last] = *mark;
-        dos_find_t found;
-        if (dos_findfirst(scratch, DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &found) != 0) return TRUE;
-    }
-    return FALSE;
-}
-
-// An existing file that cannot be written is refused, as opening it for
-// writing would refuse it; a missing file is fine.
-BOOL PlaylistTargetWritable() {
-    DOSFILE* file = dos_fopen(playlistPath, "r+b");
-    if (file != nullptr) {
-        dos_fclose(file);
-        return TRUE;
-    }
-    file = dos_fopen(playlistPath, "rb");
-    if (file == nullptr) return TRUE;
-    dos_fclose(file);
-    return FALSE;
-}
-
 BOOL WriteQueue(DOSFILE* file) {
     const LRESULT count = SendMessage(hwndQueue, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
@@ -153,8 +121,8 @@ int LoadPlaylistFile(HWND) {
         return 0;
     }
     // Only part of the file is queued: saving it under the file's name would
-    // lose the rest.
-    if (unqueued > 0) {
+    // lose the rest, whether the queue was full or records were too long.
+    if (unqueued > 0 || skipped > 0) {
         MarkQueueUntitled(hwndMain);
     } else {
         SetPlaylistCaption();
@@ -165,19 +133,16 @@ int LoadPlaylistFile(HWND) {
 }
 
 int SavePlaylistFile(HWND) {
-    // The queue goes to a file beside the old one, which it replaces only once it
-    // is written whole: a full disk leaves the old file as it was.
-    char scratch[kPathSize];
-    if (!PlaylistTargetWritable() || !BuildScratchPath(scratch)) return 0;
-    DOSFILE* file = dos_fopen(scratch, "w");
+    // The platform writes a file opened with "w" beside the old one, which it
+    // replaces only once every write succeeded: a full disk leaves the old
+    // file as it was.
+    DOSFILE* file = dos_fopen(playlistPath, "w");
     if (file == nullptr) return 0;
 
+    // A failed write leaves the stream in error, and its close then keeps the old file.
     const BOOL written = WriteQueue(file);
     const BOOL closed = dos_fclose(file) == 0;
-    if (!written || !closed || dos_rename(scratch, playlistPath) != 0) {
-        dos_remove(scratch);
-        return 0;
-    }
+    if (!written || !closed) return 0;
     SetPlaylistCaption();
     return 1;
 }

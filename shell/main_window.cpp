@@ -45,6 +45,7 @@ void RegisterWithDesktop(HWND hwnd) {
     session.idStatus = IDC_STATUS;
     session.idQueue = IDC_QUEUELIST;
     session.idPosition = IDC_SCROLL;
+    session.idDelayTimer = kDelayTimer;
     RegisterMediaSession(hwnd, &session);
 }
 
@@ -74,6 +75,9 @@ void RecordCommand(HWND hwnd) {
     // shows the finished entry as if it were going on.
     if (delayTimerActive) EndQueuePlayback();
     StopAndCloseDevice();
+    // The Recorder's device would take the place of one whose close failed,
+    // which would then stay open with nothing to close it.
+    if (!CloseLingeringDevice()) return;
     SaveDriveAndDirectory();
     savedCursor = SetCursor(LoadCursor(0, IDC_WAIT));
     CtlDialogBox(hInst, "Recorder", hwnd, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/dos/drives.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -53,9 +54,17 @@ void ram_disk_boot_sector(const Drive& d, uint8_t* s) {
     s[511] = 0xAA;
 }
 
+// The source of a mount is only a name its maker gave: a FIFO there is not
+// waited on, and only a disk (or an image file) is read.
 bool read_device(const std::string& device, int count, long first, uint8_t* buffer) {
-    const int fd = open(device.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (stat(device.c_str(), &st) != 0 || !(S_ISBLK(st.st_mode) || S_ISREG(st.st_mode))) return false;
+    const int fd = open(device.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
+    if (fstat(fd, &st) != 0 || !(S_ISBLK(st.st_mode) || S_ISREG(st.st_mode))) {
+        close(fd);
+        return false;
+    }
     const std::size_t bytes = std::size_t(count) * kSectorSize;
     const ssize_t got = pread(fd, buffer, bytes, off_t(first) * off_t(kSectorSize));
     close(fd);

@@ -1,15 +1,14 @@
 #include "platform/dos/drive_letter_file.h"
 
-#include <fcntl.h>
-#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+
+#include "platform/kernel/file_replacement.h"
+#include "platform/kernel/readable_file.h"
 
 namespace platform::dos {
 
@@ -40,17 +39,18 @@ std::string DriveLetterFile::default_path() {
 
 DriveLetters DriveLetterFile::load() const {
     loaded_text_.clear();
-    std::error_code error;
-    if (path_.empty() || !std::filesystem::exists(path_, error)) return DriveLetters{};
-    const auto size = std::filesystem::file_size(path_, error);
-    std::ifstream in(path_, std::ios::binary);
-    if (!error && size <= kLargestFile && in) {
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (path_.empty()) return DriveLetters{};
+    // A FIFO or a device at the name is not waited for: it is no book of letters.
+    const kernel::ReadableFile file = kernel::ReadableFile::open(path_);
+    if (file.problem() == kernel::ReadableFile::Problem::kMissing) return DriveLetters{};
+    std::string text;
+    if (file.read_all(text, kLargestFile)) {
         if (auto letters = DriveLetters::parse(text)) {
             loaded_text_ = std::move(text);
             return std::move(*letters);
         }
     }
+    std::error_code error;
     const std::string aside = path_ + ".damaged";
     std::filesystem::rename(path_, aside, error);
     std::fprintf(stderr, "sonatine: %s could not be read as drive letters; %s, and the letters start again\n",
@@ -63,18 +63,12 @@ void DriveLetterFile::save(const DriveLetters& letters) const {
     if (path_.empty() || text == loaded_text_) return;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-    // A name of this process's own, so that two programs starting at once
-    // never write into one file.
-    const std::string temporary = path_ + ".new." + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (written && std::rename(temporary.c_str(), path_.c_str()) == 0) {
-        loaded_text_ = text;
-    } else {
-        std::remove(temporary.c_str());
-    }
+    // A temporary of its own, made exclusively under a random name, so that two
+    // programs starting at once never write into one file and nothing planted
+    // beside the book takes the write.
+    kernel::FileReplacement replacement;
+    if (replacement.begin(path_, kernel::FileReplacement::Kind::kState, 0600) != 0) return;
+    if (write_all(replacement.fd(), text) && replacement.commit() == 0) loaded_text_ = text;
 }
 
 }  // namespace platform::dos

@@ -1,7 +1,8 @@
 // The file that keeps the drive letters of one user from run to run:
 // $XDG_STATE_HOME/sonatine/drives, or ~/.local/state/sonatine/drives. It is
 // replaced whole by a rename, so that a crash leaves the old file or the new
-// one, never half of one. A file that cannot be read as a book of letters is
+// one, never half of one. A file that cannot be read as a book of letters (a
+// FIFO or a device at its name among them, which are not waited for) is
 // set aside (renamed with ".damaged") with one line on stderr and the letters
 // start again; a state directory that cannot be written only costs the
 // letters their memory, never the start.

@@ -1,10 +1,7 @@
 #include "platform/help/help_engine.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "platform/dos/paths.h"
+#include "platform/kernel/readable_file.h"
 #include "platform/help/help_on_help.h"
 #include "platform/help/help_viewer.h"
 
@@ -12,16 +9,28 @@ namespace platform::help {
 
 namespace {
 
-// False for a path that names no file (a directory, a missing file, a path DOS
-// cannot resolve).
-bool read_file(const std::string& dos_path, std::string& text) {
-    std::string host;
-    std::error_code error;
-    if (!dos::to_host_path(dos_path, host) || !std::filesystem::is_regular_file(host, error)) return false;
-    std::ifstream in(host, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Larger files are not help files anyone wrote.
+constexpr uint64_t kMaxHelpBytes = 16u << 20;
+
+// Why a help file could not be read, told as the person should hear it; empty
+// once it is read.
+std::string read_file(const std::string& dos_path, std::string& text) {
+    using Problem = kernel::ReadableFile::Problem;
+    std::string host_path;
+    if (!dos::to_host_path(dos_path, host_path)) return "Cannot find the help file " + dos_path + ".";
+    const kernel::ReadableFile file = kernel::ReadableFile::open(host_path);
+    switch (file.problem()) {
+        case Problem::kNone:
+            break;
+        case Problem::kNotAFile:
+            return dos_path + " is not a help file.";
+        case Problem::kDenied:
+            return "Cannot read the help file " + dos_path + ".";
+        default:
+            return "Cannot find the help file " + dos_path + ".";
+    }
+    if (file.size() > kMaxHelpBytes) return dos_path + " is not a help file.";
+    return file.read_all(text, kMaxHelpBytes) ? std::string() : "Cannot read the help file " + dos_path + ".";
 }
 
 }  // namespace
@@ -45,8 +54,8 @@ BOOL HelpEngine::command(HWND caller, LPCSTR file, UINT command, DWORD data) {
 
 std::shared_ptr<const HelpDocument> HelpEngine::load(HWND caller, const std::string& path) {
     std::string text;
-    if (!read_file(path, text)) {
-        tell(caller, "Cannot find the help file " + path + ".");
+    if (const std::string problem = read_file(path, text); !problem.empty()) {
+        tell(caller, problem);
         return nullptr;
     }
     auto doc = HelpDocument::parse(text);

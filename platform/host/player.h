@@ -45,19 +45,33 @@ public:
     virtual bool shuffle() const = 0;
 
     // ---- What the desktop does ----
-    virtual void play() = 0;
+    // A request that may start a play (OpenUri, Play, PlayPause) claims that as
+    // it arrives: only one may at a time, so a burst of them starts one play at
+    // most, and those that come while it is carried out only queue their files.
+    // False when another claim is outstanding; the claimer releases it once its
+    // request is done.
+    virtual bool claim_start() = 0;
+    virtual void release_start() = 0;
+    virtual void play(bool may_start) = 0;
     virtual void pause() = 0;
-    virtual void play_pause() = 0;
+    virtual void play_pause(bool may_start) = 0;
     virtual void stop() = 0;
     virtual void next() = 0;
+    // Any offset: the sum saturates, and a target before the start is the start.
     virtual void seek_by(int64_t offset_us) = 0;
     // Ignored unless track_id names the file open now.
     virtual void set_position(const std::string& track_id, int64_t position_us) = 0;
     virtual void set_loop(bool on) = 0;
     virtual void set_shuffle(bool on) = 0;
-    // Queues host files (a drop with no point) and plays them if nothing plays;
-    // while a modal dialog holds the window they are only queued.
-    virtual void open(const std::vector<std::string>& host_paths) = 0;
+    // Whether a host file can be opened at all: one that no DOS path names
+    // (outside every drive, or longer than a path) cannot.
+    virtual bool can_open(const std::string& host_path) const = 0;
+    // Queues host files (a drop with no point). Given to a window whose queue
+    // is idle (stopped, or halted on an entry that failed), they play from the
+    // first of them; given to one that plays, is paused or waits between files,
+    // or while a modal dialog holds the window, or without may_start, they
+    // only join the queue.
+    virtual void open(const std::vector<std::string>& host_paths, bool may_start) = 0;
     virtual void raise() = 0;
     virtual void quit() = 0;
 

@@ -41,8 +41,12 @@ int run_program(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> files = platform::host::sdl::command_line_files(argc, argv);
-    if (platform::host::sdl::hand_files_to_running_instance(files)) return 0;
+    using platform::host::sdl::Handoff;
+    const auto handed =
+        platform::host::sdl::hand_files_to_running_instance(platform::host::sdl::command_line_files(argc, argv));
+    if (handed.outcome == Handoff::kHanded) return 0;
+    if (handed.outcome == Handoff::kRefused) return 1;
+    const std::vector<std::string>& files = handed.left;
     try {
         platform::host::sdl::SdlHost desktop;
         platform::Platform platform;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,19 +18,27 @@ namespace {
 constexpr HINSTANCE kTaskInstance = 0x0100;
 constexpr HINSTANCE kOtherInstance = 0x0102;
 
-std::string runtime_directory() {
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg) return xdg;
-    std::string dir = "/tmp/sonatine-" + std::to_string(getuid());
-    mkdir(dir.c_str(), 0700);
-    return dir;
+// A folder of this user's that no one else may enter, itself no link.
+bool private_folder(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
 }
 
 // Takes the lock into fd, held until fd is closed; false when another instance
 // holds it. With no place for a lock, behaves as the only instance.
 bool take_instance_lock(int& fd) {
-    std::string path = instance_file(".instance.lock");
-    fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return true;
+    const std::string path = instance_file(".instance.lock");
+    fd = path.empty() ? -1 : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat st {};
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid())) {
+        close(fd);
+        fd = -1;
+    }
+    if (fd < 0) {
+        std::fprintf(stderr, "sonatine: no private place for the instance lock (%s); running as the only instance\n",
+                     path.empty() ? "the runtime folder is not this user's alone" : path.c_str());
+        return true;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
     close(fd);
     fd = -1;
@@ -39,9 +48,11 @@ bool take_instance_lock(int& fd) {
 }  // namespace
 
 std::string instance_file(const std::string& suffix) {
+    const std::string folder = runtime_folder();
+    if (folder.empty()) return std::string();
     std::string name = std::filesystem::path(module_host_path()).filename().string();
     if (name.empty()) name = "sonatine";
-    return runtime_directory() + "/" + name + suffix;
+    return folder + "/" + name + suffix;
 }
 
 TaskInstance::TaskInstance() = default;
@@ -65,6 +76,17 @@ HINSTANCE TaskInstance::previous() {
         }
     }
     return *previous_;
+}
+
+std::string runtime_folder() {
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg == '/' && private_folder(xdg)) return xdg;
+    std::error_code error;
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) temporary = "/tmp";
+    const std::string folder = (temporary / ("sonatine-" + std::to_string(getuid()))).string();
+    // Made private if it is not there; what is there is checked, not trusted.
+    mkdir(folder.c_str(), 0700);
+    return private_folder(folder) ? folder : std::string();
 }
 
 HINSTANCE task_instance() { return kTaskInstance; }

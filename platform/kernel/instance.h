@@ -1,8 +1,12 @@
 // The task's instance and its module: the instance handle given to WinMain, the
 // program's file, and whether another instance of the program runs for this
 // user. The first-instance decision is a lock held for the life of the task
-// on a file in the user's runtime directory ($XDG_RUNTIME_DIR, else
-// /tmp/sonatine-<uid>), named after the executable.
+// on a file in the user's runtime directory, named after the executable:
+// $XDG_RUNTIME_DIR, else sonatine-<uid> in the temporary folder ($TMPDIR or
+// /tmp), which anyone could have made first. Either is used only when it is a
+// folder of this user's that no one else may enter (not a link), and the lock
+// is never opened through a link; without such a folder the task runs as the
+// only instance and says so once.
 //
 // Classes belong to the module, so a later instance uses the classes that the
 // first one registered: the window manager shares them (user/core/shared_classes.h)
@@ -59,6 +63,9 @@ std::string module_host_path();
 std::string module_file_path();
 // The same for an executable at `exe`.
 std::string module_file_for(const std::string& exe);
+// The folder of the lock and the published classes, checked as above; empty
+// when there is none to trust.
+std::string runtime_folder();
 // True when this task holds the instance lock; decided once.
 bool is_first_instance();
 // The handle WinMain receives as its previous instance, decided once: 0 for the

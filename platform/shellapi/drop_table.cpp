@@ -46,14 +46,22 @@ void DropTable::open_in(HWND hwnd, const std::vector<std::string>& host_paths) {
     if (user::find_window(hwnd) && !host_paths.empty()) post(hwnd, host_paths, std::nullopt);
 }
 
-void DropTable::post(HWND hwnd, const std::vector<std::string>& host_paths, std::optional<POINT> point) {
+void DropTable::send_to(HWND hwnd, const std::vector<std::string>& host_paths) {
+    if (user::find_window(hwnd) && !host_paths.empty()) post(hwnd, host_paths, std::nullopt, true);
+}
+
+void DropTable::post(HWND hwnd, const std::vector<std::string>& host_paths, std::optional<POINT> point, bool send) {
     const HDROP handle = free_handle();
     if (!handle) return;
     Drop drop;
     drop.point = point;
     std::transform(host_paths.begin(), host_paths.end(), std::back_inserter(drop.dos_paths), dos_path_of);
     drops_[handle] = std::move(drop);
-    if (!PostMessage(hwnd, WM_DROPFILES, handle, 0)) drops_.erase(handle);
+    if (send) {
+        SendMessage(hwnd, WM_DROPFILES, handle, 0);
+    } else if (!PostMessage(hwnd, WM_DROPFILES, handle, 0)) {
+        drops_.erase(handle);
+    }
 }
 
 UINT DropTable::query(HDROP drop, UINT index, LPSTR buffer, UINT size) const {

@@ -24,6 +24,8 @@ public:
     // Files opened from outside any window (Open With, another instance): posted
     // to hwnd whether it accepts drops or not, with no point.
     void open_in(HWND hwnd, const std::vector<std::string>& host_paths);
+    // The same, sent: hwnd has handled the files when it returns.
+    void send_to(HWND hwnd, const std::vector<std::string>& host_paths);
 
     UINT query(HDROP drop, UINT index, LPSTR buffer, UINT size) const;
     bool point(HDROP drop, POINT& out) const;
@@ -36,7 +38,7 @@ private:
         std::optional<POINT> point;          // client coordinates of the receiver
     };
 
-    void post(HWND hwnd, const std::vector<std::string>& host_paths, std::optional<POINT> point);
+    void post(HWND hwnd, const std::vector<std::string>& host_paths, std::optional<POINT> point, bool send = false);
     HDROP free_handle() const;
 
     std::map<HDROP, Drop> drops_;

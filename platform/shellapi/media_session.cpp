@@ -1,6 +1,7 @@
 #include "platform/shellapi/media_session.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -29,7 +30,11 @@ void MediaSession::attach(HWND hwnd, const MEDIASESSION& ids) {
     last_ = snapshot();
     std::vector<std::string> files = std::move(start_files_);
     start_files_.clear();
-    if (!files.empty()) open(files);
+    // The window is still being made, and its queue is empty: the play is
+    // posted behind the drop, and starts at the first of the files.
+    if (files.empty()) return;
+    drops().open_in(hwnd_, files);
+    PostMessage(hwnd_, WM_COMMAND, ids_.idPlay, MAKELONG(GetDlgItem(hwnd_, ids_.idPlay), BN_CLICKED));
 }
 
 void MediaSession::open_at_start(std::vector<std::string> host_paths) { start_files_ = std::move(host_paths); }
@@ -102,12 +107,27 @@ void MediaSession::post_command(WORD id) const {
     PostMessage(hwnd_, WM_COMMAND, id, MAKELONG(GetDlgItem(hwnd_, id), BN_CLICKED));
 }
 
+// Nothing plays, and no pause between files waits to go on to the next one.
+bool MediaSession::queue_idle() const {
+    if (playback() != Playback::Stopped) return false;
+    if (!ids_.idDelayTimer) return true;
+    const auto& timers = user::window_manager().timers().all();
+    return std::none_of(timers.begin(), timers.end(),
+                        [&](const user::Timer& t) { return t.hwnd == hwnd_ && t.id == ids_.idDelayTimer; });
+}
+
+bool MediaSession::claim_start() {
+    if (start_claimed_) return false;
+    start_claimed_ = true;
+    return true;
+}
+
 // The desktop's Play has no effect while it may not play (nothing queued); the
 // media key is the button itself, and so answers with the window's own box.
-void MediaSession::play() {
+void MediaSession::play(bool may_start) {
     const Playback state = playback();
     if (state == Playback::Paused) command(ids_.idPause);
-    if (state == Playback::Stopped && can_play()) command(ids_.idPlay);
+    if (state == Playback::Stopped && may_start && can_play()) command(ids_.idPlay);
 }
 
 // Pause is the button's toggle: sent unless already paused, and the window's
@@ -116,8 +136,8 @@ void MediaSession::pause() {
     if (playback() != Playback::Paused) command(ids_.idPause);
 }
 
-void MediaSession::play_pause() {
-    if (playback() != Playback::Stopped || can_play()) command(toggle_id());
+void MediaSession::play_pause(bool may_start) {
+    if (playback() != Playback::Stopped || (may_start && can_play())) command(toggle_id());
 }
 
 WORD MediaSession::toggle_id() const { return playback() == Playback::Stopped ? ids_.idPlay : ids_.idPause; }
@@ -128,7 +148,8 @@ void MediaSession::next() { command(ids_.idNext); }
 void MediaSession::seek_by(int64_t offset_us) {
     auto now = track();
     if (!now || !can_seek()) return;
-    const int64_t target = position_us() + offset_us;
+    int64_t target = 0;
+    if (__builtin_add_overflow(position_us(), offset_us, &target)) target = offset_us < 0 ? INT64_MIN : INT64_MAX;
     if (target > now->length_us) {
         next();
     } else {
@@ -167,12 +188,29 @@ void MediaSession::set_check(WORD id, bool on) const {
 void MediaSession::set_loop(bool on) { set_check(ids_.idLoop, on); }
 void MediaSession::set_shuffle(bool on) { set_check(ids_.idShuffle, on); }
 
-// The play is posted behind the drop, so that it finds the files queued.
-void MediaSession::open(const std::vector<std::string>& host_paths) {
+bool MediaSession::can_open(const std::string& host_path) const {
+    std::string dos_path;
+    return dos::host_to_dos_path(host_path, dos_path);
+}
+
+// The drop is handled at once, so that the queue's count before it tells which
+// entry is the first of the files; the play then starts there.
+void MediaSession::open(const std::vector<std::string>& host_paths, bool may_start) {
     HWND w = window();
     if (!w || host_paths.empty()) return;
-    drops().open_in(w, host_paths);
-    if (controllable()) PostMessage(w, WM_COMMAND, ids_.idPlay, MAKELONG(GetDlgItem(w, ids_.idPlay), BN_CLICKED));
+    if (!controllable()) {
+        drops().open_in(w, host_paths);
+        return;
+    }
+    const bool start = may_start && queue_idle();
+    HWND queue = GetDlgItem(w, ids_.idQueue);
+    const LRESULT before = SendMessage(queue, LB_GETCOUNT, 0, 0);
+    drops().send_to(w, host_paths);
+    // The drop may have shown a message box, and much may have happened meanwhile.
+    if (!start || !window() || !controllable() || !queue_idle()) return;
+    if (SendMessage(queue, LB_GETCOUNT, 0, 0) <= before) return;
+    SendMessage(queue, LB_SETCURSEL, static_cast<WPARAM>(before), 0);
+    command(ids_.idPlay);
 }
 
 void MediaSession::raise() {

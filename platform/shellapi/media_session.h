@@ -8,8 +8,8 @@
 // open, never from the program's variables.
 //
 // It knows nothing of the bus: a host's desktop service reads and drives it
-// through the host's interface (host/player.h), and asks it, each time
-// the loop looks for work, what changed. Loop thread only.
+// through the host's interface (host/player.h), and asks it, each time the loop
+// looks for work, what changed. Loop thread only.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +35,7 @@ public:
     // The registered window while it lives, else 0.
     HWND window() const;
 
-    // ---- The host's Player (host/player.h): what the desktop reads ----
+    // ---- The host's Player (host/player.h): what the desktop reads and does ----
     Playback playback() const override;
     std::optional<TrackReport> track() const override;
     int64_t position_us() const override;
@@ -45,26 +45,27 @@ public:
     bool can_seek() const override;
     bool loop() const override;
     bool shuffle() const override;
-
-    // ---- What the desktop does ----
-    void play() override;
+    bool claim_start() override;
+    void release_start() override { start_claimed_ = false; }
+    void play(bool may_start = true) override;
     void pause() override;
-    void play_pause() override;
+    void play_pause(bool may_start = true) override;
     void stop() override;
     void next() override;
     void seek_by(int64_t offset_us) override;
     void set_position(const std::string& track_id, int64_t position_us) override;
     void set_loop(bool on) override;
     void set_shuffle(bool on) override;
-    void open(const std::vector<std::string>& host_paths) override;
+    bool can_open(const std::string& host_path) const override;
+    void open(const std::vector<std::string>& host_paths, bool may_start = true) override;
     void raise() override;
     void quit() override;
+    unsigned changes() override;
+    std::optional<int64_t> take_seeked() override;
+
     // A media key pressed while one of the task's windows has the focus; false
     // for any other key.
     bool media_key(WPARAM vk);
-
-    unsigned changes() override;
-    std::optional<int64_t> take_seeked() override;
 
 private:
     struct Snapshot {
@@ -78,6 +79,7 @@ private:
     };
 
     bool controllable() const;
+    bool queue_idle() const;
     void command(WORD id) const;
     void post_command(WORD id) const;
     WORD toggle_id() const;
@@ -91,6 +93,7 @@ private:
     std::vector<std::string> start_files_;
     Snapshot last_;
     std::optional<int64_t> seeked_;
+    bool start_claimed_ = false;
 };
 
 // The task's media session (shellapi_state.h).

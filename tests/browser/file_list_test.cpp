@@ -270,12 +270,13 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     EXPECT_TRUE(queue().empty());
 
     // A plain name that fits as a file but not joined with the file spec cannot
-    // be tried as a directory, and is refused rather than taken for a file.
+    // be tried as a directory: it is queued all the same, since its path fits.
     const std::string plain = std::string(58, 'p') + ".wav";
     TypeAndQueue(s, plain);
-    EXPECT_EQ(s.h.beeps().size(), 2u);
-    EXPECT_TRUE(queue().empty());
+    EXPECT_EQ(s.h.beeps().size(), 1u);
+    EXPECT_EQ(queue(), (Names{"c:\\" + plain}));
     EXPECT_EQ(s.text(IDC_FILENAME), plain);
+    SendMessage(hwndQueue, LB_RESETCONTENT, 0, 0);
 
     // c:\ and seven directories of eight letters: 65 characters.
     std::string deep = "c:";
@@ -287,7 +288,19 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     TypeAndQueue(s, "12345678.wav");       // 65 + 1 + 12 = 78: fits
     TypeAndQueue(s, "1234567890123.wav");  // 83: refused
     EXPECT_EQ(queue(), (Names{deep + "\\12345678.wav"}));
-    EXPECT_EQ(s.h.beeps().size(), 3u);
+    EXPECT_EQ(s.h.beeps().size(), 2u);
+
+    // A long typed pattern, then a name that is a file, and one that is a
+    // directory, each of which joined with the pattern is too long to list.
+    TypeAndQueue(s, deep + "\\*.wav");  // 71 characters, now the file spec
+    ASSERT_EQ(std::string(fileSpec), deep + "\\*.wav");
+    std::filesystem::create_directories(s.drives.host(deep.substr(3) + "\\subdir01"));
+    TypeAndQueue(s, "tune.wav");
+    EXPECT_EQ(queue(), (Names{deep + "\\12345678.wav", deep + "\\tune.wav"}));
+    TypeAndQueue(s, "subdir01");
+    EXPECT_EQ(s.h.beeps().size(), 3u) << "a directory that cannot be listed with the pattern";
+    EXPECT_EQ(queue().size(), 2u);
+    EXPECT_EQ(CurrentDirectory().size(), 65u);
 }
 
 }  // namespace

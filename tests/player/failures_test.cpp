@@ -158,5 +158,42 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"play_after_seek", {{MCI_PLAY, 2}}, Step::PageDown, "Play Error!", After::Halted}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// Record closes the player's device before the Recorder opens its own. Each
+// close that fails shows its box; a device that still would not close after
+// Record tried once more is left open, and the Recorder does not open over it.
+TEST_F(PlayerTest, RecordOpensNoRecorderOverADeviceThatWouldNotClose) {
+    for (unsigned failures : {2u, 3u}) {
+        SCOPED_TRACE(failures);
+        Queue({Wave("one.wav", 3000)});
+        Press(IDC_PLAY);
+        ASSERT_EQ(playing, 1);
+        const MCIDEVICEID player = deviceId;
+        for (unsigned nth = 1; nth <= failures; ++nth) h.fail_media_command(MCI_CLOSE, MCIERR_HARDWARE, nth);
+        for (unsigned nth = 1; nth <= failures; ++nth) ExpectBox("Device Close Error!", ErrorText(MCIERR_HARDWARE));
+        bool recorderOpened = false;
+        if (failures == 2)
+            h.respond([&](Harness& h) {
+                recorderOpened = h.window_text(h.top_window()) == "Sonatine Recorder - (untitled)";
+                h.press_button(h.top_window(), IDC_EXIT);
+            });
+        Press(IDC_RECORD);
+        EXPECT_EQ(h.responders_left(), 0u);
+        EXPECT_EQ(h.media_failures_left(), 0u);
+        if (failures == 2) {
+            EXPECT_TRUE(recorderOpened);
+            EXPECT_EQ(platform::media::control().open_devices(), 0u) << "no device was lost";
+        } else {
+            EXPECT_EQ(deviceId, player) << "the device that would not close is still the player's";
+            EXPECT_EQ(platform::media::control().open_devices(), 1u);
+        }
+        Press(IDC_PLAY);
+        EXPECT_EQ(playing, 1) << "the next Play closes it first";
+        EXPECT_EQ(platform::media::control().open_devices(), 1u);
+        Press(IDC_STOP);
+        SendMessage(hwndQueue, LB_RESETCONTENT, 0, 0);
+        boxesSeen_.clear();
+    }
+}
+
 }  // namespace
 }  // namespace player_test

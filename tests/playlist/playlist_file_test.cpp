@@ -18,6 +18,7 @@
 #include "playlist/playlist_file.h"
 #include "tests/browser/browser_fixture.h"
 #include "tests/support/sonatine_session.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -147,6 +148,19 @@ TEST(PlaylistSave, FilesNamedLikeThePlaylistAreLeftAlone) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.drives.c()), {}), 3);
 }
 
+// A playlist that is a link stays one: the file it names gets the queue.
+TEST(PlaylistSave, SavingOverALinkWritesTheFileItNames) {
+    SonatineSession s;
+    s.start();
+    s.write_file("lists/real.pla", "old");
+    std::filesystem::create_symlink("lists/real.pla", s.drives.host("mine.pla"));
+    Enqueue({"c:\\a.wav"});
+    lstrcpy(playlistPath, "c:\\mine.pla");
+    s.press(IDC_SAVE);
+    EXPECT_TRUE(std::filesystem::is_symlink(s.drives.host("mine.pla")));
+    EXPECT_EQ(ReadBytes(s.drives.host("lists/real.pla")), std::string("c:\\a.wav\0\r\n", 11));
+}
+
 TEST(PlaylistSave, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     SonatineSession s;
     s.start();
@@ -222,7 +236,11 @@ TEST(PlaylistLoad, ReadsEveryRecordWholeAndSkipsWhatIsNoEntry) {
         if (c.skipped) AnswerBox(s, "Error!", c.skipped, IDOK);
         s.press(IDC_OPEN);
         EXPECT_EQ(s.list_items(IDC_QUEUELIST), c.entries);
-        EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - c:\\case.pla");
+        // Records left out mean the queue is not the file: a Save then asks
+        // for a name rather than rewrite the file without them.
+        EXPECT_EQ(s.text(IDC_QUEUECAPTION),
+                  c.skipped ? "Playlist Queue - [untitled]" : "Playlist Queue - c:\\case.pla");
+        EXPECT_STREQ(playlistPath, c.skipped ? "" : "c:\\case.pla");
     }
 }
 
@@ -271,22 +289,26 @@ TEST(PlaylistLoad, AMissingNameCreatedInTheDialogCannotBeOpened) {
     EXPECT_STREQ(playlistPath, "c:\\missing.pla");  // the next Save writes there
 }
 
-// A file that opens but cannot be read stops the load: what was read stays and
-// the queue is not titled with it.
-TEST(PlaylistLoad, AReadErrorKeepsTheQueueAndReportsFailure) {
+// What is not a file at a playlist's name (a folder, a FIFO that no one
+// writes, a link to /dev/zero, a socket, a link to itself) cannot be opened,
+// at once: the queue, its caption and the playlist's name stay as they were.
+TEST(PlaylistLoad, WhatIsNotAFileCannotBeOpened) {
     SonatineSession s;
     s.start();
-    std::filesystem::create_directories(s.drives.host("lists"));
+    sonatine_test::SpecialFiles special(s.drives.host("lists"), ".pla");
     Enqueue({"c:\\first.wav"});
-    lstrcpy(playlistPath, "c:\\lists");  // a directory opens, but reading it fails
-    EXPECT_EQ(LoadPlaylistFile(hwndMain), 0);
-    EXPECT_EQ(s.list_items(IDC_QUEUELIST), Entries{"c:\\first.wav"});
-    EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
-    // The next Save asks for a name rather than overwrite the partly read file.
-    EXPECT_STREQ(playlistPath, "");
-    CancelDialog(s);
-    s.press(IDC_SAVE);
-    EXPECT_EQ(s.h.responders_left(), 0u) << "Save asked for a name";
+    for (const auto& f : special.entries()) {
+        const std::string dos = "c:\\lists\\" + f.path.filename().string();
+        lstrcpy(playlistPath, dos.c_str());
+        special.expect_prompt(f, [&] { EXPECT_EQ(LoadPlaylistFile(hwndMain), 0); });
+        EXPECT_EQ(s.list_items(IDC_QUEUELIST), Entries{"c:\\first.wav"});
+        EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
+        EXPECT_EQ(playlistPath, dos);
+    }
+    // Nor is one of them written over by a Save.
+    lstrcpy(playlistPath, "c:\\lists\\fifo.pla");
+    special.expect_prompt(special.entries()[0], [&] { EXPECT_EQ(SavePlaylistFile(hwndMain), 0); });
+    EXPECT_TRUE(std::filesystem::is_fifo(special.entries()[0].path));
 }
 
 // The queue holds as many entries as a list box can name; a playlist that

@@ -2,6 +2,9 @@
 // Save and Save As, and what a failed or cancelled save leaves.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "tests/recorder/recorder_session.h"
@@ -202,8 +205,6 @@ TEST(RecorderClosing, SaveAsFromThePrompt) {
     for (Outcome outcome : {Outcome::Cancelled, Outcome::Failing, Outcome::Succeeding}) {
         SCOPED_TRACE(static_cast<int>(outcome));
         RecorderSession s;
-        // A directory where the save writes its file before renaming it makes the save fail.
-        if (outcome == Outcome::Failing) std::filesystem::create_directories(s.host_file("take.wav.part"));
         s.supply(tone(2 * kRate));
         s.then([&] { s.press(IDC_RECSTART); });
         s.then([&] { s.wait(1000); });
@@ -212,13 +213,29 @@ TEST(RecorderClosing, SaveAsFromThePrompt) {
             EXPECT_EQ(prompt_text(s), kUntitledPrompt);
             s.answer(IDYES);
         });
+        // A file-size limit makes the save's write fail as a full disk does.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        void (*signal_before)(int) = SIG_DFL;
+        auto limit = [&] {
+            const rlimit small{4096, before.rlim_max};
+            signal_before = std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &small);
+        };
         if (outcome == Outcome::Cancelled) {
             s.then([&] { s.h.key(VK_ESCAPE); });
+        } else if (outcome == Outcome::Failing) {
+            s.then([&] {
+                limit();
+                s.h.type("take.wav\r");
+            });
         } else {
             save_as_named(s, "take.wav");
         }
         if (outcome == Outcome::Failing) {
             s.then([&] {
+                setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, signal_before);
                 EXPECT_EQ(s.h.window_text(s.box()), "Save Error!");
                 EXPECT_EQ(s.status(), "Saving...");
                 s.answer(IDOK);

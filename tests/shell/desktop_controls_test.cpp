@@ -246,3 +246,101 @@ TEST_F(DesktopControlsTest, FilesFromTheCommandLineAreQueuedAndPlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file handed over (a second start, the file manager's Open With) is heard
+// when nothing plays: a queue that already holds another file starts at the
+// first handed-over one. While the queue plays, is paused or waits between
+// files, the file only joins the queue.
+TEST_F(DesktopControlsTest, AHandOffPlaysWhatWasHandedOverWhenNothingPlays) {
+    enum class Before { kIdle, kPlaying, kPaused, kStopped, kBetweenFiles };
+    const struct {
+        const char* what;
+        Before before;
+        const char* heard;  // the file playing afterwards, or nothing
+    } cases[] = {
+        {"idle", Before::kIdle, "Rear_Left.wav"},          {"playing", Before::kPlaying, "Front_Center.wav"},
+        {"paused", Before::kPaused, "Front_Center.wav"},   {"after Stop", Before::kStopped, "Rear_Left.wav"},
+        {"between files", Before::kBetweenFiles, nullptr},
+    };
+    s.write_wave("Front_Center.wav", 1.0);
+    s.write_wave("Rear_Left.wav", 1.0);
+    s.write_wave("Side.wav", 1.0);
+    s.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.press(IDC_CLEAR);
+        drop({host("Front_Center.wav"), host("Side.wav")});
+        delaySeconds = c.before == Before::kBetweenFiles ? 5 : 0;
+        if (c.before != Before::kIdle) s.press(IDC_PLAY);
+        if (c.before == Before::kPaused) s.press(IDC_PAUSE);
+        if (c.before == Before::kStopped) s.press(IDC_STOP);
+        if (c.before == Before::kBetweenFiles) s.h.advance(1300);
+
+        media_session().open({host("Rear_Left.wav")});
+        s.h.run_until_idle();
+        EXPECT_EQ(queue().size(), 3u);
+        const auto track = media_session().track();
+        EXPECT_EQ(track ? track->title : std::string(), c.heard ? c.heard : "");
+        if (c.before == Before::kPaused) EXPECT_EQ(media_session().playback(), Playback::Paused);
+        s.press(IDC_STOP);
+        if (c.before == Before::kBetweenFiles) {
+            // The pause is not cut short: the queue goes on to its next entry.
+            s.h.advance(5000);
+            ASSERT_TRUE(media_session().track().has_value());
+            EXPECT_EQ(media_session().track()->title, "Side.wav");
+            s.press(IDC_STOP);
+        }
+    }
+}
+
+// Thirty requests to open a damaged file arrive at once, and more while its
+// error is shown: one play starts, one box is shown, and every file is queued.
+TEST_F(DesktopControlsTest, ABurstOfRequestsStartsOnePlay) {
+    s.write_file("damaged.wav", std::string(300, 'x'));
+    s.start();
+    bool claimed_during_box = true;
+    s.h.respond([&](platform::harness::Harness& h) {
+        EXPECT_EQ(h.window_text(h.top_window()), "Open Error!");
+        claimed_during_box = media_session().claim_start();
+        media_session().open({host("damaged.wav")}, claimed_during_box);
+        h.key(VK_RETURN);
+    });
+    std::vector<bool> claims;
+    for (int i = 0; i < 30; ++i) claims.push_back(media_session().claim_start());
+    EXPECT_EQ(std::count(claims.begin(), claims.end(), true), 1);
+    for (bool claimed : claims) {
+        media_session().open({host("damaged.wav")}, claimed);
+        if (claimed) media_session().release_start();
+    }
+    s.h.run_until_idle();
+    EXPECT_FALSE(claimed_during_box);
+    EXPECT_EQ(queue().size(), 31u);
+    EXPECT_TRUE(media_session().claim_start()) << "the claim is free again";
+}
+
+// The desktop's seeks are any 64-bit offset: the sum saturates, so a step far
+// forward goes on to the next file and one far back lands on the start.
+TEST_F(DesktopControlsTest, SeeksOfAnyOffsetSaturate) {
+    queue_two();
+    s.press(IDC_PLAY);
+    s.h.advance(700);
+    media_session().seek_by(INT64_MIN);
+    ASSERT_TRUE(media_session().track().has_value());
+    EXPECT_EQ(media_session().track()->title, "a.wav");
+    EXPECT_LT(media_session().position_us(), 300000);
+    media_session().seek_by(INT64_MAX);
+    ASSERT_TRUE(media_session().track().has_value());
+    EXPECT_EQ(media_session().track()->title, "b.wav");
+}
+
+TEST_F(DesktopControlsTest, OnlyFilesADosPathNamesCanBeOpened) {
+    s.start();
+    EXPECT_TRUE(media_session().can_open(host("a.wav")));
+    EXPECT_TRUE(media_session().can_open(host("music")));
+    EXPECT_FALSE(media_session().can_open("/usr/share/sounds/outside.wav"));
+    EXPECT_FALSE(media_session().can_open(host(std::string(90, 'x') + ".wav")));
+}
+
+}  // namespace

@@ -5,8 +5,13 @@
 # of its own), and playerctl then reads and drives the first (status, metadata,
 # play-pause, position, loop, shuffle, next) with the window's caption
 # following; the media keys act on the focused window. Then the program quits
-# over the bus while playerctl follows it, and must end promptly. A first start
-# with a file plays it at once; without a session bus the program starts as usual.
+# over the bus while playerctl follows it, and must end promptly. Hostile calls
+# are refused or bounded (a LoopStatus that is no mode, seeks of 64-bit offsets,
+# a file outside every drive, a burst of opens of a damaged file), a file handed
+# to an idle copy plays, one outside every drive makes the second start fail,
+# and a stopped (SIGSTOP) first copy or a bus name held by another program
+# makes the second start open a window of its own. A first start with a file
+# plays it at once; without a session bus the program starts as usual.
 #
 #   tests/shell/mpris_session.sh [PROGRAM]   (default build/sonatine)
 #
@@ -15,20 +20,24 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 program=$(realpath -m "${1:-$root/build/sonatine}")
+holder=$(dirname "$program")/tests/bus_name_holder
 
 # A private bus, so that no player of the desktop answers to the name.
 if [ -z "${SONATINE_MPRIS_BUS:-}" ]; then
   exec env SONATINE_MPRIS_BUS=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
 fi
 [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+[ -x "$holder" ] || { echo "no bus_name_holder at $holder (built with the tests)" >&2; exit 1; }
 
 source "$root/tools/desktop_session.sh"
 work=$(mktemp -d /tmp/sonatine-mpris.XXXXXX)
 follower=""
+impostor=""
 cleanup() {
   [ -n "$follower" ] && kill "$follower" 2>/dev/null
+  [ -n "$impostor" ] && kill "$impostor" 2>/dev/null
   session_stop
-  rm -rf "$work"
+  rm -rf "$work" "$outside"
 }
 trap cleanup EXIT
 
@@ -57,12 +66,30 @@ property() {
     cut -d' ' -f2-
 }
 caption() { xdotool getwindowname "$main"; }
+# call METHOD SIGNATURE ARGS...: a method of the player, as busctl calls it.
+call() { busctl --user call -- org.mpris.MediaPlayer2.sonatine /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Player "$@"; }
+set_loop() {
+  busctl --user set-property org.mpris.MediaPlayer2.sonatine /org/mpris/MediaPlayer2 \
+    org.mpris.MediaPlayer2.Player LoopStatus s "$1"
+}
+# boxes TITLE: how many visible windows of the first copy have TITLE.
+boxes() { xdotool search --all --onlyvisible --pid "$first_pid" --name "^$1\$" 2>/dev/null | wc -l; }
+# second_start LOG FILE...: Sonatine started again with files, in the music folder; its exit code.
+second_start() {
+  local log=$1
+  shift
+  (cd "$work/music" && timeout 20 "$program" "$@" >"$log" 2>&1)
+}
 
 mkdir -p "$work/music" "$work/runtime" "$work/state" "$work/home"
 chmod 700 "$work/runtime"
 /usr/bin/python3 "$root/tests/support/tone_wave.py" "$work/music/first.wav" 440 6 &&
-  /usr/bin/python3 "$root/tests/support/tone_wave.py" "$work/music/second.wav" 660 6 ||
+  /usr/bin/python3 "$root/tests/support/tone_wave.py" "$work/music/second.wav" 660 6 &&
+  /usr/bin/python3 "$root/tests/support/tone_wave.py" "$work/music/third.wav" 550 6 ||
   { echo "could not make the samples" >&2; exit 1; }
+head -c 300 /dev/zero | tr '\0' 'x' >"$work/music/damaged.wav"
+outside=$(mktemp /tmp/sonatine-outside.XXXXXX.wav)
+cp "$work/music/first.wav" "$outside"
 
 start_xvfb 1024x768 || exit 1
 export SONATINE_DRIVES="C=$work:fixed:MPRIS" SDL_AUDIODRIVER=dummy HOME="$work/home" \
@@ -132,6 +159,71 @@ expect "Play/Pause pauses" "Paused" player status
 xdotool key --clearmodifiers XF86AudioPlay
 expect "and plays again" "Playing" player status
 
+echo "== hostile calls on the bus"
+if said=$(set_loop Banana 2>&1); then
+  fail "LoopStatus Banana was taken"
+else
+  [[ $said == *"None, Track or Playlist"* ]] && pass "LoopStatus Banana is refused as an invalid argument" ||
+    fail "LoopStatus Banana: $said"
+fi
+expect "and changes nothing" "None" player loop
+set_loop Track
+expect "Track turns Continuous Play on, which then reads Playlist" "Playlist" player loop
+set_loop None
+player position 3
+call Seek x -9223372036854775808 >/dev/null
+expect "a seek 2^63 microseconds back lands on the start" "0\.[0-9]+" player position
+call Seek x 9223372036854775807 >/dev/null
+expect "one 2^63 - 1 forward ends the file, not rewinds it" "Stopped" player status
+kill -0 "$first_pid" 2>/dev/null && pass "the program lives on" || fail "the program ended"
+if said=$(call OpenUri s "file://$outside" 2>&1); then
+  fail "OpenUri of a file outside every drive answered success"
+else
+  [[ $said == *"outside every drive"* ]] && pass "OpenUri of a file outside every drive is an error" ||
+    fail "OpenUri outside every drive: $said"
+fi
+for _ in $(seq 30); do call OpenUri s "file://$work/music/damaged.wav" >/dev/null; done
+if box=$(timeout 5 xdotool search --all --sync --onlyvisible --pid "$first_pid" --name '^Open Error!$' 2>/dev/null | head -n 1) &&
+  [ -n "$box" ]; then
+  [ "$(boxes 'Open Error!')" -eq 1 ] && pass "thirty opens of a damaged file show one Open Error! box" ||
+    fail "$(boxes 'Open Error!') Open Error! boxes"
+  xdotool windowfocus --sync "$box" key Return 2>/dev/null
+  # Every later request only queued its file: no second box comes.
+  for _ in $(seq 10); do
+    [ "$(boxes 'Open Error!')" -eq 0 ] || break
+    sleep 0.1
+  done
+  [ "$(boxes 'Open Error!')" -eq 0 ] && pass "and no box follows it" || fail "another box followed"
+else
+  fail "thirty opens of a damaged file show no Open Error! box"
+fi
+
+echo "== hand-offs to the first copy"
+second_start "$work/third.log" third.wav
+rc=$?
+[ $rc -eq 0 ] && pass "a hand-off to an idle copy ends with code 0" || fail "the hand-off gave code $rc"
+expect "and the handed file plays, not the queue's first" "third.wav" player metadata xesam:title
+second_start "$work/refused.log" "$outside"
+rc=$?
+[ $rc -ne 0 ] && grep -q "did not take" "$work/refused.log" && pass "a file the first copy refuses ends the start with code $rc" ||
+  fail "a refused file gave code $rc: $(cat "$work/refused.log")"
+player stop
+
+kill -STOP "$first_pid"
+started=$SECONDS
+start_program "$work/music" "$work/frozen.log" "$program" first.wav
+if wait_window "Sonatine.*" 10 >/dev/null; then
+  pass "a start facing a stopped first copy opens its own window after $((SECONDS - started)) s"
+  grep -q "did not answer within 2 seconds" "$work/frozen.log" && pass "and says why on stderr" ||
+    fail "it did not say why: $(cat "$work/frozen.log")"
+  expect "and plays the file itself" "Playing" playerctl -p "sonatine.instance$program_pid" status
+else
+  fail "a start facing a stopped first copy opens no window: $(cat "$work/frozen.log")"
+fi
+stop_program
+kill -CONT "$first_pid"
+program_pid=$first_pid
+
 echo "== quitting while playerctl follows"
 playerctl -p sonatine --follow status >"$work/follow.log" 2>&1 &
 follower=$!
@@ -153,6 +245,26 @@ else
   fail "the program did not end within ten seconds of Quit"
 fi
 kill -0 "$follower" 2>/dev/null && pass "playerctl keeps following" || fail "playerctl ended with the program"
+
+echo "== a bus name held by another program"
+"$holder" org.mpris.MediaPlayer2.sonatine >"$work/impostor.log" &
+impostor=$!
+for _ in $(seq 50); do grep -q ready "$work/impostor.log" 2>/dev/null && break; sleep 0.1; done
+start_program "$work/music" "$work/impostor-start.log" "$program" first.wav
+if wait_window "Sonatine.*" >/dev/null; then
+  pass "a start facing another program on the name opens its own window"
+  grep -q "which is not Sonatine" "$work/impostor-start.log" && pass "and says why on stderr" ||
+    fail "it did not say why: $(cat "$work/impostor-start.log")"
+  [ "$(grep -c file:// "$work/impostor.log")" -eq 0 ] && pass "the other program was handed nothing" ||
+    fail "the other program was handed $(grep file:// "$work/impostor.log")"
+  expect "and it plays the file itself" "Playing" playerctl -p "sonatine.instance$program_pid" status
+else
+  fail "a start facing another program on the name opens no window: $(cat "$work/impostor-start.log")"
+fi
+stop_program
+kill "$impostor" 2>/dev/null
+wait "$impostor" 2>/dev/null
+impostor=""
 
 echo "== a first start with a file"
 start_program "$work/music" "$work/with-file.log" "$program" second.wav

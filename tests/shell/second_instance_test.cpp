@@ -152,6 +152,8 @@ TEST(SecondInstance, TakesTheFirstOnesClassesOrStartsAsAFirstWhenItCannotTrustTh
             std::filesystem::temp_directory_path() / ("sonatine-instances-" + std::to_string(getpid()));
         std::filesystem::remove_all(runtime);
         std::filesystem::create_directories(runtime);
+        // As a runtime folder is: this user's alone.
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
         const auto published =
             runtime /
             (std::filesystem::path(platform::kernel::module_host_path()).filename().string() + ".instance.classes");

@@ -10,9 +10,24 @@ namespace platform::host::sdl {
 // The command line's files as absolute host paths (relative ones taken from the
 // working directory); empty when it names none.
 std::vector<std::string> command_line_files(int argc, char** argv);
-// True when an instance owns the player's bus name: each file is offered to it
-// with OpenUri, in order, and one it refuses is reported on stderr. False when
-// none runs or there is no session bus.
-bool hand_files_to_running_instance(const std::vector<std::string>& host_paths);
+
+enum class Handoff {
+    kNoInstance,  // none runs, or there is no session bus: this start opens its window
+    kHanded,      // the running instance took every file
+    kRefused,     // it answered, and refused at least one file (said on stderr)
+    kNotTaken,    // it did not answer in time, or the name's owner is no Sonatine
+                  // (said on stderr): this start opens its window with what is left
+};
+
+struct HandoffResult {
+    Handoff outcome = Handoff::kNoInstance;
+    std::vector<std::string> left;  // the files no instance took, in order
+};
+
+// When an instance owns the player's bus name, and its executable is
+// Sonatine's, each file is offered to it with OpenUri, in order; an instance
+// that does not answer within two seconds is given no more. A name held by
+// another program is given nothing at all.
+HandoffResult hand_files_to_running_instance(const std::vector<std::string>& host_paths);
 
 }  // namespace platform::host::sdl

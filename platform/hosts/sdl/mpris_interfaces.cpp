@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/host/file_uri.h"
 #include "platform/hosts/sdl/mpris_service.h"
+#include "platform/host/file_uri.h"
 
 namespace platform::host::sdl {
 
@@ -103,12 +103,18 @@ int get_metadata(sd_bus*, const char*, const char*, const char*, sd_bus_message*
 
 // ---- Property writes ----
 
-int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata, sd_bus_error*) {
+// Continuous Play repeats the whole queue; there is no repeating of one file,
+// so "Track" asks for the nearest thing, and the property then reads
+// "Playlist", which is what is on.
+int set_loop(sd_bus*, const char*, const char*, const char*, sd_bus_message* value, void* userdata,
+             sd_bus_error* error) {
     const char* mode = nullptr;
     int r = sd_bus_message_read(value, "s", &mode);
     if (r < 0) return r;
-    const bool on = std::strcmp(mode, "None") != 0;
-    service(userdata).later([&player = player_of(userdata), on] { player.set_loop(on); });
+    const bool off = std::strcmp(mode, "None") == 0;
+    if (!off && std::strcmp(mode, "Track") != 0 && std::strcmp(mode, "Playlist") != 0)
+        return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "LoopStatus is None, Track or Playlist");
+    service(userdata).later([&player = player_of(userdata), off] { player.set_loop(!off); });
     return 0;
 }
 
@@ -122,7 +128,7 @@ int set_shuffle(sd_bus*, const char*, const char*, const char*, sd_bus_message* 
 
 // ---- Methods ----
 
-// A method with no arguments: the player's action, after the bus is read.
+// A method with no arguments: the session's action, after the bus is read.
 template <void (Player::*Action)()>
 int act(sd_bus_message* call, void* userdata, sd_bus_error*) {
     service(userdata).later([&player = player_of(userdata)] { (player.*Action)(); });
@@ -130,6 +136,19 @@ int act(sd_bus_message* call, void* userdata, sd_bus_error*) {
 }
 
 int previous(sd_bus_message* call, void*, sd_bus_error*) { return sd_bus_reply_method_return(call, ""); }
+
+// Play and PlayPause may start a play: each claims that as it arrives (see
+// Player::claim_start), so a burst of them starts one at most.
+template <void (Player::*Action)(bool)>
+int start(sd_bus_message* call, void* userdata, sd_bus_error*) {
+    Player& player = player_of(userdata);
+    const bool may_start = player.claim_start();
+    service(userdata).later([&player, may_start] {
+        (player.*Action)(may_start);
+        if (may_start) player.release_start();
+    });
+    return sd_bus_reply_method_return(call, "");
+}
 
 int seek(sd_bus_message* call, void* userdata, sd_bus_error*) {
     int64_t offset = 0;
@@ -155,7 +174,15 @@ int open_uri(sd_bus_message* call, void* userdata, sd_bus_error* error) {
     if (r < 0) return r;
     std::optional<std::string> path = host::host_path_of_uri(uri);
     if (!path) return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS, "Only file:// URIs of absolute paths open");
-    service(userdata).later([&player = player_of(userdata), file = *path] { player.open({file}); });
+    Player& player = player_of(userdata);
+    if (!player.can_open(*path))
+        return sd_bus_error_set(error, SD_BUS_ERROR_INVALID_ARGS,
+                                "The file is outside every drive, or its path is longer than 79 characters");
+    const bool may_start = player.claim_start();
+    service(userdata).later([&player, file = *path, may_start] {
+        player.open({file}, may_start);
+        if (may_start) player.release_start();
+    });
     return sd_bus_reply_method_return(call, "");
 }
 
@@ -182,9 +209,9 @@ const sd_bus_vtable kPlayer[] = {
     SD_BUS_METHOD("Next", "", "", (act<&Player::next>), kAnyone),
     SD_BUS_METHOD("Previous", "", "", previous, kAnyone),
     SD_BUS_METHOD("Pause", "", "", (act<&Player::pause>), kAnyone),
-    SD_BUS_METHOD("PlayPause", "", "", (act<&Player::play_pause>), kAnyone),
+    SD_BUS_METHOD("PlayPause", "", "", (start<&Player::play_pause>), kAnyone),
     SD_BUS_METHOD("Stop", "", "", (act<&Player::stop>), kAnyone),
-    SD_BUS_METHOD("Play", "", "", (act<&Player::play>), kAnyone),
+    SD_BUS_METHOD("Play", "", "", (start<&Player::play>), kAnyone),
     SD_BUS_METHOD("Seek", "x", "", seek, kAnyone),
     SD_BUS_METHOD("SetPosition", "ox", "", set_position, kAnyone),
     SD_BUS_METHOD("OpenUri", "s", "", open_uri, kAnyone),

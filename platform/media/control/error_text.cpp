@@ -69,6 +69,11 @@ constexpr ErrorText kTexts[] = {
     {MCIERR_FILE_UNREADABLE,
      "The file could no longer be read while it played. Check that it is still there "
      "and that its disk is connected."},
+    {MCIERR_NOT_A_FILE,
+     "The name is that of a device, a pipe or a socket, not of a sound or MIDI file. Only files can be "
+     "played."},
+    {MCIERR_IS_A_FOLDER, "The name is that of a folder, not of a sound or MIDI file."},
+    {MCIERR_ACCESS_DENIED, "You may not read this file. Check its permissions."},
 };
 
 }  // namespace

@@ -2,13 +2,17 @@
 // the ADPCM variants, FLAC, Ogg Vorbis, Opus and MP3, whatever the file's name
 // says. Nothing is decoded ahead beyond what the caller reads.
 //
-// The length is exact. A wave file's comes from its data chunk (and for ADPCM
-// its fact chunk); a compressed file's claim is checked at its end and, when it
-// is wrong, found by bisecting with seeks; a stream that gives no length (a
-// FLAC written to a pipe) is decoded once at the open, within a bound, or
-// refused. No size a file claims decides an allocation.
+// The length is exact: the frames that are really there. A wave file's comes
+// from its data chunk (and for ADPCM its fact chunk), cut to what the file
+// holds; a compressed file's claim is checked at its end, and a file that
+// claims more than it holds, or a stream that gives no length (a FLAC written
+// to a pipe), is decoded once at the open to count its frames, within a bound.
+// A file is refused only when no frame of it can be decoded. No size a file
+// claims decides an allocation.
 //
-// It opens host paths only: DOS paths are translated before they get here.
+// It opens host paths only, through the one open of every media reader
+// (whole_file.h), and reads no further than the file held at the open: DOS
+// paths are translated before they get here.
 #pragma once
 
 #include <memory>
@@ -36,16 +40,19 @@ public:
     int64_t read(float* out, int64_t count) override;
 
 private:
-    explicit FileSource(std::string host_path) : path_(std::move(host_path)) {}
-    MCIERROR open_file(bool first);
+    explicit FileSource(std::string host_path);
+    struct Input;
+
+    MCIERROR open_file();
+    MCIERROR decode_from_start();
     MCIERROR measure(int format, int64_t claimed);
     bool frame_exists(int64_t frame);
-    int64_t bisect_length(int64_t claimed);
     MCIERROR scan_length();
     bool rewind();
     bool skip_to(int64_t frame);
 
     std::string path_;
+    std::unique_ptr<Input> input_;  // the file as libsndfile reads it
     sf_private_tag* file_ = nullptr;
     int rate_ = 0;
     int channels_ = 0;

@@ -32,11 +32,7 @@ RiffFacts RiffFacts::read(int fd, uint64_t file_size) {
         if (!read_at(fd, at, header, wanted)) break;
         uint32_t size = le32(header + 4);
         if (std::memcmp(header, "fact", 4) == 0 && size >= 4 && wanted == 12) facts.fact_frames = le32(header + 8);
-        if (std::memcmp(header, "data", 4) == 0) {
-            facts.data_size = size;
-            facts.data_available = file_size - (at + 8);
-            break;
-        }
+        if (std::memcmp(header, "data", 4) == 0) break;
         at += 8 + static_cast<uint64_t>(size) + (size & 1);
     }
     return facts;

@@ -1,13 +1,13 @@
 #include "platform/media/files/wave_file.h"
 
-#include <fcntl.h>
 #include <sndfile.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <vector>
+
+#include "platform/kernel/file_replacement.h"
 
 namespace platform::media {
 
@@ -19,12 +19,8 @@ MCIERROR write_error(int error) {
 
 constexpr int64_t kSaveBlockFrames = 1 << 19;
 
-// Writes the whole sound to path through libsndfile, flushed to the disk; 0 or
-// the code of the failure.
-MCIERROR write_all(int rate, int channels, int64_t frames, const WaveFile::Pcm16Source& source,
-                   const std::string& path) {
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return write_error(errno);
+// Writes the whole sound to fd through libsndfile; 0 or the errno value of the failure.
+int write_all(int rate, int channels, int64_t frames, const WaveFile::Pcm16Source& source, int fd) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
@@ -42,22 +38,21 @@ MCIERROR write_all(int rate, int channels, int64_t frames, const WaveFile::Pcm16
     }
     // The header is finished when the file closes.
     if (sf && sf_close(sf) != 0 && !error) error = errno ? errno : EIO;
-    if (!error && fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && !error) error = errno;
-    return error ? write_error(error) : 0;
+    return error;
 }
 
 }  // namespace
 
 MCIERROR WaveFile::save_pcm16(int rate, int channels, int64_t frames, const Pcm16Source& source,
                               const std::string& host_path) {
-    // Written beside the target and renamed over it, so a failed save never
-    // leaves a damaged file where the name was.
-    std::string temporary = host_path + ".part";
-    MCIERROR result = write_all(rate, channels, frames, source, temporary);
-    if (result == 0 && std::rename(temporary.c_str(), host_path.c_str()) != 0) result = write_error(errno);
-    if (result != 0) std::remove(temporary.c_str());
-    return result;
+    // A temporary of the file replacement's takes the sound, and the file
+    // becomes the saved one only when the whole write succeeded, so a failed
+    // save never leaves a damaged file where the name was.
+    kernel::FileReplacement replacement;
+    if (int error = replacement.begin(host_path, kernel::FileReplacement::Kind::kDocument)) return write_error(error);
+    int error = write_all(rate, channels, frames, source, replacement.fd());
+    if (!error) error = replacement.commit();
+    return error ? write_error(error) : 0;
 }
 
 }  // namespace platform::media

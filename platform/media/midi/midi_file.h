@@ -42,8 +42,8 @@ public:
     // up to five times its size.
     static constexpr uintmax_t kMaxBytes = 64u << 20;
 
-    // 0, MCIERR_EMPTY_FILE, MCIERR_FILE_NOT_FOUND, MCIERR_INVALID_FILE or
-    // MCIERR_OUT_OF_MEMORY; never throws.
+    // 0, MCIERR_EMPTY_FILE, an error of open_media_file (whole_file.h),
+    // MCIERR_INVALID_FILE or MCIERR_OUT_OF_MEMORY; never throws.
     static MCIERROR read(const std::string& host_path, MidiFile& file);
     static MCIERROR parse(const uint8_t* bytes, size_t size, MidiFile& file);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/media/midi/soundfont.h"
 #include "platform/media/midi/synth_log.h"
 
 namespace platform::media {
@@ -33,7 +34,8 @@ bool SequencerStream::load(int rate) {
     // then spin for a while: many times the CPU of a load on this thread alone,
     // and no faster.
     omp_set_num_threads(1);
-    if (!synth_ || fluid_synth_sfload(synth_, soundfont_.c_str(), 1) == FLUID_FAILED) {
+    const std::string font = open_soundfont(soundfont_, font_);
+    if (!synth_ || font.empty() || fluid_synth_sfload(synth_, font.c_str(), 1) == FLUID_FAILED) {
         if (synth_) delete_fluid_synth(synth_);
         synth_ = nullptr;
         return false;

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/kernel/readable_file.h"
 #include "platform/media/engine/channel_map.h"
 #include "platform/media/midi/midi_file.h"
 #include "platform/media/engine/stream.h"
@@ -69,6 +70,9 @@ private:
 
     const MidiFile& song_;
     std::string soundfont_;
+    // Open while the synthesizer lives: FluidSynth reads it by its name under
+    // /proc, and keys the samples it keeps by that name.
+    kernel::ReadableFile font_;
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     int rate_ = 0;

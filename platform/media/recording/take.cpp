@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -22,11 +23,12 @@ constexpr int64_t kJournalEvery = kRate / 2;
 // The sound is flushed to the disk itself less often, for a machine that stops
 // (a kill needs no flush: what was written is the kernel's).
 constexpr int64_t kSyncEvery = 10 * kRate;
+constexpr const char* kDamaged = ".damaged";
 
 // A file that a run left half made (it died between making and naming its
 // take) is locked by nobody; one being made right now is.
 void remove_if_abandoned(const std::filesystem::path& path) {
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return;
     if (flock(fd, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove(path);
     close(fd);
@@ -36,7 +38,9 @@ void remove_if_abandoned(const std::filesystem::path& path) {
 
 Take::Take(std::unique_ptr<ScratchFile> scratch) : scratch_(std::move(scratch)), journal_(scratch_->base()) {}
 
-Take::~Take() { scratch_->remove(); }
+Take::~Take() {
+    if (!kept_) scratch_->remove();
+}
 
 MCIERROR Take::create(const std::string& folder, std::unique_ptr<Take>& out) {
     std::unique_ptr<ScratchFile> scratch;
@@ -58,8 +62,9 @@ std::unique_ptr<Take> Take::recover(const std::string& folder) {
             takes.insert(path);
         else if (name == take + ".new")
             remove_if_abandoned(path);
-        // A journal outlives its scratch file only when a removal was cut short.
-        else if (!std::filesystem::exists(path.parent_path() / (take + ".take")))
+        // A journal outlives its scratch file only when a removal was cut short;
+        // a take set aside as damaged stays for its owner to look at.
+        else if (path.extension() != kDamaged && !std::filesystem::exists(path.parent_path() / (take + ".take")))
             std::filesystem::remove(path, error);
     }
     for (const std::filesystem::path& path : takes) {
@@ -67,15 +72,40 @@ std::unique_ptr<Take> Take::recover(const std::string& folder) {
         if (!scratch) continue;
         std::unique_ptr<Take> take(new Take(std::move(scratch)));
         std::vector<Piece> pieces;
-        if (take->journal_.read(take->scratch_->size_frames(), take->used_, pieces)) {
-            take->pieces_ = PieceList(std::move(pieces));
-            take->reserved_ = take->scratch_->size_frames();
-            take->journaled_ = take->used_;
-            if (take->pieces_.frames() > 0) return take;
+        bool clamped = false;
+        if (!take->journal_.read(take->scratch_->size_frames(), take->used_, pieces, clamped)) {
+            // With no journal at all, the run ended before it recorded anything.
+            if (std::filesystem::exists(take->journal_.path(), error) && take->scratch_->size_frames() > 0)
+                take->set_aside();
+            continue;
         }
-        // Nothing to give back: the take goes with its Take.
+        take->pieces_ = PieceList(std::move(pieces));
+        take->reserved_ = take->scratch_->size_frames();
+        if (take->pieces_.frames() == 0) continue;  // nothing to give back: the take goes with its Take
+        if (clamped) {
+            std::fprintf(stderr,
+                         "sonatine: the journal of the recording in %s claims more sound than the recording holds; "
+                         "it is cut to the %.2f seconds there are\n",
+                         path.c_str(), static_cast<double>(take->pieces_.frames()) / kRate);
+            // Written as it now is, so that this is said once.
+            take->checkpoint();
+        }
+        take->journaled_ = take->used_;
+        return take;
     }
     return nullptr;
+}
+
+// A take whose journal cannot be read still holds its sound: it is renamed out
+// of the way of the search for takes, with one line on stderr, rather than deleted.
+void Take::set_aside() {
+    kept_ = true;
+    const std::string base = scratch_->base();
+    std::error_code error;
+    std::filesystem::rename(base + ".take", base + ".take" + kDamaged, error);
+    if (!error) std::filesystem::rename(base + ".pieces", base + ".pieces" + kDamaged, error);
+    std::fprintf(stderr, "sonatine: the recording in %s.take could not be recovered: its journal is damaged; %s\n",
+                 base.c_str(), error ? "it is left as it is" : ("it is kept as " + base + ".take" + kDamaged).c_str());
 }
 
 MCIERROR Take::begin(int64_t at) {

@@ -30,7 +30,10 @@ public:
     static MCIERROR create(const std::string& folder, std::unique_ptr<Take>& out);
     // A take left in `folder` by a run that ended without saving or discarding
     // it, now locked by this one; null when there is none. Left-overs with no
-    // sound are deleted on the way.
+    // sound are deleted on the way. A journal that claims more sound than its
+    // scratch file holds is cut to what it does, and one that cannot be read
+    // has its take set aside (renamed with ".damaged"); either is said once
+    // on stderr.
     static std::unique_ptr<Take> recover(const std::string& folder);
 
     // Loop thread: opens a piece at frame `at` that append() grows; 0 or
@@ -51,6 +54,7 @@ public:
 private:
     explicit Take(std::unique_ptr<ScratchFile> scratch);
     bool checkpoint();
+    void set_aside();
 
     std::unique_ptr<ScratchFile> scratch_;
     TakeJournal journal_;
@@ -61,6 +65,7 @@ private:
     int64_t reserved_ = 0;   // frames of room the scratch file has
     int64_t journaled_ = 0;  // used_ when the journal was last written
     int64_t synced_ = 0;     // used_ when the sound was last flushed to the disk
+    bool kept_ = false;      // set aside as damaged: its files stay
 };
 
 }  // namespace platform::media

@@ -1,13 +1,11 @@
 #include "platform/media/recording/take_journal.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/media/files/whole_file.h"
 
@@ -45,7 +43,7 @@ bool write_whole(int fd, const std::string& text) {
 
 }  // namespace
 
-TakeJournal::TakeJournal(const std::string& base) : path_(base + ".pieces"), fresh_(path_ + ".new") {}
+TakeJournal::TakeJournal(const std::string& base) : path_(base + ".pieces") {}
 
 bool TakeJournal::write(int64_t used, const std::vector<Piece>& pieces) {
     char line[64];
@@ -56,39 +54,47 @@ bool TakeJournal::write(int64_t used, const std::vector<Piece>& pieces) {
         std::snprintf(line, sizeof line, "piece %" PRId64 " %" PRId64 "\n", p.offset, p.frames);
         text_ += line;
     }
-    int fd = open(fresh_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = write_whole(fd, text_);
-    ok = close(fd) == 0 && ok;
-    if (ok && std::rename(fresh_.c_str(), path_.c_str()) == 0) return true;
-    std::remove(fresh_.c_str());
-    return false;
+    if (replacement_.begin(path_, kernel::FileReplacement::Kind::kState, 0600) != 0) return false;
+    if (!write_whole(replacement_.fd(), text_)) {
+        replacement_.abandon();
+        return false;
+    }
+    return replacement_.commit() == 0;
 }
 
-bool TakeJournal::read(int64_t scratch_frames, int64_t& used, std::vector<Piece>& pieces) const {
+bool TakeJournal::read(int64_t scratch_frames, int64_t& used, std::vector<Piece>& pieces, bool& clamped) const {
     // Its size is a claim too: a journal far larger than any written is not read.
-    std::error_code error;
-    auto size = std::filesystem::file_size(path_, error);
     std::vector<uint8_t> bytes;
-    if (error || size > kMaxBytes || read_whole_file(path_, bytes) != 0 || bytes.size() > kMaxBytes) return false;
-    return parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, scratch_frames, used, pieces);
+    if (read_whole_file(path_, bytes, kMaxBytes) != 0) return false;
+    return parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, scratch_frames, used, pieces, clamped);
 }
 
-bool TakeJournal::parse(std::string_view text, int64_t scratch_frames, int64_t& used, std::vector<Piece>& pieces) {
+bool TakeJournal::parse(std::string_view text, int64_t scratch_frames, int64_t& used, std::vector<Piece>& pieces,
+                        bool& clamped) {
+    clamped = false;
     if (!text.starts_with(kHeader)) return false;
     text.remove_prefix(std::string_view(kHeader).size());
     char line[kMaxLine + 1];
     int64_t claimed = 0;
     if (!next_line(text, line) || std::sscanf(line, "used %" SCNd64, &claimed) != 1 || claimed < 0) return false;
     used = std::min(claimed, scratch_frames);
+    clamped = claimed > used;
     pieces.clear();
-    int64_t offset = 0, frames = 0;
+    // Each frame of the scratch file is in one piece at most, so the pieces
+    // together hold no more than it does; a journal that says otherwise is cut
+    // to that.
+    int64_t offset = 0, frames = 0, total = 0;
     while (next_line(text, line)) {
         if (pieces.size() >= kMaxPieces || std::sscanf(line, "piece %" SCNd64 " %" SCNd64, &offset, &frames) != 2 ||
             offset < 0 || frames < 0)
             return false;
         // Only sound the scratch file really holds.
-        if (offset < used) pieces.push_back({offset, std::min(frames, used - offset)});
+        const int64_t held = offset < used ? std::min({frames, used - offset, used - total}) : 0;
+        if (held < frames) clamped = true;
+        if (held > 0) {
+            pieces.push_back({offset, held});
+            total += held;
+        }
     }
     return true;
 }

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/kernel/file_replacement.h"
+#include "platform/kernel/readable_file.h"
 #include "platform/kernel/instance.h"
 #include "platform/user.h"
 #include "platform/user/core/loop_hooks.h"
@@ -90,7 +92,7 @@ SharedClasses::~SharedClasses() {
 void SharedClasses::start_publishing() {
     if (publishing_) return;
     publishing_ = true;
-    unlink(path_.c_str());
+    if (!path_.empty()) unlink(path_.c_str());
     wake_handler_ = user::add_wake_handler([this] { write_if_changed(); });
 }
 
@@ -108,36 +110,30 @@ void SharedClasses::write_if_changed() {
     if (!changed_) return;
     changed_ = false;
     if (unpublishable_ || !kernel::ExecutableImage::self().known()) {
-        unlink(path_.c_str());
+        if (!path_.empty()) unlink(path_.c_str());
         return;
     }
     write(encode_publication({kernel::ExecutableImage::self().identity(), classes_}));
 }
 
-// Written beside and renamed into place, so that a reader sees the old set or
-// the new one, never a part.
+// Written to a temporary of its own and renamed into place, so that a reader
+// sees the old set or the new one, never a part, and nothing planted in the
+// folder takes the write.
 void SharedClasses::write(const std::string& text) const {
-    const std::string temporary = path_ + "." + std::to_string(getpid());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return;
-    const bool whole = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    close(fd);
-    if (!whole || rename(temporary.c_str(), path_.c_str()) != 0) unlink(temporary.c_str());
+    if (path_.empty()) return;
+    kernel::FileReplacement replacement;
+    if (replacement.begin(path_, kernel::FileReplacement::Kind::kState, 0600) != 0) return;
+    if (::write(replacement.fd(), text.data(), text.size()) == static_cast<ssize_t>(text.size())) replacement.commit();
 }
 
 // Only a regular file of this user that no one else may write is believed.
 bool SharedClasses::read(std::string& text) const {
-    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
+    if (path_.empty()) return false;
+    const kernel::ReadableFile file = kernel::ReadableFile::open(path_, kernel::ReadableFile::Links::kRefuse);
     struct stat st {};
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 022) == 0 &&
-              st.st_size > 0 && static_cast<size_t>(st.st_size) <= kMaxPublicationSize;
-    if (ok) {
-        text.resize(static_cast<size_t>(st.st_size));
-        ok = ::read(fd, text.data(), text.size()) == st.st_size;
-    }
-    close(fd);
-    return ok;
+    const bool ok = file.ok() && fstat(file.fd(), &st) == 0 && st.st_uid == getuid() && (st.st_mode & 022) == 0 &&
+                    file.size() > 0 && file.size() <= kMaxPublicationSize;
+    return ok && file.read_all(text, kMaxPublicationSize) && text.size() == file.size();
 }
 
 bool SharedClasses::adopt() const {

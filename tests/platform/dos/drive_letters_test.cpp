@@ -2,6 +2,7 @@
 #include "platform/dos/drive_table.h"
 
 #include "dos_fixture.h"
+#include "tests/support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -165,4 +166,32 @@ TEST_F(DriveLetterRuns, MountsThatFindNoLetterAreNamedOnceOnStderr) {
     const std::string said = testing::internal::GetCapturedStderr();
     use_mount_source({});
     EXPECT_EQ(said, "sonatine: no drive letter is left for /m33\nsonatine: no drive letter is left for /m34\n");
+}
+
+// A FIFO at the book's name held the start until something wrote to it, and a
+// link to /dev/zero was read without end: each is set aside at once as a
+// damaged book. A link planted where the book's temporary once was named is
+// not written through.
+TEST_F(DriveLetterRuns, WhatIsNoFileAtTheBooksNameIsSetAsideAtOnce) {
+    const std::string path = DriveLetterFile::default_path();
+    const std::string mounts =
+        mount_line(1, "8:1", "/", "ext4", "/dev/sda1") + mount_line(2, "8:3", "/srv", "ext4", "/dev/sda3");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    file("victim", "not yours");
+    std::filesystem::create_symlink(base_ / "victim", path + ".new." + std::to_string(getpid()));
+    for (const bool fifo : {true, false}) {
+        const sonatine_test::SpecialFiles::Entry thing{fifo ? "a FIFO with no writer" : "a link to /dev/zero", path};
+        if (fifo)
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else
+            std::filesystem::create_symlink("/dev/zero", path);
+        testing::internal::CaptureStderr();
+        sonatine_test::SpecialFiles::expect_prompt(thing, [&] { EXPECT_EQ(start(mounts).at("/srv"), 'D'); });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("could not be read as drive letters"), std::string::npos) << said;
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << "a book was written in its place";
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".damaged");
+    }
+    EXPECT_EQ(read((base_ / "victim").string()), "not yours");
 }

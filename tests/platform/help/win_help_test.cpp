@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/dos/drives.h"
 #include "harness/harness.h"
@@ -12,6 +13,7 @@
 #include "platform/help/help_search.h"
 #include "platform/help/help_viewer.h"
 #include "platform/user.h"
+#include "tests/support/special_files.h"
 
 using platform::harness::Harness;
 namespace help = platform::help;
@@ -193,6 +195,28 @@ TEST_F(WinHelpTest, AFileThatCannotBeFoundIsToldByName) {
         EXPECT_FALSE(owner_enabled);
         EXPECT_EQ(viewer(), 0);
     }
+}
+
+// What is not a file at the help file's name is told at once: a FIFO that no
+// one writes, a device or a socket as no help file, a folder or a link to
+// itself as no file to be found.
+TEST_F(WinHelpTest, WhatIsNotAFileIsToldAtOnce) {
+    const auto dir = std::filesystem::temp_directory_path() / ("sonatine-help-" + std::to_string(getpid()));
+    sonatine_test::SpecialFiles special(dir, ".hlp");
+    setenv("SONATINE_DRIVES", ("C=" SONATINE_TEST_DATA ";D=" + dir.string()).c_str(), 1);
+    platform::dos::reload_drives();
+    for (const auto& f : special.entries()) {
+        const std::string path = "d:\\" + f.path.filename().string();
+        const std::string told =
+            f.folder || f.missing ? "Cannot find the help file " + path + "." : path + " is not a help file.";
+        h.respond([&](Harness& h) {
+            HWND box = h.top_window();
+            EXPECT_NE(h.find_child_by_text(box, told), 0) << h.describe(box);
+            h.key(VK_RETURN);
+        });
+        special.expect_prompt(f, [&] { EXPECT_FALSE(WinHelp(program, path.c_str(), HELP_INDEX, 0)); });
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WinHelpTest, GoldenViewer) {

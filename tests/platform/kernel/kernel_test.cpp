@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -129,6 +131,85 @@ TEST(Module, AnInstalledProgramNamesItsModuleInItsDataFolder) {
     for (const Case& c : cases)
         EXPECT_EQ(platform::kernel::module_file_for((root / c.exe).string()), (root / c.module).string()) << c.exe;
     std::filesystem::remove_all(root);
+}
+
+}  // namespace
+
+namespace {
+
+// The folder of the instance lock: $XDG_RUNTIME_DIR, else sonatine-<uid> in the
+// temporary folder, each only when it is this user's alone. Anyone may make a
+// folder of that name in /tmp first, or a link there, to catch the lock.
+class RuntimeFolder : public ::testing::Test {
+protected:
+    RuntimeFolder() {
+        root_ = std::filesystem::temp_directory_path() / ("sonatine-runtime-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_ / "tmp");
+        for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"})
+            if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+        setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
+        unsetenv("XDG_RUNTIME_DIR");
+    }
+    ~RuntimeFolder() override {
+        unsetenv("TMPDIR");
+        unsetenv("XDG_RUNTIME_DIR");
+        for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+        std::filesystem::remove_all(root_);
+    }
+    std::filesystem::path fallback() const { return root_ / "tmp" / ("sonatine-" + std::to_string(getuid())); }
+    std::filesystem::path dir(const std::string& name, std::filesystem::perms perms) const {
+        std::filesystem::create_directories(root_ / name);
+        std::filesystem::permissions(root_ / name, perms);
+        return root_ / name;
+    }
+
+    std::filesystem::path root_;
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(RuntimeFolder, IsUsedOnlyWhenItIsTheUsersAlone) {
+    using std::filesystem::perms;
+    const auto private_dir = dir("run", perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", private_dir.c_str(), 1);
+    EXPECT_EQ(kernel::runtime_folder(), private_dir.string());
+
+    // An open runtime folder gives way to one made for the purpose.
+    setenv("XDG_RUNTIME_DIR", dir("open", perms::all).c_str(), 1);
+    EXPECT_EQ(kernel::runtime_folder(), fallback().string());
+    EXPECT_EQ(std::filesystem::status(fallback()).permissions(), perms::owner_all);
+    unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(kernel::runtime_folder(), fallback().string());
+
+    // Made by someone else first: not used.
+    std::filesystem::remove(fallback());
+    std::filesystem::create_directory_symlink(private_dir, fallback());
+    EXPECT_EQ(kernel::runtime_folder(), "") << "a link";
+    std::filesystem::remove(fallback());
+    std::filesystem::create_directory(fallback());
+    std::filesystem::permissions(fallback(), perms::owner_all | perms::group_exec | perms::others_exec);
+    EXPECT_EQ(kernel::runtime_folder(), "") << "open to others";
+    if (getuid() == 0) {
+        std::filesystem::permissions(fallback(), perms::owner_all);
+        ASSERT_EQ(chown(fallback().c_str(), 65534, 65534), 0);
+        EXPECT_EQ(kernel::runtime_folder(), "") << "another user's";
+    }
+}
+
+// A link at the lock's name is not followed: the task runs as the only
+// instance, says so, and what the link names stays as it was.
+TEST_F(RuntimeFolder, TheLockIsNeverTakenThroughALink) {
+    const auto private_dir = dir("run", std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", private_dir.c_str(), 1);
+    const auto lock =
+        private_dir / (std::filesystem::path(kernel::module_host_path()).filename().string() + ".instance.lock");
+    std::filesystem::create_symlink(root_ / "victim", lock);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(kernel::is_first_instance());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("running as the only instance"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(root_ / "victim"));
+    EXPECT_TRUE(std::filesystem::is_symlink(lock));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "media_fixture.h"
+#include "tests/support/special_files.h"
 #include "platform/media/midi/midi_file.h"
 #include "platform/media/midi/soundfont.h"
 
@@ -35,12 +36,13 @@ protected:
         std::filesystem::resize_file(path, size);
         return path;
     }
-    std::string truncated_wave() {
+    // A wave file's header and nothing of its sound.
+    std::string header_only_wave() {
         std::string path = temp("whole.wav");
         write_sound(path, sine(4410, 44100, 1), 44100, 1, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         std::ifstream in(path, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return file("cut.wav", bytes.substr(0, bytes.size() / 2));
+        return file("cut.wav", bytes.substr(0, 44));
     }
     static std::string text_of(MCIERROR error) {
         char buffer[128];
@@ -58,7 +60,7 @@ TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen) {
         {"missing MIDI file", temp("nothing.mid"), MCIERR_FILE_NOT_FOUND},
         {"empty wave file", file("empty.wav", ""), MCIERR_EMPTY_FILE},
         {"empty MIDI file", file("empty.mid", ""), MCIERR_EMPTY_FILE},
-        {"truncated wave file", truncated_wave(), MCIERR_INVALID_FILE},
+        {"wave file cut before its first frame", header_only_wave(), MCIERR_INVALID_FILE},
         {"garbage named .wav", file("noise.wav", std::string(300, '\x5a')), MCIERR_INVALID_FILE},
         {"text named .mid", file("notes.mid", "These are not the notes you are looking for.\n"), MCIERR_INVALID_FILE},
         {"MIDI track longer than the file",
@@ -78,6 +80,25 @@ TEST_F(MediaErrors, EveryBadFileGivesItsErrorAtTheOpen) {
         EXPECT_FALSE(text_of(c.expected).empty()) << c.what;
     }
     EXPECT_EQ(mci.open_devices(), 0u);
+}
+
+// What is not a file, where a sound or MIDI file should be, is refused at once
+// with what it is: a reader that waited for a FIFO's writer, or read /dev/zero
+// to its end, would hold the program up for good.
+TEST_F(MediaErrors, OnlyRegularFilesAreOpenedAndNothingWaits) {
+    for (const char* extension : {".wav", ".mid", ".mp3"}) {
+        sonatine_test::SpecialFiles special(temp("special"), extension);
+        for (const auto& f : special.entries()) {
+            const MCIERROR expected = f.folder    ? MCIERR_IS_A_FOLDER
+                                      : f.missing ? MCIERR_FILE_NOT_FOUND
+                                                  : MCIERR_NOT_A_FILE;
+            special.expect_prompt(f, [&] { open(f.path.string(), expected); });
+            EXPECT_FALSE(text_of(expected).empty());
+        }
+        std::filesystem::remove_all(temp("special"));
+    }
+    EXPECT_EQ(mci.open_devices(), 0u);
+    EXPECT_NE(text_of(MCIERR_NOT_A_FILE).find("not of a sound or MIDI file"), std::string::npos);
 }
 
 TEST_F(MediaErrors, NoSoundDeviceFailsThePlayAndKeepsTheDeviceOpen) {
@@ -112,11 +133,22 @@ TEST_F(MediaErrors, ANamedSoundfontThatCannotBeUsedIsToldApart) {
     } cases[] = {
         {temp("missing.sf2"), MCIERR_SEQ_SOUNDFONT_MISSING},
         {file("fake.sf2", "not a soundfont"), MCIERR_SEQ_SOUNDFONT_DAMAGED},
+        {temp("fifo.sf2"), MCIERR_SEQ_SOUNDFONT_DAMAGED},
     };
+    ASSERT_EQ(mkfifo(temp("fifo.sf2").c_str(), 0600), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
         setenv("SONATINE_SOUNDFONT", c.named.c_str(), 1);
         EXPECT_EQ(platform::media::named_soundfont_problem(), c.problem);
+        if (c.named == temp("fifo.sf2") && installed) {
+            // Told for what it is, not as a file that does not exist.
+            testing::internal::CaptureStderr();
+            platform::media::find_soundfont();
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_NE(said.find("fifo.sf2 that SONATINE_SOUNDFONT names is a folder, a pipe or a device, not a file"),
+                      std::string::npos)
+                << said;
+        }
         if (installed) {
             MCIDEVICEID id = open(data_path("tempo_changes.mid"));
             EXPECT_NE(id, 0u);

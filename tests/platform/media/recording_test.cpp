@@ -189,7 +189,8 @@ TEST_P(FailedSave, ReturnsItsErrorKeepsTheRecordingAndTheOldFile) {
         std::getline(kept, line);
         EXPECT_EQ(line, "the file that was there");
     }
-    EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+    for (const auto& entry : std::filesystem::directory_iterator(temp("")))
+        EXPECT_NE(entry.path().filename().string().rfind(".sonatine-", 0), 0u) << "a temporary was left behind";
     // Nothing recorded is lost: a save elsewhere has it all.
     EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 1000u);
     ASSERT_EQ(save(id, temp("retry.wav")), 0u);

@@ -131,6 +131,56 @@ TEST_F(Streaming, AFileThatGoesAwayWhilePlayingEndsCleanly) {
     }
 }
 
+// The frames a decoder gets from a file, read to its end, and the whole as one
+// channel or two.
+std::vector<float> decode_all(const std::string& path, int channels) {
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
+    std::vector<float> decoded, block(4096 * static_cast<size_t>(channels));
+    if (!sf) return decoded;
+    for (sf_count_t got; (got = sf_readf_float(sf, block.data(), 4096)) > 0;)
+        decoded.insert(decoded.end(), block.begin(), block.begin() + got * channels);
+    sf_close(sf);
+    return decoded;
+}
+
+// Keeps the first `bytes` of a file.
+void cut_to(const std::string& path, uintmax_t bytes) { std::filesystem::resize_file(path, bytes); }
+
+// A wave file whose data chunk claims more than the file holds plays the whole
+// frames there are, for PCM as for ADPCM, as the compressed formats do.
+TEST_F(Streaming, AWaveFileCutShortPlaysTheFramesThatAreThere) {
+    const struct {
+        const char* what;
+        int channels;
+        int format;
+    } cases[] = {
+        {"16-bit stereo", 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16},
+        {"8-bit mono", 1, SF_FORMAT_WAV | SF_FORMAT_PCM_U8},
+        {"IMA ADPCM mono", 1, SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = temp("cut.wav");
+        write_sound(path, sine(44100, 44100, c.channels), 44100, c.channels, c.format);
+        cut_to(path, std::filesystem::file_size(path) / 2 + 1);
+        const std::vector<float> there = decode_all(path, c.channels);
+        const int64_t frames = static_cast<int64_t>(there.size()) / c.channels;
+        ASSERT_GT(frames, 20000);
+        notices.clear();
+        out.clear_output();
+        MCIDEVICEID id = open(path);
+        ASSERT_NE(id, 0);
+        EXPECT_EQ(status(id, MCI_STATUS_LENGTH), static_cast<uint32_t>(frames * 1000 / 44100));
+        ASSERT_EQ(play(id, kWindow), 0u);
+        advance(600);
+        EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+        ASSERT_GE(out.output().size(), static_cast<size_t>(frames) * 2);
+        for (int64_t i = 0; i < frames; ++i) ASSERT_EQ(out.output()[2 * i], there[i * c.channels]) << i;
+        ASSERT_EQ(command(id, MCI_CLOSE), 0u);
+    }
+}
+
 constexpr int kFlac = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
 constexpr int kVorbis = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
 constexpr int kMp3 = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
@@ -207,6 +257,38 @@ TEST_P(CompressedFormats, PlayWithTheirExactLengthAndSeekToTheirFrame) {
         for (size_t i = static_cast<size_t>(frames - first) * 2; i < o.size(); ++i)
             ASSERT_EQ(o[i], 0.0f) << "nothing after the last frame";
     }
+}
+
+// A file cut to half its bytes, whatever its format, plays the frames that are
+// there, and its Length is exactly those frames; one cut before its first
+// frame is refused as damaged.
+TEST_P(CompressedFormats, ACutFilePlaysTheFramesThatAreThere) {
+    const CompressedCase& c = GetParam();
+    // Ten seconds, so that half of the file holds whole pages of Ogg.
+    std::string path = temp(std::string("cut.") + c.extension);
+    write_sound(path, two_tones(10 * c.rate, c.rate, c.channels), c.rate, c.channels, c.format);
+    const uintmax_t whole = std::filesystem::file_size(path);
+    cut_to(path, whole / 2);
+    const std::vector<float> decoded = decode_all(path, c.channels);
+    const int64_t frames = static_cast<int64_t>(decoded.size()) / c.channels;
+    ASSERT_GT(frames, c.rate) << "half the file decodes";
+    MCIDEVICEID id = open(path);
+    ASSERT_NE(id, 0);
+    const uint32_t length = static_cast<uint32_t>(frames * 1000 / c.rate);
+    EXPECT_EQ(status(id, MCI_STATUS_LENGTH), length);
+    ASSERT_EQ(play(id, kWindow, MCI_NOTIFY | MCI_FROM, 0), 0u);
+    advance(length + 50);
+    EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    const std::vector<float>& o = out.output();
+    ASSERT_GE(o.size(), static_cast<size_t>(frames) * 2);
+    float worst = 0;
+    for (int64_t i = 0; i < frames; ++i) worst = std::max(worst, std::abs(o[2 * i] - decoded[i * c.channels]));
+    EXPECT_LE(worst, std::string(c.extension) == "fla" ? 0.0f : 1e-3f);
+    for (size_t i = static_cast<size_t>(frames) * 2; i < o.size(); ++i) ASSERT_EQ(o[i], 0.0f) << "nothing after";
+    ASSERT_EQ(command(id, MCI_CLOSE), 0u);
+
+    cut_to(path, 64);
+    open(path, MCIERR_INVALID_FILE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, CompressedFormats,

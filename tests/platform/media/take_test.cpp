@@ -1,7 +1,9 @@
 // The parts of a take on disk: the piece list an insert splits, the journal read
 // back as a claim, the capture conversion in blocks, the writer's count of lost
 // sound, and the lock that keeps a take to one running copy.
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "media_fixture.h"
 #include "platform/media/recording/capture_converter.h"
@@ -70,32 +72,121 @@ protected:
 
 TEST_F(TakeFiles, ReadsBackWhatWasWritten) {
     const std::vector<Piece> written{{0, 300}, {600, 100}, {300, 300}};
+    // A link where the journal's temporary once had its name is not written through.
+    std::ofstream(temp("victim")) << "not yours";
+    std::filesystem::create_symlink(temp("victim"), temp("t.pieces.new"));
     TakeJournal journal(temp("t"));
     ASSERT_TRUE(journal.write(700, written));
-    EXPECT_FALSE(std::filesystem::exists(temp("t.pieces.new")));
+    ASSERT_TRUE(journal.write(700, written));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(temp("")))
+        if (entry.path().filename() != "state") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"t.pieces", "t.pieces.new", "victim"}))
+        << "no temporary is left beside the journal";
+    std::ifstream victim(temp("victim"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "not yours");
     int64_t used = 0;
     std::vector<Piece> read;
-    ASSERT_TRUE(TakeJournal(temp("t")).read(1000, used, read));
+    bool clamped = true;
+    ASSERT_TRUE(TakeJournal(temp("t")).read(1000, used, read, clamped));
     EXPECT_EQ(used, 700);
     EXPECT_EQ(read, written);
+    EXPECT_FALSE(clamped);
+}
+
+// Fifty-two days of sound in a scratch file of 45 seconds: a hundred thousand
+// pieces, each as long as the scratch, all of it.
+std::string FiftyTwoDays() {
+    std::string text = "sonatine take 1\nused 2000000\n";
+    for (int i = 0; i < 100000; ++i) text += "piece 0 2000000\n";
+    return text;
 }
 
 TEST_F(TakeFiles, ClaimsAreClampedToTheScratchAndMalformedOnesRefused) {
-    // The scratch holds 500 frames: what lies past them is not sound.
-    write_journal("sonatine take 1\nused 900\npiece 0 300\npiece 400 300\npiece 800 50\n");
+    const struct {
+        const char* what;
+        std::string text;
+        int64_t scratch;
+        int64_t used;
+        std::vector<Piece> pieces;
+        bool clamped;
+    } cases[] = {
+        {"within the scratch",
+         "sonatine take 1\nused 400\npiece 0 300\npiece 300 100\n",
+         500,
+         400,
+         {{0, 300}, {300, 100}},
+         false},
+        {"pieces past the scratch",
+         "sonatine take 1\nused 900\npiece 0 300\npiece 400 300\npiece 800 50\n",
+         500,
+         500,
+         {{0, 300}, {400, 100}},
+         true},
+        {"more in all than the scratch",
+         "sonatine take 1\nused 500\npiece 0 400\npiece 100 400\npiece 0 10\n",
+         500,
+         500,
+         {{0, 400}, {100, 100}},
+         true},
+        {"fifty-two days", FiftyTwoDays(), 2000000, 2000000, {{0, 2000000}}, true},
+    };
     TakeJournal journal(temp("t"));
     int64_t used = 0;
     std::vector<Piece> pieces;
-    ASSERT_TRUE(journal.read(500, used, pieces));
-    EXPECT_EQ(used, 500);
-    EXPECT_EQ(pieces, (std::vector<Piece>{{0, 300}, {400, 100}}));
+    bool clamped = false;
+    for (const auto& c : cases) {
+        write_journal(c.text);
+        ASSERT_TRUE(journal.read(c.scratch, used, pieces, clamped)) << c.what;
+        EXPECT_EQ(used, c.used) << c.what;
+        EXPECT_EQ(pieces, c.pieces) << c.what;
+        EXPECT_EQ(clamped, c.clamped) << c.what;
+    }
     for (const char* bad : {"", "not a journal\nused 1\n", "sonatine take 1\n", "sonatine take 1\nused -5\n",
                             "sonatine take 1\nused 10\npiece 0\n", "sonatine take 1\nused 10\npiece -1 5\n"}) {
         write_journal(bad);
-        EXPECT_FALSE(journal.read(500, used, pieces)) << bad;
+        EXPECT_FALSE(journal.read(500, used, pieces, clamped)) << bad;
     }
     std::filesystem::remove(temp("t.pieces"));
-    EXPECT_FALSE(journal.read(500, used, pieces));
+    EXPECT_FALSE(journal.read(500, used, pieces, clamped));
+}
+
+// A take left behind with a journal that claims far more than its scratch
+// file holds comes back as what the file holds, and says so once; one whose
+// journal is damaged is kept aside rather than deleted.
+TEST_F(TakeFiles, RecoveryBoundsATakeByItsScratchFileAndKeepsADamagedOne) {
+    std::filesystem::create_directories(temp("takes"));
+    std::ofstream(temp("takes/take-long01.take")).close();
+    std::filesystem::resize_file(temp("takes/take-long01.take"), 4000000);
+    std::ofstream(temp("takes/take-long01.pieces")) << FiftyTwoDays();
+    std::ofstream(temp("takes/take-bad001.take")) << std::string(1000, 'x');
+    std::ofstream(temp("takes/take-bad001.pieces")) << "sonatine take 1\nused ten\n";
+
+    testing::internal::CaptureStderr();
+    std::unique_ptr<Take> take = Take::recover(temp("takes"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(take, nullptr);
+    EXPECT_EQ(take->frames(), 2000000) << "45 seconds, not 52 days";
+    EXPECT_NE(said.find("take-long01.take claims more sound than the recording holds; it is cut to the 45.35 seconds"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("take-bad001.take could not be recovered: its journal is damaged; it is kept as"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(std::filesystem::exists(temp("takes/take-bad001.take.damaged")));
+    EXPECT_TRUE(std::filesystem::exists(temp("takes/take-bad001.pieces.damaged")));
+
+    // The journal now says what the take holds, so the next start has nothing to say.
+    int64_t used = 0;
+    std::vector<Piece> pieces;
+    bool clamped = true;
+    ASSERT_TRUE(TakeJournal(temp("takes/take-long01")).read(2000000, used, pieces, clamped));
+    EXPECT_FALSE(clamped);
+    EXPECT_EQ(pieces, (std::vector<Piece>{{0, 2000000}}));
+    take.reset();
+    EXPECT_EQ(Take::recover(temp("takes")), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(temp("takes/take-bad001.take.damaged"))) << "a kept take stays kept";
 }
 
 // The same input converted in blocks of any size gives what it gives in one.
