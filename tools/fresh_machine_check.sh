@@ -73,11 +73,12 @@ fi
 grep -h -E '^[[:space:]]*Acquire::(https?::Proxy|Check-Valid-Until|Check-Date)' \
   /etc/apt/apt.conf /etc/apt/apt.conf.d/* 2>/dev/null >"$work/apt.conf" || true
 
+started=$SECONDS
 echo "== a minimal $suite from this machine's apt sources"
 mmdebstrap --quiet --variant=apt --include=ca-certificates,git,sudo --aptopt="$work/apt.conf" \
   "$suite" "$root" "${mirrors[@]}"
 
-echo "== the project, cloned"
+echo "== the project, cloned ($((SECONDS - started)) s since the start)"
 git clone --quiet --no-hardlinks "$top" "$root/root/sonatine"
 
 # What runs inside: the README's test command, the run command headless, and
@@ -87,7 +88,7 @@ set -euo pipefail
 cd /root/sonatine
 export HOME=/root LANG=C.UTF-8
 step() {
-  local name=$1 log=/root/$1.log
+  local name=$1 log=/root/$1.log start=$SECONDS
   shift
   echo "== $name"
   local status=0
@@ -102,6 +103,7 @@ step() {
     return 1
   fi
   tail -n 3 "$log"
+  echo "== $name took $((SECONDS - start)) s"
 }
 step readme_test tools/test.sh
 step readme_run xvfb-run -a -s "-screen 0 1024x768x24" bash tools/exit_from_menu.sh tools/run.sh
