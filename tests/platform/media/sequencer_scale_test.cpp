@@ -106,7 +106,9 @@ TEST(MidiFileMerge, OrdersTheTracksEventsByTickThenTrackThenPlace) {
 class SequencerScale : public MediaTest {
 protected:
     void SetUp() override {
-        if (!platform::media::find_soundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+        if (!platform::media::find_soundfont())
+            FAIL() << "no General MIDI soundfont: the package timgm6mb-soundfont, which tools/setup.sh installs, is "
+                      "missing";
     }
     double peak(size_t from_frame, size_t to_frame) const {
         double p = 0;

@@ -56,7 +56,9 @@ class Sequencer : public MediaTest {
 protected:
     void SetUp() override {
         soundfont_ = platform::media::find_soundfont();
-        if (!soundfont_) GTEST_SKIP() << "no General MIDI soundfont installed";
+        if (!soundfont_)
+            FAIL() << "no General MIDI soundfont: the package timgm6mb-soundfont, which tools/setup.sh installs, is "
+                      "missing";
     }
     // Interleaved stereo as FluidSynth's own player renders the file, in
     // 64-frame blocks with default settings at 44,100 Hz.

@@ -123,7 +123,9 @@ TEST_F(SdlAudio, AWaveFilePlaysToItsEnd) {
 }
 
 TEST_F(SdlAudio, AMidiFilePlaysToItsEnd) {
-    if (!platform::media::find_soundfont()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    if (!platform::media::find_soundfont())
+        FAIL()
+            << "no General MIDI soundfont: the package timgm6mb-soundfont, which tools/setup.sh installs, is missing";
     MCIDEVICEID id = open(std::string(SONATINE_SOURCE_DIR) + "/tests/platform/media/data/tempo_changes.mid");
     MCI_PLAY_PARMS play{kWindow, 0, 0};
     ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
