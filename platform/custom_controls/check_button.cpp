@@ -68,6 +68,7 @@ void CheckButton::set_check(user::Window& w, UINT check) {
     if (check_ == check) return;
     check_ = check;
     redraw(w);
+    user::note_window(user::WindowChange::Checked, w.handle, static_cast<int>(check));
 }
 
 void CheckButton::uncheck_group(HWND hwnd) const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gdi/image.h"
+#include "platform/host/accessibility.h"
 
 namespace platform::host {
 
@@ -175,6 +176,7 @@ struct Host {
     Clock* clock = nullptr;
     AudioOutput* audio_out = nullptr;
     AudioInput* audio_in = nullptr;
+    Accessibility* accessibility = nullptr;  // none: no screen reader can see the program
 };
 
 // The task's host; installed at start (the sdl host by the program's start-up,

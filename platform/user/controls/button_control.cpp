@@ -77,6 +77,7 @@ void ButtonControl::set_check(Window& w, UINT check) {
     if (check_ == check) return;
     check_ = check;
     redraw(w);
+    note_window(WindowChange::Checked, w.handle, static_cast<int>(check));
 }
 
 // Marks itself if automatic, then tells the parent. The window may be gone once

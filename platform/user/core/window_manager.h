@@ -25,8 +25,10 @@
 #include "platform/user/core/window.h"
 #include "platform/user/core/window_lifecycle.h"
 #include "platform/user/core/window_state.h"
+#include "platform/user/core/window_hooks.h"
 #include "platform/user/core/window_table.h"
 #include "platform/user/core/window_words.h"
+#include "platform/user/core/accessible_bridge.h"
 
 namespace platform::user {
 
@@ -52,6 +54,8 @@ public:
     WindowWords& words() { return words_; }
     CursorTable& cursors() { return cursors_; }
     Caret& caret() { return caret_; }
+    WindowHooks& hooks() { return hooks_; }
+    AccessibleBridge& accessible() { return accessible_; }
 
     // The host's clock; 0 when no host is installed.
     uint64_t now() const;
@@ -80,6 +84,8 @@ private:
     WindowWords words_;
     CursorTable cursors_;
     Caret caret_;
+    WindowHooks hooks_;
+    AccessibleBridge accessible_;  // last: it leaves the host before the rest goes
 };
 
 WindowManager& window_manager();
