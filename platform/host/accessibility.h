@@ -112,9 +112,10 @@ struct AccessibleNode {
     bool has_value = false;
     AccessibleValue value;
 
-    // Selection among the object's children (a list's items); `selected` holds
-    // their indices.
+    // Selection among the children of `selection_of` (a list's own items; a
+    // combo box's, those of its dropped list): `selected` holds their indices.
     bool has_selection = false;
+    AccessibleId selection_of = kNoAccessible;
     std::vector<int> selected;
 };
 

@@ -2,6 +2,7 @@
 // when it starts. The menus give every top-level window its bar and system menu;
 // each part tells the accessible tree what its classes are.
 #include "platform/user/controls/standard_classes.h"
+#include "platform/user/core/accessible_bridge.h"
 #include "platform/user/core/window_manager.h"
 #include "platform/user/dialogs/dialog_manager.h"
 #include "platform/user/menus/menu_manager.h"

@@ -4,8 +4,8 @@
 // (listen(true); by default none does, as on most desktops). A test reads the
 // tree as a screen reader would and asks for what a screen reader asks for:
 // an action, the focus, a selection, a value. As from the bus, a request is
-// carried out when the loop next looks for work (pump), not at once, and its
-// answer is kept in order of the requests.
+// carried out when the loop next looks for work (pump), not at once: it wakes
+// the loop, and its answer is kept in order of the requests.
 #pragma once
 
 #include <deque>
@@ -20,6 +20,9 @@ namespace platform::host::headless {
 
 class HeadlessAccessibility : public Accessibility {
 public:
+    // `wake` wakes the loop, as the bus does when a request comes.
+    explicit HeadlessAccessibility(std::function<void()> wake) : wake_(std::move(wake)) {}
+
     void attach(AccessibleTree* tree) override { tree_ = tree; }
     bool listening() const override { return listening_; }
     void notify(const AccessibleEvent& event) override { events_.push_back(event); }
@@ -48,8 +51,12 @@ public:
     const std::vector<bool>& answers() const { return answers_; }
 
 private:
-    void request(std::function<bool(AccessibleTree&)> what) { requests_.push_back(std::move(what)); }
+    void request(std::function<bool(AccessibleTree&)> what) {
+        requests_.push_back(std::move(what));
+        wake_();
+    }
 
+    std::function<void()> wake_;
     AccessibleTree* tree_ = nullptr;
     bool listening_ = false;
     std::vector<AccessibleEvent> events_;

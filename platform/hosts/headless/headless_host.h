@@ -44,7 +44,7 @@ private:
     VirtualClock clock_{audio_out_, audio_in_};
     HeadlessDisplay display_{clock_};
     HeadlessEvents events_{clock_};
-    HeadlessAccessibility accessibility_;
+    HeadlessAccessibility accessibility_{[this] { events_.wake(); }};
 };
 
 }  // namespace platform::host::headless

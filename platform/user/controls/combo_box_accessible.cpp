@@ -2,6 +2,7 @@
 
 #include "platform/user/controls/combo_box.h"
 #include "platform/user/controls/list_box.h"
+#include "platform/user/core/accessible_tree.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -13,6 +14,8 @@ void ComboBoxAccessible::describe(const Window& w, host::AccessibleNode& node) c
     node.actions = {"press"};
     node.has_selection = true;
     if (const ComboBox* combo = find_data<ComboBox>(w.handle)) {
+        // Its selection is its list's, counted in the list's items, as readers expect of a combo box.
+        node.selection_of = AccessibleTree::window_id(combo->list());
         if (combo->dropped()) node.states |= host::kStateExpanded;
         if (combo->selection() >= 0) node.selected = {combo->selection()};
     }

@@ -1,6 +1,7 @@
 // Drop-down combo boxes as a screen reader sees them: a combo box named by
 // the static text that labels it, expanded while its list is dropped down,
-// with that list as its child and the list's selection as its own. Pressing
+// with that list as its child and the list's selection as its own (its
+// selection counts the list's items). Pressing
 // it drops the list down or closes it, as F4 does; selecting an item is
 // choosing it with the list closed (CBN_SELCHANGE to the parent).
 #pragma once

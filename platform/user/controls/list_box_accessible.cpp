@@ -1,6 +1,7 @@
 #include "platform/user/controls/list_box_accessible.h"
 
 #include "platform/user/controls/list_box.h"
+#include "platform/user/core/accessible_tree.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -20,6 +21,7 @@ void ListBoxAccessible::describe(const Window& w, host::AccessibleNode& node) co
     node.name.clear();
     node.states |= host::kStateFocusable | host::kStateVertical;
     node.has_selection = true;
+    node.selection_of = AccessibleTree::window_id(w.handle);
     if (const ListBox* list = ListBox::of(w.handle); list && list->selection() >= 0)
         node.selected = {list->selection()};
 }

@@ -93,7 +93,9 @@ void AccessibleBridge::on_note(const WindowNote& note) {
         destroyed_ = note.hwnd;
         return window_destroyed(*w);
     }
-    if (!tree_.exposed(*w)) return;
+    // A window going away is deactivated after it has been hidden.
+    bool leaving = note.change == WindowChange::Deactivated && tree_.is_window(*w);
+    if (!leaving && !tree_.exposed(*w)) return;
     AccessibleId id = AccessibleTree::window_id(w->handle);
     switch (note.change) {
         case WindowChange::Created:
@@ -147,10 +149,11 @@ void AccessibleBridge::window_created(const Window& w) {
 }
 
 void AccessibleBridge::window_destroyed(const Window& w) {
-    if (!tree_.exposed(w)) return;
     AccessibleId id = AccessibleTree::window_id(w.handle);
-    if (!w.parent) emit(Event::WindowDestroyed, id, 0, false, 0, host::kNoAccessible, accessible_name(w.text));
-    emit(Event::ChildRemoved, tree_.parent_of(w), 0, false, tree_.index_of(w), id);
+    // A window hidden before it goes (a dialog that ended) left the program's
+    // children then; it is destroyed now.
+    if (tree_.is_window(w)) emit(Event::WindowDestroyed, id, 0, false, 0, host::kNoAccessible, accessible_name(w.text));
+    if (tree_.exposed(w)) emit(Event::ChildRemoved, tree_.parent_of(w), 0, false, tree_.index_of(w), id);
 }
 
 void AccessibleBridge::window_shown(const Window& w, bool shown) {
@@ -159,6 +162,8 @@ void AccessibleBridge::window_shown(const Window& w, bool shown) {
         if (shown) emit(Event::WindowCreated, id, 0, false, 0, host::kNoAccessible, accessible_name(w.text));
         emit(shown ? Event::ChildAdded : Event::ChildRemoved, host::kAccessibleApplication, 0, false, tree_.index_of(w),
              id);
+        // A dialog is activated before it is shown: it says so as it appears.
+        if (shown && window_manager().focus().active() == w.handle) window_activated(w, true);
         return;
     }
     // Controls shown while their window is still being made change nothing anyone sees.

@@ -1,6 +1,7 @@
 #include "platform/user/core/accessible_kind.h"
 
 #include "platform/dos/codepage.h"
+#include "platform/user/core/accessible_bridge.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {

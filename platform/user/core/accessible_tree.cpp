@@ -90,6 +90,12 @@ bool AccessibleTree::exposed(const Window& w) const {
     return parent && exposed(*parent);
 }
 
+bool AccessibleTree::is_window(const Window& w) const {
+    if (w.parent || !w.top || w.top->kind != host::WindowKind::Normal) return false;
+    const AccessibleKind* kind = kinds_.of(w);
+    return !kind || kind->exposed(w);
+}
+
 std::vector<HWND> AccessibleTree::top_levels() const {
     std::vector<HWND> tops;
     for (const auto& [handle, w] : window_manager().windows().all_windows())

@@ -37,6 +37,8 @@ public:
     // Whether the window stands in the tree, and where: its parent's id and its
     // index among the parent's children (-1 when it does not stand there).
     bool exposed(const Window& w) const;
+    // A top-level window that stands in the tree whenever it is shown.
+    bool is_window(const Window& w) const;
     Id parent_of(const Window& w) const;
     int index_of(const Window& w) const;
     // The first child index of a window's items (after its windows).

@@ -1,10 +1,15 @@
 #include "platform/user/core/window_manager.h"
 
 #include "platform/kernel/task.h"
+#include "platform/user/core/accessible_bridge.h"
 
 namespace platform::user {
 
 WindowManager& window_manager() { return kernel::Task::current().window_manager(); }
+
+WindowManager::WindowManager() : accessible_(std::make_unique<AccessibleBridge>()) {}
+
+WindowManager::~WindowManager() = default;
 
 uint64_t WindowManager::now() const {
     host::Clock* clock = host::current().clock;

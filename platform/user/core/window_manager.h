@@ -28,13 +28,15 @@
 #include "platform/user/core/window_hooks.h"
 #include "platform/user/core/window_table.h"
 #include "platform/user/core/window_words.h"
-#include "platform/user/core/accessible_bridge.h"
 
 namespace platform::user {
 
+class AccessibleBridge;
+
 class WindowManager {
 public:
-    WindowManager() = default;
+    WindowManager();
+    ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
@@ -55,7 +57,7 @@ public:
     CursorTable& cursors() { return cursors_; }
     Caret& caret() { return caret_; }
     WindowHooks& hooks() { return hooks_; }
-    AccessibleBridge& accessible() { return accessible_; }
+    AccessibleBridge& accessible() { return *accessible_; }
 
     // The host's clock; 0 when no host is installed.
     uint64_t now() const;
@@ -85,7 +87,7 @@ private:
     CursorTable cursors_;
     Caret caret_;
     WindowHooks hooks_;
-    AccessibleBridge accessible_;  // last: it leaves the host before the rest goes
+    std::unique_ptr<AccessibleBridge> accessible_;  // last: it leaves the host before the rest goes
 };
 
 WindowManager& window_manager();
