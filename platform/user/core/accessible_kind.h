@@ -31,8 +31,8 @@ public:
     // Called with the defaults filled in: the role, the name (the text without
     // its '&'), the enabled, showing and focus states, the extents.
     virtual void describe(const Window& w, host::AccessibleNode& node) const = 0;
-    // Whether the name comes from a static text before the window (a list, a
-    // field) instead of its own text.
+    // Whether the name comes from the static text that labels the window (a
+    // list, a field, whose own text is their contents) instead of its text.
     virtual bool labelled_by_text() const { return false; }
 
     // A window shown in the tree as this one's last child though it is not a

@@ -48,12 +48,17 @@ bool is_static_text(const Window& w) {
 // above it (their columns overlap) or directly to its left (their rows do); -1
 // when it stands anywhere else or further than two of its own lines away.
 int label_gap(const RECT& label, const RECT& control) {
+    // Dialog units round to pixels: a label that ends where its control
+    // begins may reach a pixel or two into it.
+    constexpr int kSlack = 2;
     int limit = 2 * (label.bottom - label.top);
     int gap = -1;
-    if (label.left < control.right && control.left < label.right && label.bottom <= control.top)
-        gap = control.top - label.bottom;
-    else if (label.top < control.bottom && control.top < label.bottom && label.right <= control.left)
-        gap = control.left - label.right;
+    if (label.left < control.right && control.left < label.right && label.top < control.top &&
+        label.bottom <= control.top + kSlack)
+        gap = std::max(0, static_cast<int>(control.top - label.bottom));
+    else if (label.top < control.bottom && control.top < label.bottom && label.left < control.left &&
+             label.right <= control.left + kSlack)
+        gap = std::max(0, static_cast<int>(control.left - label.right));
     return gap <= limit ? gap : -1;
 }
 
@@ -195,7 +200,7 @@ HWND AccessibleTree::labelled_control(const Window& label) const {
     if (!label.parent || !is_static_text(label)) return 0;
     for (HWND s : wm.windows().children_of(label.parent)) {
         Window* c = wm.windows().find(s);
-        if (!c || s == label.handle || !c->text.empty()) continue;
+        if (!c || s == label.handle) continue;
         const AccessibleKind* kind = kinds_.of(*c);
         if (kind && kind->labelled_by_text() && label_of(*c) == label.handle) return s;
     }
@@ -230,7 +235,7 @@ void AccessibleTree::describe_window(const Window& w, AccessibleNode& node) cons
     const AccessibleKind* kind = kinds_.of(w);
     node.child_count = first_item_index(w) + (kind ? kind->item_count(w) : 0);
     if (kind) kind->describe(w, node);
-    if (kind && kind->labelled_by_text() && w.text.empty()) {
+    if (kind && kind->labelled_by_text()) {
         if (HWND label = label_of(w)) {
             Window* l = wm.windows().find(label);
             node.name = accessible_name(l->text, !(l->style & SS_NOPREFIX));

@@ -3,8 +3,8 @@
 // root; its children are the shown top-level windows; a window's children are
 // its menu bar, then the child windows that stand in the tree in creation
 // (tab) order, then its items (a list's). Each object's defaults come from the
-// window's own data: the name from its text without '&' (for a list or a field
-// with no text of its own, from the static text that labels it), the enabled,
+// window's own data: the name from its text without '&' (for a list or a field,
+// whose text is their contents, from the static text that labels it), the enabled,
 // shown, focus and activation states, the extents; the kind of its class
 // (accessible_kind.h) says the rest. Nothing is kept per object: an id is
 // made from a handle and an index, and read again each time it is asked for,
