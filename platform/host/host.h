@@ -1,6 +1,7 @@
 // The one interface between the platform's core and the machine. Split by concern:
 // presenting finished pixels and managing top-level windows (Display), input and
-// waking (Events), time (Clock), sound out and in (AudioOutput, AudioInput).
+// waking (Events), time (Clock), sound out and in (AudioOutput, AudioInput), and
+// the desktop's accessibility service (Accessibility, accessibility.h).
 // hosts/sdl implements it for the real desktop, hosts/headless in memory for tests.
 //
 // Contract for every interface: called from the one thread that runs the window

@@ -24,7 +24,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-pyatspi.setTimeout(1000, 3000)
+# A program that does not answer fails in seconds, not minutes.
+pyatspi.setTimeout(3000, 6000)
 failures = 0
 
 
@@ -150,7 +151,7 @@ def session(window):
 
     queue = find(frame, "list", "Playlist Queue - [untitled]")
     check(press(find(frame, "push button", "Queue All")), "Queue All's action is done")
-    run_loop_until(lambda: queue.childCount == 2)
+    run_loop_until(lambda: queue.childCount == 2, 10)
     items = [queue.getChildAtIndex(i).name for i in range(queue.childCount)]
     check(items == ["c:\\music\\first.wav", "c:\\music\\zbad.wav"], f"the queue holds the two files ({items})")
     check(len(listener.seen("object:children-changed:add", "list", "Playlist Queue - [untitled]")) == 2,

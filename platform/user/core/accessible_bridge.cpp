@@ -229,11 +229,16 @@ void AccessibleBridge::selection_changed(const Window& w, int index, int previou
     emit(Event::SelectionChanged, id);
     AccessibleNode node;
     if (!tree_.describe(id, node)) return;
-    // A combo box's dropped list: the combo box's selection changed with it.
-    if (node.parent != AccessibleTree::window_id(w.parent) && node.parent != host::kAccessibleApplication)
+    bool focused = (node.states & host::kStateFocused) != 0;
+    // A combo box's dropped list: the combo box's selection changed with it,
+    // and the combo box holds the focus for it.
+    AccessibleNode combo;
+    if (node.parent != AccessibleTree::window_id(w.parent) && tree_.describe(node.parent, combo)) {
         emit(Event::SelectionChanged, node.parent);
-    if ((node.states & host::kStateFocused) && index >= 0)
-        emit(Event::ActiveDescendant, id, 0, false, 0, AccessibleTree::item_id(w.handle, index));
+        focused = focused || (combo.states & host::kStateFocused);
+    }
+    // The item a reader moves to as the person moves through the list.
+    if (focused && index >= 0) emit(Event::ActiveDescendant, id, 0, false, 0, AccessibleTree::item_id(w.handle, index));
 }
 
 void AccessibleBridge::menu_item_changed(const WindowNote& note) {

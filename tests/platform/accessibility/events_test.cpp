@@ -115,6 +115,30 @@ TEST_F(AccessEvents, ListItemsComeAndGoAndTheSelectionMoves) {
     EXPECT_EQ(removed[2].index, 0);
 }
 
+TEST_F(AccessEvents, MovingThroughAFocusedListOrComboBoxNamesEachItemReached) {
+    HWND d = listen_to_dialog();
+    HWND queue = GetDlgItem(d, kQueue), drive = GetDlgItem(d, kDrive);
+    for (const char* entry : {"a.wav", "b.wav", "c.wav"}) {
+        SendMessage(queue, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+        SendMessage(drive, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    }
+    SendMessage(queue, LB_SETCURSEL, 0, 0);  // not focused: no item is reached
+    EXPECT_TRUE(events(AccessibleEventType::ActiveDescendant).empty());
+    SetFocus(queue);
+    h.key(VK_DOWN);
+    SetFocus(drive);
+    h.key(VK_DOWN);
+    std::vector<AccessibleEvent> reached = events(AccessibleEventType::ActiveDescendant);
+    ASSERT_EQ(reached.size(), 2u);
+    EXPECT_EQ(reached[0].child, AccessibleTree::item_id(queue, 1));
+    AccessibleId list = access().children(id_of(drive)).at(0);
+    EXPECT_EQ(reached[1].child, access().children(list).at(0));
+    // The combo box's own selection moved with its list's.
+    bool combo_said = false;
+    for (const AccessibleEvent& e : events(AccessibleEventType::SelectionChanged)) combo_said |= e.id == id_of(drive);
+    EXPECT_TRUE(combo_said);
+}
+
 TEST_F(AccessEvents, WindowsAppearActivateAndGo) {
     HWND d = listen_to_dialog();
     HWND second = CreateDialogIndirect(0, &kTemplate, d, recording_proc);
