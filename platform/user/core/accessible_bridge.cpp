@@ -53,12 +53,10 @@ void AccessibleBridge::start() {
 }
 
 host::Accessibility* AccessibleBridge::service() {
-    host::Accessibility* current = host::current().accessibility;
-    // A host installed in place of another: the old one may be gone already.
-    if (current != service_) {
-        service_ = current;
-        if (service_) service_->attach(&tree_);
-    }
+    // The host may have been replaced by another, even one made where the old
+    // one was: the current one is given the tree each time, which costs a store.
+    service_ = host::current().accessibility;
+    if (service_) service_->attach(&tree_);
     return service_;
 }
 
@@ -88,7 +86,10 @@ void AccessibleBridge::on_note(const WindowNote& note) {
     Window* w = find_window(note.hwnd);
     if (!w) return;
     // Hiding a window that is being destroyed says nothing its destruction did not.
-    if (note.change == WindowChange::Hidden && note.hwnd == destroyed_) return;
+    if (note.change == WindowChange::Hidden && note.hwnd == destroyed_) {
+        destroyed_ = 0;
+        return;
+    }
     if (note.change == WindowChange::Destroyed) {
         destroyed_ = note.hwnd;
         return window_destroyed(*w);

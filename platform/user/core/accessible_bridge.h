@@ -24,7 +24,7 @@ public:
     AccessibleTree& tree() { return tree_; }
 
 private:
-    // The current host's service, handed the tree if it has not got it yet.
+    // The current host's service, handed the tree.
     host::Accessibility* service();
     void on_wake();
     void on_note(const WindowNote& note);
@@ -43,7 +43,7 @@ private:
     void menu_selected(const WindowNote& note);
 
     AccessibleTree tree_;
-    host::Accessibility* service_ = nullptr;
+    host::Accessibility* service_ = nullptr;   // the last one handed the tree; may have gone since
     host::Accessibility* emitting_ = nullptr;  // the service that listens, while a note is turned into events
     HWND destroyed_ = 0;                       // whose hiding its destruction already told
     int wake_handler_ = -1;

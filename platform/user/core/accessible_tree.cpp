@@ -367,6 +367,19 @@ Id AccessibleTree::child_at_point(Id id, int x, int y) {
             if (item >= 0) return item_id(w->handle, item);
         }
     }
+    // Top-level windows overlap: the one on top of the stack is seen first.
+    if (id == host::kAccessibleApplication) {
+        WindowManager& wm = window_manager();
+        for (HWND top : wm.windows().top_levels()) {
+            Window* w = wm.windows().find(top);
+            if (!w || !exposed(*w) || !wm.geometry().is_shown(*w)) continue;
+            if (contains(screen_rect(wm.geometry().window_rect_on_screen(*w)), x, y)) {
+                Id deeper = child_at_point(window_id(top), x, y);
+                return deeper != host::kNoAccessible ? deeper : window_id(top);
+            }
+        }
+        return host::kNoAccessible;
+    }
     int windows = node.child_count;
     if (kind_of(id) == kWindowObject) windows = first_item_index(*window_manager().windows().find(handle_of(id)));
     for (int i = 0; i < windows; ++i) {

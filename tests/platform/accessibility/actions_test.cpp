@@ -106,12 +106,15 @@ TEST_F(AccessTest, AMessageBoxIsAnAlertThatSaysItsTextAndIsDismissedByItsButton)
     AccessibleId alert = kNoAccessible;
     AccessibleNode seen, ok;
     AccessibleId label = kNoAccessible;
+    bool hit_ok = false;
     h.respond([&](platform::harness::Harness& hh) {
         alert = access().find(AccessibleRole::Alert, "Play Error!");
         seen = access().node(alert);
         label = access().find(AccessibleRole::Label, "The device is not ready.", alert);
         AccessibleId button = access().find(AccessibleRole::PushButton, "OK", alert);
         ok = access().node(button);
+        // The box lies over the dialog: what is under the point is the box's.
+        hit_ok = access().at_point(kAccessibleApplication, ok.extents.x + 1, ok.extents.y + 1) == button;
         access().request_action(button);
         (void)hh;
     });
@@ -126,6 +129,7 @@ TEST_F(AccessTest, AMessageBoxIsAnAlertThatSaysItsTextAndIsDismissedByItsButton)
     EXPECT_TRUE(ok.states & kStateDefault);
     EXPECT_TRUE(ok.states & kStateFocused);
     EXPECT_NE(label, kNoAccessible);
+    EXPECT_TRUE(hit_ok);
     // The box appeared and took the activation, and is gone now.
     ASSERT_FALSE(events(AccessibleEventType::WindowActivated).empty());
     EXPECT_EQ(events(AccessibleEventType::WindowCreated).at(0).id, alert);
