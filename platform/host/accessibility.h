@@ -12,8 +12,8 @@
 // press may open a message box whose own loop pumps the host again. Texts are
 // UTF-8; rectangles are on the screen, in logical pixels (the host applies its
 // scale). An object is named by an AccessibleId that the platform makes from
-// its own data: an id may come to name nothing, never something else while the
-// program runs.
+// its own handles and indices: once its object has gone an id names nothing,
+// or, for a list's item, the item now at its place.
 #pragma once
 
 #include <cstdint>
