@@ -15,6 +15,7 @@ checks=(
   "tests/shell/keyboard_session.sh $program"
   "tools/scale_shots.sh $program"
   "tests/shell/mpris_session.sh $program"
+  "tests/shell/screen_reader_session.sh $program"
   "tools/install_check.sh $build"
 )
 

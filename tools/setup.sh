@@ -10,6 +10,7 @@ packages=(
   # the build
   build-essential cmake pkg-config
   libsdl2-dev libfreetype-dev libfontconfig-dev libsndfile1-dev libfluidsynth-dev libpng-dev libsystemd-dev
+  libatspi2.0-dev
   # what the program loads as it runs
   fonts-liberation2 timgm6mb-soundfont
   # the tests and the scripts that drive the real program
@@ -17,6 +18,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus systemd playerctl
+  at-spi2-core python3-pyatspi
   # fuzzing and the formatter
   clang-14 libclang-rt-14-dev libomp-14-dev clang-format-14
   # the fresh-machine check

@@ -1,6 +1,7 @@
 // The one interface between the platform's core and the machine. Split by concern:
 // presenting finished pixels and managing top-level windows (Display), input and
-// waking (Events), time (Clock), sound out and in (AudioOutput, AudioInput).
+// waking (Events), time (Clock), sound out and in (AudioOutput, AudioInput), and
+// the desktop's accessibility service (Accessibility, accessibility.h).
 // hosts/sdl implements it for the real desktop, hosts/headless in memory for tests.
 //
 // Contract for every interface: called from the one thread that runs the window
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/accessibility.h"
 #include "platform/host/image.h"
 
 namespace platform::host {
@@ -172,6 +174,7 @@ struct Host {
     Clock* clock = nullptr;
     AudioOutput* audio_out = nullptr;
     AudioInput* audio_in = nullptr;
+    Accessibility* accessibility = nullptr;  // none: no screen reader can see the program
 };
 
 }  // namespace platform::host

@@ -9,6 +9,7 @@ Host HeadlessHost::interfaces() {
     host.clock = &clock_;
     host.audio_out = &audio_out_;
     host.audio_in = &audio_in_;
+    host.accessibility = &accessibility_;
     return host;
 }
 

@@ -8,7 +8,7 @@
 
 namespace platform::host::sdl {
 
-SdlHost::SdlHost() : display_(screen_scale()), events_(display_.scale()) {}
+SdlHost::SdlHost() : display_(screen_scale()), events_(display_.scale()) { accessibility_.set_scale(display_.scale()); }
 
 // Reads the first screen's DPI: the program's windows open there.
 int SdlHost::screen_scale() {
@@ -17,6 +17,6 @@ int SdlHost::screen_scale() {
     return choose_scale(std::getenv("SONATINE_SCALE"), dpi);
 }
 
-Host SdlHost::host() { return Host{&display_, &events_, &clock_, &audio_out_, &audio_in_}; }
+Host SdlHost::host() { return Host{&display_, &events_, &clock_, &audio_out_, &audio_in_, &accessibility_}; }
 
 }  // namespace platform::host::sdl

@@ -1,9 +1,10 @@
 // The real desktop host: SDL's video subsystem, the display, the events, the
-// clock and the sound devices, put together and handed out as a
+// clock, the sound devices and the accessibility bus, put together and handed out as a
 // platform::host::Host. It lives as long as the program runs.
 #pragma once
 
 #include "platform/host/host.h"
+#include "platform/hosts/sdl/atspi_service.h"
 #include "platform/hosts/sdl/sdl_audio_input.h"
 #include "platform/hosts/sdl/sdl_audio_output.h"
 #include "platform/hosts/sdl/sdl_clock.h"
@@ -31,6 +32,7 @@ private:
     SdlClock clock_;
     SdlAudioOutput audio_out_;
     SdlAudioInput audio_in_;
+    AtspiService accessibility_{[this] { events_.wake(); }};  // last: its threads wake the events
 };
 
 }  // namespace platform::host::sdl

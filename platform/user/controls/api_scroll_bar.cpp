@@ -3,6 +3,7 @@
 #include "platform/user.h"
 #include "platform/user/controls/scroll_bar_control.h"
 #include "platform/user/controls/scroll_bar_window.h"
+#include "platform/user/core/window_hooks.h"
 
 using platform::user::ScrollBarControl;
 using platform::user::ScrollBarState;
@@ -31,6 +32,7 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redrawNow) {
     if (!s) return 0;
     int old = s->set_pos(pos);
     if (redrawNow && s->pos != old) redraw(hwnd, bar);
+    if (bar == SB_CTL && s->pos != old) platform::user::note_window(platform::user::WindowChange::Value, hwnd);
     return old;
 }
 
@@ -44,6 +46,7 @@ void SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redrawNow) 
     ScrollBarState* s = state_of(hwnd, bar, true);
     if (!s) return;
     s->set_range(minPos, maxPos);
+    if (bar == SB_CTL) platform::user::note_window(platform::user::WindowChange::Value, hwnd);
     if (bar != SB_CTL) WindowScrollBars::of(hwnd, false)->show(hwnd, bar, !s->empty());
     if (redrawNow) redraw(hwnd, bar);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi.h"
+#include "platform/user/core/window_hooks.h"
 
 namespace platform::user {
 
@@ -74,6 +75,7 @@ void ButtonState::set_check(Window& w, UINT check) {
     if (check_ == check) return;
     check_ = check;
     redraw(w);
+    note_window(WindowChange::Checked, w.handle, static_cast<int>(check));
 }
 
 void ButtonState::set_style(Window& w, WPARAM type, bool redraw_now) {

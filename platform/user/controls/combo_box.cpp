@@ -247,6 +247,7 @@ void ComboBox::drop() {
     SetCapture(list_);
     dropped_ = true;
     redraw_field();
+    note_window(WindowChange::Dropped, hwnd_, -1, true);
 }
 
 // The popup was made with the combo box, before its dialog was activated and
@@ -262,6 +263,7 @@ void ComboBox::close(bool keep) {
     dropped_ = false;
     if (GetCapture() == list_) ReleaseCapture();
     ShowWindow(frame_, SW_HIDE);
+    note_window(WindowChange::Dropped, hwnd_, -1, false);
     if (!keep) SendMessage(list_, LB_SETCURSEL, static_cast<WPARAM>(drop_selection_), 0);
     redraw_field();
     if (keep) announce();

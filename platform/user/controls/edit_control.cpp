@@ -287,7 +287,9 @@ void EditControl::paste(Window& w) {
 
 void EditControl::set_text(Window& w, LPCSTR text) {
     text_.assign(text ? text : "");
+    std::string old = std::move(w.text);
     w.text = text_.text();
+    if (w.text != old) note_window(WindowNote{WindowChange::Text, w.handle, -1, false, 0, &old, -1});
     first_ = 0;
     modified_ = false;
     show_caret_position(w);
@@ -309,7 +311,9 @@ void EditControl::set_selection(Window& w, LPARAM lParam) {
 }
 
 void EditControl::changed(Window& w) {
+    std::string old = std::move(w.text);
     w.text = text_.text();
+    if (w.text != old) note_window(WindowNote{WindowChange::Text, w.handle, -1, false, 0, &old, -1});
     modified_ = true;
     scroll_to_caret(w);
     show_caret_position(w);

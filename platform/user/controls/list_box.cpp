@@ -210,6 +210,7 @@ LRESULT ListBox::add(UINT message, WPARAM wParam, LPARAM lParam) {
 void ListBox::inserted(int index, int count) {
     if (selection_ >= index) ++selection_;
     if (count > 1 && caret_ >= index) ++caret_;
+    note_window(WindowChange::ItemAdded, hwnd_, index);
 }
 
 LRESULT ListBox::remove(int index) {
@@ -220,15 +221,19 @@ LRESULT ListBox::remove(int index) {
         --selection_;
     if (caret_ > index) --caret_;
     caret_ = std::clamp(caret_, 0, std::max(0, items_.count() - 1));
+    note_window(WindowChange::ItemRemoved, hwnd_, index);
     changed_items();
     return items_.count();
 }
 
 void ListBox::reset() {
+    WindowNote cleared{WindowChange::ItemsCleared, hwnd_};
+    cleared.previous = items_.count();
     items_.clear();
     selection_ = -1;
     caret_ = 0;
     top_ = 0;
+    if (cleared.previous > 0) note_window(cleared);
     changed_items();
 }
 
@@ -417,6 +422,11 @@ void ListBox::select(int index, bool notify) {
     ensure_visible(index);
     painter.selection_changed(index);
     painter.show_focus();
+    if (old != index) {
+        WindowNote moved{WindowChange::Selection, hwnd_, index};
+        moved.previous = old;
+        note_window(moved);
+    }
     if (notify) send_notification(LBN_SELCHANGE);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/user/core/core_state.h"
 
 #include "platform/kernel/instance.h"
+#include "platform/user/core/accessible_bridge.h"
 
 namespace platform::user {
 
@@ -10,6 +11,7 @@ void CoreState::task_ending() { window_manager.forget_windows(); }
 
 void start_core() {
     kernel::start_module(kernel::Module::user_core, std::make_unique<CoreState>());
+    window_manager().accessible().start();
     kernel::instance().share_classes(
         {[] { shared_classes().start_publishing(); }, [] { return shared_classes().adopt(); }});
 }

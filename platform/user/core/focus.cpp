@@ -17,11 +17,17 @@ HWND Focus::set_focus(HWND hwnd) {
         if (focus_ == hwnd) return old;  // activation already put it there
     }
     focus_ = hwnd;
-    if (old && wm.windows().find(old)) wm.send(old, WM_KILLFOCUS, hwnd, 0);
+    if (old && wm.windows().find(old)) {
+        wm.send(old, WM_KILLFOCUS, hwnd, 0);
+        note_window(WindowChange::Focused, old, -1, false);
+    }
     // The old window's WM_KILLFOCUS may have moved the focus elsewhere.
     if (focus_ != hwnd) return old;
     if (hwnd) {
         if (Window* top = wm.windows().top_level_of(hwnd); top && top->top) top->top->last_focus = hwnd;
+        // Noted before WM_SETFOCUS, which may pass the focus on (a dialog to
+        // its control): the last note names where it ends.
+        note_window(WindowChange::Focused, hwnd, -1, true);
         wm.send(hwnd, WM_SETFOCUS, old, 0);
     }
     return old;
@@ -54,8 +60,10 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
     if (old_window && old_window->top && focus_ && (focus_ == old || wm.windows().is_descendant(old, focus_)))
         old_window->top->last_focus = focus_;
     active_ = target;
-    if (old_window)
+    if (old_window) {
+        note_window(WindowChange::Deactivated, old);
         wm.send(old, WM_ACTIVATE, WA_INACTIVE, MAKELPARAM(target, (old_window->style & WS_MINIMIZE) ? 1 : 0));
+    }
     if (!target) {
         set_focus(0);
         return old;
@@ -67,6 +75,7 @@ HWND Focus::set_active(HWND hwnd, bool by_click) {
     wm.windows().raise(target);
     if (host::Display* d = kernel::host().display; d && top->top && top->top->native) d->raise(top->top->native);
     keep_host_focus();
+    note_window(WindowChange::Activated, target);
     wm.send(target, WM_ACTIVATE, by_click ? WA_CLICKACTIVE : WA_ACTIVE,
             MAKELPARAM(old, (top->style & WS_MINIMIZE) ? 1 : 0));
     return old;

@@ -10,8 +10,12 @@ namespace platform::user {
 
 bool MessageLoop::look(MSG& out, const MessageFilter& f, bool remove) {
     WindowManager& wm = window_manager();
-    wake_handlers_.run();
+    // The host's pending events first: taking a wake lets the next one become
+    // an event of its own, and the handlers then see what any wake so far
+    // announced. In the other order, a wake that came while the handlers ran
+    // was merged into a pending one, taken after them, and the loop slept on it.
     wm.input().pump();
+    wake_handlers_.run();
     wm.caret().blink_if_due(wm.now());
     bool found = false;
     InputMessage input;

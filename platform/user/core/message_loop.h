@@ -1,5 +1,5 @@
 // The task's message loop: GetMessage, PeekMessage and WaitMessage. Each look for
-// work runs the wake handlers, takes the host's pending events, then chooses in
+// work takes the host's pending events, runs the wake handlers, then chooses in
 // the old platform's order: characters made by TranslateMessage, posted
 // messages, input, the quit message, WM_PAINT, and WM_TIMER only when nothing
 // else waits. Before it blocks, the loop draws the non-client areas and presents

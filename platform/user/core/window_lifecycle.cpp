@@ -109,6 +109,7 @@ HWND WindowLifecycle::create(const CreateArgs& a) {
         return 0;
     }
     w->created = true;
+    note_window(WindowChange::Created, hwnd);
     RECT client = wm.geometry().client_rect(*w);
     wm.send(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
     POINT origin = parent ? POINT{w->rect.left, w->rect.top} : wm.geometry().client_origin_on_screen(*w);
@@ -155,6 +156,7 @@ BOOL WindowLifecycle::destroy(HWND hwnd) {
         for (HWND t : tops)
             if (Window* o = wm.windows().find(t); o && o->owner == hwnd) destroy(t);
     }
+    note_window(WindowChange::Destroyed, hwnd);
     if (w->visible_flag()) wm.state().show(hwnd, SW_HIDE);
     wm.focus().leave(*w);
     auto mark = [&](auto& self, Window& x) -> void {

@@ -1,8 +1,13 @@
 #include "platform/user/core/window_manager.h"
 
 #include "platform/kernel/host_in_use.h"
+#include "platform/user/core/accessible_bridge.h"
 
 namespace platform::user {
+
+WindowManager::WindowManager() : accessible_(std::make_unique<AccessibleBridge>()) {}
+
+WindowManager::~WindowManager() = default;
 
 uint64_t WindowManager::now() const {
     host::Clock* clock = kernel::host().clock;

@@ -25,14 +25,18 @@
 #include "platform/user/core/window.h"
 #include "platform/user/core/window_lifecycle.h"
 #include "platform/user/core/window_state.h"
+#include "platform/user/core/window_hooks.h"
 #include "platform/user/core/window_table.h"
 #include "platform/user/core/window_words.h"
 
 namespace platform::user {
 
+class AccessibleBridge;
+
 class WindowManager {
 public:
-    WindowManager() = default;
+    WindowManager();
+    ~WindowManager();
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
 
@@ -52,6 +56,8 @@ public:
     WindowWords& words() { return words_; }
     CursorTable& cursors() { return cursors_; }
     Caret& caret() { return caret_; }
+    WindowHooks& hooks() { return hooks_; }
+    AccessibleBridge& accessible() { return *accessible_; }
 
     // The host's clock; 0 when no host is installed.
     uint64_t now() const;
@@ -82,6 +88,8 @@ private:
     WindowWords words_;
     CursorTable cursors_;
     Caret caret_;
+    WindowHooks hooks_;
+    std::unique_ptr<AccessibleBridge> accessible_;  // last: it leaves the host before the rest goes
 };
 
 // The task's window manager (core_state.h).

@@ -16,6 +16,7 @@ host::NativeWindow native_of(const Window& w) { return w.top ? w.top->native : 0
 
 void WindowState::hide(Window& w) {
     WindowManager& wm = window_manager();
+    note_window(WindowChange::Hidden, w.handle);
     bool was_shown = wm.geometry().is_shown(w);
     wm.send(w.handle, WM_SHOWWINDOW, FALSE, 0);
     w.style &= ~WS_VISIBLE;
@@ -39,6 +40,7 @@ void WindowState::reveal(Window& w, bool activate) {
             display()->set_visible(native_of(w), true);
             shown_now = true;
         }
+        note_window(WindowChange::Shown, w.handle);
     }
     if (activate && !w.parent && w.top && w.top->kind == host::WindowKind::Normal && !w.disabled_flag())
         wm.focus().set_active(w.handle);
@@ -115,6 +117,7 @@ BOOL WindowState::enable(HWND hwnd, bool enable) {
         if (wm.focus().capture() == hwnd) wm.focus().release_capture();
     }
     wm.send(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    note_window(WindowChange::Enabled, hwnd, -1, enable);
     return was_disabled;
 }
 
@@ -163,8 +166,10 @@ BOOL WindowState::move(HWND hwnd, int x, int y, int width, int height, bool repa
 }
 
 void WindowState::set_text(Window& w, const char* text) {
+    std::string old = std::move(w.text);
     w.text = text && !IS_INTRESOURCE(text) ? text : "";
     if (!w.parent && display() && native_of(w)) display()->set_title(native_of(w), kernel::ansi_to_utf8(w.text));
+    if (w.text != old) note_window(WindowNote{WindowChange::Text, w.handle, -1, false, 0, &old, -1});
 }
 
 LONG WindowState::set_style(Window& w, DWORD style) {

@@ -1,6 +1,8 @@
 #include "platform/user/dialogs/dialog_manager.h"
 
 #include "platform/kernel/resources.h"
+#include "platform/user/dialogs/dialog_accessible.h"
+#include "platform/user/dialogs/dialog_builder.h"
 #include "platform/user/core/dialog_navigation.h"
 #include "platform/user/core/window_manager.h"
 #include "platform/user/dialogs/dialog_builder.h"
@@ -131,6 +133,7 @@ void set_dialog_focus(HWND dialog, HWND control) {
 void install_dialogs() {
     register_system_class(
         WNDCLASS{0, &DefDlgProc, 0, DLGWINDOWEXTRA, 0, 0, LoadCursor(0, IDC_ARROW), 0, nullptr, kDialogClassName});
+    register_accessible_kind(std::make_shared<DialogAccessible>());
     window_manager().focus().set_control_focus_listener([](HWND control) {
         Window* w = find_window(control);
         if (w && DialogWindow::of(w->parent)) update_default_button(w->parent, control);

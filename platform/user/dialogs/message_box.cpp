@@ -170,6 +170,12 @@ std::vector<HWND> disable_others() {
 
 }  // namespace
 
+bool MessageBoxRunner::text_of(HWND dialog, std::string& text) {
+    const Box* box = box_of(dialog);
+    if (box) text = box->text;
+    return box != nullptr;
+}
+
 int MessageBoxRunner::run(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const MessageBoxLook& look) {
     Box box;
     box.text = text ? text : "";

@@ -13,6 +13,8 @@
 // passes its own dialog, button and icon classes.
 #pragma once
 
+#include <string>
+
 #include "platform/user.h"
 
 namespace platform::user {
@@ -31,6 +33,8 @@ struct MessageBoxLook {
 class MessageBoxRunner {
 public:
     static int run(HWND owner, LPCSTR text, LPCSTR caption, UINT style, const MessageBoxLook& look);
+    // Whether the dialog is a running message box, and its text.
+    static bool text_of(HWND dialog, std::string& text);
 };
 
 }  // namespace platform::user

@@ -2,6 +2,7 @@
 
 #include "platform/gdi.h"
 #include "platform/user/core/paint_update.h"
+#include "platform/user/core/accessible_kind.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -111,6 +112,8 @@ void MessageBoxIcon::register_class() {
     wc.hbrBackground = static_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kIconClass;
     register_system_class(wc);
+    // The box's text says what the icon shows.
+    register_accessible_kind(kIconClass, std::make_shared<NotExposed>());
 }
 
 }  // namespace platform::user

@@ -1,6 +1,7 @@
 #include "platform/user/menus/menu_manager.h"
 
 #include "platform/user/core/window_manager.h"
+#include "platform/user/menus/menu_accessible.h"
 #include "platform/user/menus/menu_layout.h"
 #include "platform/user/menus/menu_popup_window.h"
 
@@ -8,6 +9,7 @@ namespace platform::user {
 
 MenuManager::MenuManager() {
     MenuPopupWindow::register_class();
+    set_accessible_menus(std::make_shared<MenuAccessible>());
     set_menu_attacher([this](HWND hwnd, HMENU menu) { attach(hwnd, menu); });
     table_.set_change_handler([this](HMENU menu) { tracker_.menu_changed(menu); });
 }

@@ -9,6 +9,7 @@
 #include "platform/user/menus/menu_manager.h"
 #include "platform/user/core/control_proc.h"
 #include "platform/user/core/paint_update.h"
+#include "platform/user/core/accessible_kind.h"
 #include "platform/user/core/window_manager.h"
 
 namespace platform::user {
@@ -31,6 +32,8 @@ void MenuPopupWindow::register_class() {
     wc.lpfnWndProc = control_proc<MenuPopupWindow>;
     wc.lpszClassName = kClassName;
     register_system_class(wc);
+    // A screen reader finds the menu the window shows under the window's bar.
+    register_accessible_kind(kClassName, std::make_shared<NotExposed>());
 }
 
 HWND MenuPopupWindow::open(HWND owner, HMENU menu, POINT at, int avoid_top) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/user/core/window_hooks.h"
+
 namespace platform::user {
 
 namespace {
@@ -72,30 +74,48 @@ UINT MenuTable::state(HMENU menu, UINT item, UINT flags) const {
     return f.item->flags;
 }
 
+void MenuTable::noted(const Found& f, UINT flags_before, const std::string* text_before) {
+    bool text_changed = text_before && *text_before != f.item->text;
+    if (f.item->flags == flags_before && !text_changed) return;
+    WindowNote note{WindowChange::MenuItem};
+    note.menu = f.menu;
+    note.index = f.position;
+    note.previous = static_cast<int>(flags_before);
+    note.old_text = text_changed ? text_before : nullptr;
+    note_window(note);
+}
+
 int MenuTable::enable(HMENU menu, UINT item, UINT flags) {
     Found f = locate(menu, item, flags);
     if (!f.item) return -1;
     constexpr UINT kEnableBits = MF_GRAYED | MF_DISABLED;
+    UINT before = f.item->flags;
     int previous = f.item->flags & kEnableBits;
     f.item->flags = static_cast<UINT>((f.item->flags & ~kEnableBits) | (flags & kEnableBits));
     changed(f.menu);
+    noted(f, before, nullptr);
     return previous;
 }
 
 int MenuTable::check(HMENU menu, UINT item, UINT flags) {
     Found f = locate(menu, item, flags);
     if (!f.item) return -1;
+    UINT before = f.item->flags;
     int previous = f.item->flags & MF_CHECKED;
     f.item->flags = static_cast<UINT>((f.item->flags & ~MF_CHECKED) | (flags & MF_CHECKED));
     changed(f.menu);
+    noted(f, before, nullptr);
     return previous;
 }
 
 bool MenuTable::modify(HMENU menu, UINT item, UINT flags, UINT id_or_popup, LPCSTR text) {
     Found f = locate(menu, item, flags);
     if (!f.item) return false;
+    UINT before = f.item->flags;
+    std::string old_text = f.item->text;
     Menu::assign(*f.item, flags, id_or_popup, text);
     changed(f.menu);
+    noted(f, before, &old_text);
     return true;
 }
 

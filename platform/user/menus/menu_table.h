@@ -47,6 +47,8 @@ private:
     void changed(HMENU menu) const {
         if (changed_) changed_(menu);
     }
+    // Tells the window hooks that an item's flags or text changed.
+    static void noted(const Found& f, UINT flags_before, const std::string* text_before);
 
     HandleTable<Menu> menus_{0x0100};
     std::function<void(HMENU)> changed_;

@@ -130,6 +130,7 @@ void MenuTracker::finish() {
     capture_non_client(0);
     running_ = false;
     if (!find_window(owner_)) return;
+    note_window(WindowChange::MenuSelect, owner_);
     SendMessage(owner_, WM_MENUSELECT, 0, MAKELONG(0xFFFF, 0));
     if (chosen_) PostMessage(owner_, system_ ? WM_SYSCOMMAND : WM_COMMAND, command_, 0);
 }
@@ -253,6 +254,9 @@ void MenuTracker::choose(size_t level, int item) {
 void MenuTracker::notify_select(HMENU menu, int item) {
     const MenuItem* it = item_of(menu, item);
     if (!it) return;
+    WindowNote selected{WindowChange::MenuSelect, owner_, item};
+    selected.menu = menu;
+    note_window(selected);
     WPARAM id = it->is_popup() ? it->popup : it->id;
     SendMessage(owner_, WM_MENUSELECT, id, MAKELONG(static_cast<WORD>(it->flags | MF_HILITE), menu));
 }

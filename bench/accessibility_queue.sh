@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# What a screen reader listening costs when the queue fills with 30,000
+# entries at once: Sonatine started in a folder of 30,000 files on a private
+# accessibility bus under Xvfb, Queue All pressed through AT-SPI, and the time
+# until the queue holds them all, side by side: with a client that listens to
+# nothing, and with one that listens to children-changed events (as a screen
+# reader does) until it has heard every one of them.
+#
+#   bench/accessibility_queue.sh [PROGRAM]   (default build/sonatine)
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath -m "${1:-$root/build/sonatine}")
+
+if [ -z "${SONATINE_BENCH_BUS:-}" ]; then
+  exec env SONATINE_BENCH_BUS=1 dbus-run-session -- bash "$0" "$@" 2> >(grep -v "Failed to set fd limit\|ca.desrt.dconf" >&2)
+fi
+source "$root/tools/desktop_session.sh"
+work=$(mktemp -d /tmp/sonatine-a11y-queue.XXXXXX)
+trap 'session_stop; rm -rf "$work"' EXIT
+mkdir -p "$work/runtime" "$work/home" "$work/state" "$work/music"
+chmod 700 "$work/runtime"
+/usr/bin/python3 -c "
+import os
+for i in range(30000): open(os.path.join('$work/music', 'f%05d.wav' % i), 'w').close()"
+export SONATINE_DRIVES="C=$work:fixed:QUEUE" SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
+  XDG_STATE_HOME="$work/state"
+/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
+session_pids+=($!)
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+  sleep 0.1
+done
+start_xvfb 1024x768 || exit 1
+
+for mode in quiet listening; do
+  start_program "$work/music" "$work/program.log" "$program"
+  wait_window "Sonatine" 60 >/dev/null || { echo "no window"; exit 1; }
+  /usr/bin/python3 - "$mode" <<'EOF'
+import sys, time
+import pyatspi
+from gi.repository import GLib
+pyatspi.setTimeout(5000, 10000)
+listening = sys.argv[1] == "listening"
+heard = [0]
+if listening:
+    pyatspi.Registry.registerEventListener(lambda e: heard.__setitem__(0, heard[0] + 1), "object:children-changed:add")
+def find(node, role, name):
+    if node.getRoleName() == role and node.name == name:
+        return node
+    if node.getRoleName() in ("list", "combo box"):
+        return None
+    for i in range(node.childCount):
+        found = find(node.getChildAtIndex(i), role, name)
+        if found is not None:
+            return found
+    return None
+context = GLib.MainContext.default()
+deadline = time.monotonic() + 20
+app = None
+while app is None and time.monotonic() < deadline:
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
+    app = next((a for a in apps if a is not None and a.name == "sonatine"), None)
+    time.sleep(0.1)
+queue = find(app, "list", "Playlist Queue - [untitled]")
+button = find(app, "push button", "Queue All")
+start = time.monotonic()
+button.queryAction().doAction(0)
+while time.monotonic() - start < 60 and (queue.childCount < 30000 or (listening and heard[0] < 30000)):
+    while context.pending():
+        context.iteration(False)
+    time.sleep(0.005)
+spent = time.monotonic() - start
+print(f"{sys.argv[1]:10} {queue.childCount} entries queued, {heard[0]} events heard, in {spent:.2f} s")
+EOF
+  stop_program
+done
