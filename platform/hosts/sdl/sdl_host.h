@@ -1,11 +1,13 @@
 // The real desktop host: SDL's video subsystem, the display, the events, the
 // clock and the sound devices, put together and handed out as a
-// platform::host::Host. It lives as long as the program runs.
+// platform::host::Host. It lives as long as the program runs. The beep sounds
+// through the sound output, and the sound devices' worker wakes the loop.
 #pragma once
 
 #include "platform/host/host.h"
 #include "platform/hosts/sdl/sdl_audio_input.h"
 #include "platform/hosts/sdl/sdl_audio_output.h"
+#include "platform/hosts/sdl/sdl_audio_worker.h"
 #include "platform/hosts/sdl/sdl_clock.h"
 #include "platform/hosts/sdl/sdl_display.h"
 #include "platform/hosts/sdl/sdl_events.h"
@@ -29,6 +31,8 @@ private:
     SdlDisplay display_;
     SdlEvents events_;
     SdlClock clock_;
+    // The devices go before their worker, and the worker before the events it wakes.
+    SdlAudioWorker audio_worker_;
     SdlAudioOutput audio_out_;
     SdlAudioInput audio_in_;
 };

@@ -69,6 +69,12 @@ constexpr ErrorText kTexts[] = {
     {MCIERR_FILE_UNREADABLE,
      "The file could no longer be read while it played. Check that it is still there "
      "and that its disk is connected."},
+    {MCIERR_WAVE_OUTPUT_LOST,
+     "The sound output device went away while it played: it was unplugged, or the "
+     "sound server stopped."},
+    {MCIERR_WAVE_INPUT_LOST,
+     "The sound input device went away while it recorded. The recording keeps the "
+     "sound from before."},
 };
 
 }  // namespace
