@@ -15,12 +15,15 @@ checks=(
   "tests/shell/keyboard_session.sh $program"
   "tools/scale_shots.sh $program"
   "tests/shell/mpris_session.sh $program"
+  "tests/shell/sound_session.sh $program pulseaudio"
+  "tests/shell/sound_session.sh $program pipewire"
   "tools/install_check.sh $build"
 )
 
 failed=0
 for check in "${checks[@]}"; do
   name=${check%% *}
+  case $check in *" pulseaudio" | *" pipewire") name="$name (${check##* })" ;; esac
   log=$(mktemp /tmp/sonatine-check.XXXXXX)
   start=$SECONDS
   if bash $check >"$log" 2>&1; then

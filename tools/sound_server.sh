@@ -1,0 +1,162 @@
+# Shell functions for a private sound server, as a desktop runs one: PulseAudio,
+# or PipeWire with its PulseAudio layer and WirePlumber
+# (SONATINE_SOUND_SERVER=pipewire), headless, with three null sinks: "Speakers"
+# (the default), "Headset", and "Feed", whose monitor is remapped into the
+# source "Microphone" (SDL lists no monitors). A test plays into the Microphone
+# with sound_feed and hears what reached a sink with sound_capture_start.
+# Sourced after tools/desktop_session.sh; session_stop stops it with the rest.
+#
+# A null sink that no low-latency stream plays to renders in 2 s blocks, so its
+# monitor gives nothing for a second or more: each sink gets a stream of zeros at
+# 10 ms latency for the whole session, and a capture waits until data flows.
+
+sound_server=${SONATINE_SOUND_SERVER:-pulseaudio}
+sound_pids=()
+sound_capture_pids=()
+
+# sound_need COMMAND...: fails, naming the package, when a command is missing.
+sound_need() {
+  local command
+  for command in "$@"; do
+    command -v "$command" >/dev/null 2>&1 && continue
+    case $command in
+      pactl | pacat | parec | paplay) echo "missing $command: install pulseaudio-utils (tools/setup.sh)" >&2 ;;
+      pipewire-pulse) echo "missing $command: install pipewire-pulse (tools/setup.sh)" >&2 ;;
+      *) echo "missing $command: install $command (tools/setup.sh)" >&2 ;;
+    esac
+    return 1
+  done
+}
+
+# sound_server_start: starts the server in a private XDG_RUNTIME_DIR (exported,
+# so that everything after it, the program included, reaches this server), loads
+# the sinks and waits until it answers.
+sound_server_start() {
+  sound_need pactl pacat parec paplay || return 1
+  case $sound_server in
+    pulseaudio) sound_need pulseaudio || return 1 ;;
+    pipewire) sound_need pipewire wireplumber pipewire-pulse dbus-daemon || return 1 ;;
+    *) echo "SONATINE_SOUND_SERVER must be pulseaudio or pipewire, not $sound_server" >&2; return 1 ;;
+  esac
+  if [ -z "${sound_runtime:-}" ]; then
+    sound_runtime=$(mktemp -d /tmp/sonatine-sound.XXXXXX)
+    chmod 700 "$sound_runtime"
+  fi
+  export XDG_RUNTIME_DIR=$sound_runtime PULSE_RUNTIME_PATH=$sound_runtime/pulse
+  if [ "$sound_server" = pulseaudio ]; then
+    HOME=$sound_runtime pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=stderr \
+      -L module-native-protocol-unix >"$sound_runtime/server.log" 2>&1 &
+    sound_pids+=($!)
+  else
+    # PipeWire and WirePlumber talk over a session bus of their own.
+    local address
+    address=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | head -n 2)
+    sound_pids+=("$(echo "$address" | sed -n 2p)")
+    address=$(echo "$address" | head -n 1)
+    local program
+    for program in pipewire wireplumber pipewire-pulse; do
+      DBUS_SESSION_BUS_ADDRESS=$address HOME=$sound_runtime "$program" >>"$sound_runtime/server.log" 2>&1 &
+      sound_pids+=($!)
+    done
+  fi
+  session_pids+=("${sound_pids[@]}")
+  local tries
+  for tries in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  pactl info >/dev/null 2>&1 || { echo "the $sound_server server did not start:" >&2; cat "$sound_runtime/server.log" >&2; return 1; }
+  sound_sink_load out Speakers && sound_sink_load headset Headset && sound_sink_load mic Feed || return 1
+  pactl load-module module-remap-source master=mic.monitor source_name=micin \
+    source_properties=device.description=Microphone >/dev/null || return 1
+  pactl set-default-sink out && pactl set-default-source micin || return 1
+  # WirePlumber may move the default back while it settles: wait for it to hold.
+  for tries in $(seq 50); do
+    [ "$(pactl get-default-sink)" = out ] && [ "$(pactl get-default-source)" = micin ] && break
+    pactl set-default-sink out
+    pactl set-default-source micin
+    sleep 0.1
+  done
+}
+
+# sound_server_stop: ends the server and its helpers (session_stop does too).
+sound_server_stop() {
+  sound_capture_stop
+  local pid
+  for pid in "${sound_pids[@]}"; do end_process "$pid"; done
+  local kept=() p
+  for p in "${session_pids[@]}"; do
+    [[ " ${sound_pids[*]} " == *" $p "* ]] || kept+=("$p")
+  done
+  session_pids=("${kept[@]}")
+  sound_pids=()
+}
+
+# sound_sink_load NAME DESCRIPTION: a null sink at 44,100 Hz, with a stream of
+# zeros that keeps it rendering in 10 ms blocks.
+sound_sink_load() {
+  pactl load-module module-null-sink sink_name="$1" rate=44100 \
+    "sink_properties=device.description=$2" >/dev/null || return 1
+  local tries
+  for tries in $(seq 50); do
+    pactl list short sinks | grep -q "^[0-9]*[[:space:]]$1[[:space:]]" && break
+    sleep 0.1
+  done
+  pacat -p -d "$1" --latency-msec=10 --client-name=keeper </dev/zero >/dev/null 2>&1 &
+  sound_pids+=($!)
+  session_pids+=($!)
+}
+
+# sound_sink_unload NAME: takes the sink away, as a headset pulled out.
+sound_sink_unload() {
+  local module
+  module=$(pactl list short modules | awk -v want="sink_name=$1" '$2 == "module-null-sink" && index($0, want) {print $1}')
+  [ -n "$module" ] && pactl unload-module "$module"
+}
+
+# sound_source_unload: takes the Microphone away.
+sound_source_unload() {
+  local module
+  module=$(pactl list short modules | awk '$2 == "module-remap-source" {print $1}')
+  [ -n "$module" ] && pactl unload-module "$module"
+}
+
+# sound_capture_start SINK FILE [RATE]: records what reaches SINK into FILE
+# (float32, stereo, at RATE, default 44100), returning once data flows. Several
+# captures may run at once.
+sound_capture_start() {
+  : >"$2"
+  parec -d "$1.monitor" --format=float32le --rate="${3:-44100}" --channels=2 --raw --latency-msec=10 \
+    --client-name=capture >"$2" 2>/dev/null &
+  sound_capture_pids+=($!)
+  local tries
+  for tries in $(seq 100); do
+    [ -s "$2" ] && return 0
+    sleep 0.05
+  done
+  echo "no data from $1.monitor" >&2
+  return 1
+}
+
+# sound_capture_stop: ends every capture; SIGINT, so that parec writes its last buffer.
+sound_capture_stop() {
+  local pid
+  for pid in "${sound_capture_pids[@]}"; do
+    kill -INT "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  sound_capture_pids=()
+}
+
+# sound_feed FILE: plays a wave file into the Microphone, in the background.
+sound_feed() {
+  paplay -d mic --client-name=feed "$1" &
+  sound_feed_pid=$!
+  session_pids+=($!)
+}
+
+# sound_streams PID: how many playback and recording streams the process holds
+# on the server.
+sound_streams() {
+  { pactl list sink-inputs; pactl list source-outputs; } 2>/dev/null | grep -c "application.process.id = \"$1\""
+}
