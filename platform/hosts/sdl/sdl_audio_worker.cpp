@@ -1,5 +1,6 @@
 #include "platform/hosts/sdl/sdl_audio_worker.h"
 
+#include <SDL.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -80,6 +81,8 @@ void SdlAudioWorker::run() {
         passed_.notify_all();
     }
     passed_.notify_all();
+    // SDL keeps an error text for every thread that called it; this one is not SDL's own.
+    SDL_TLSCleanup();
 }
 
 }  // namespace platform::host::sdl
