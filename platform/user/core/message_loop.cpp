@@ -29,8 +29,10 @@ void MessageLoop::run_wake_handlers() {
 
 bool MessageLoop::look(MSG& out, const MessageFilter& f, bool remove) {
     WindowManager& wm = window_manager();
-    run_wake_handlers();
+    // The pump may take a wake from the host's queue: the handlers run after
+    // it, or that wake would wait for the next event or timer.
     wm.input().pump();
+    run_wake_handlers();
     wm.caret().blink_if_due(wm.now());
     bool found = false;
     InputMessage input;
