@@ -8,7 +8,8 @@
 #
 # A null sink that no low-latency stream plays to renders in 2 s blocks, so its
 # monitor gives nothing for a second or more: each sink gets a stream of zeros at
-# 10 ms latency for the whole session, and a capture waits until data flows.
+# 10 ms latency for the whole session (unless SONATINE_SOUND_KEEPERS=0, for a
+# benchmark of that worst case), and a capture waits until data flows.
 
 sound_server=${SONATINE_SOUND_SERVER:-pulseaudio}
 sound_pids=()
@@ -102,6 +103,7 @@ sound_sink_load() {
     pactl list short sinks | grep -q "^[0-9]*[[:space:]]$1[[:space:]]" && break
     sleep 0.1
   done
+  [ "${SONATINE_SOUND_KEEPERS:-1}" = 0 ] && return 0
   pacat -p -d "$1" --latency-msec=10 --client-name=keeper </dev/zero >/dev/null 2>&1 &
   sound_pids+=($!)
   session_pids+=($!)
