@@ -2,7 +2,8 @@
 # or PipeWire with its PulseAudio layer and WirePlumber
 # (SONATINE_SOUND_SERVER=pipewire), headless, with three null sinks: "Speakers"
 # (the default), "Headset", and "Feed", whose monitor is remapped into the
-# source "Microphone" (SDL lists no monitors). A test plays into the Microphone
+# source "Microphone" (the default; SDL lists no monitors), and a second source
+# "Line" remapped from the Headset's monitor. A test plays into the Microphone
 # with sound_feed and hears what reached a sink with sound_capture_start.
 # Sourced after tools/desktop_session.sh; session_stop stops it with the rest.
 #
@@ -49,6 +50,13 @@ sound_server_start() {
       -L module-native-protocol-unix >"$sound_runtime/server.log" 2>&1 &
     sound_pids+=($!)
   else
+    # WirePlumber looks after no hardware here: with no logind (a root with no
+    # systemd) its Bluetooth monitor would end it, and the machine's own
+    # devices belong to the machine's own server.
+    mkdir -p "$sound_runtime/.config/wireplumber/main.lua.d" "$sound_runtime/.config/wireplumber/bluetooth.lua.d"
+    printf 'alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n' \
+      >"$sound_runtime/.config/wireplumber/main.lua.d/80-no-devices.lua"
+    echo 'bluez_monitor.enabled = false' >"$sound_runtime/.config/wireplumber/bluetooth.lua.d/80-no-devices.lua"
     # PipeWire and WirePlumber talk over a session bus of their own.
     local address
     address=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | head -n 2)
@@ -56,8 +64,11 @@ sound_server_start() {
     address=$(echo "$address" | head -n 1)
     local program
     for program in pipewire wireplumber pipewire-pulse; do
-      DBUS_SESSION_BUS_ADDRESS=$address HOME=$sound_runtime "$program" >>"$sound_runtime/server.log" 2>&1 &
+      DBUS_SESSION_BUS_ADDRESS=$address HOME=$sound_runtime XDG_CONFIG_HOME=$sound_runtime/.config \
+        "$program" >>"$sound_runtime/server.log" 2>&1 &
       sound_pids+=($!)
+      # The others connect to PipeWire's socket: it is there first.
+      [ "$program" = pipewire ] && until_socket "$sound_runtime/pipewire-0"
     done
   fi
   session_pids+=("${sound_pids[@]}")
@@ -66,11 +77,12 @@ sound_server_start() {
     pactl info >/dev/null 2>&1 && break
     sleep 0.1
   done
-  pactl info >/dev/null 2>&1 || { echo "the $sound_server server did not start:" >&2; cat "$sound_runtime/server.log" >&2; return 1; }
-  sound_sink_load out Speakers && sound_sink_load headset Headset && sound_sink_load mic Feed || return 1
-  pactl load-module module-remap-source master=mic.monitor source_name=micin \
-    source_properties=device.description=Microphone >/dev/null || return 1
-  pactl set-default-sink out && pactl set-default-source micin || return 1
+  if ! pactl info >/dev/null 2>&1 || ! sound_devices_load; then
+    echo "the $sound_server server did not start:" >&2
+    cat "$sound_runtime/server.log" >&2
+    sound_server_stop
+    return 1
+  fi
   # WirePlumber may move the default back while it settles: wait for it to hold.
   for tries in $(seq 50); do
     [ "$(pactl get-default-sink)" = out ] && [ "$(pactl get-default-source)" = micin ] && break
@@ -78,6 +90,13 @@ sound_server_start() {
     pactl set-default-source micin
     sleep 0.1
   done
+}
+
+# sound_devices_load: the sinks, the sources and the defaults.
+sound_devices_load() {
+  sound_sink_load out Speakers && sound_sink_load headset Headset && sound_sink_load mic Feed &&
+    sound_source_load micin mic Microphone && sound_source_load linein headset Line &&
+    sound_retry pactl set-default-sink out && sound_retry pactl set-default-source micin
 }
 
 # sound_server_stop: ends the server and its helpers (session_stop does too).
@@ -93,11 +112,22 @@ sound_server_stop() {
   sound_pids=()
 }
 
+# until_socket PATH: waits up to five seconds for a server's socket.
+until_socket() {
+  local tries
+  for tries in $(seq 50); do
+    [ -S "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # sound_sink_load NAME DESCRIPTION: a null sink at 44,100 Hz, with a stream of
-# zeros that keeps it rendering in 10 ms blocks.
+# zeros that keeps it rendering in 10 ms blocks. PipeWire's Pulse layer answers
+# before it can make nodes, and refuses them meanwhile: it is asked again.
 sound_sink_load() {
-  pactl load-module module-null-sink sink_name="$1" rate=44100 \
-    "sink_properties=device.description=$2" >/dev/null || return 1
+  sound_retry pactl load-module module-null-sink sink_name="$1" rate=44100 \
+    "sink_properties=device.description=$2" || return 1
   local tries
   for tries in $(seq 50); do
     pactl list short sinks | grep -q "^[0-9]*[[:space:]]$1[[:space:]]" && break
@@ -116,10 +146,26 @@ sound_sink_unload() {
   [ -n "$module" ] && pactl unload-module "$module"
 }
 
-# sound_source_unload: takes the Microphone away.
+# sound_source_load NAME SINK DESCRIPTION: a source that records what reaches SINK.
+sound_source_load() {
+  sound_retry pactl load-module module-remap-source master="$2.monitor" source_name="$1" \
+    "source_properties=device.description=$3"
+}
+
+# sound_retry COMMAND...: runs COMMAND until it succeeds, for five seconds at most.
+sound_retry() {
+  local tries
+  for tries in $(seq 49); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  "$@" >/dev/null
+}
+
+# sound_source_unload NAME: takes the source away, as a microphone pulled out.
 sound_source_unload() {
   local module
-  module=$(pactl list short modules | awk '$2 == "module-remap-source" {print $1}')
+  module=$(pactl list short modules | awk -v want="source_name=$1" '$2 == "module-remap-source" && index($0, want) {print $1}')
   [ -n "$module" ] && pactl unload-module "$module"
 }
 

@@ -18,7 +18,8 @@
 # - SONATINE_AUDIO_OUTPUT=headset plays on the Headset only; the Headset taken
 #   away mid-play gives one Play Error! box, and once it is back the next Play
 #   is heard there.
-# - SONATINE_AUDIO_INPUT=microphone records the sound fed into the Microphone;
+# - SONATINE_AUDIO_INPUT=microphone records the sound fed into the Microphone,
+#   the default source being another;
 #   the Microphone taken away mid-take keeps the sound before (PulseAudio says
 #   why in one box; PipeWire may move the take to another source), and Save works.
 # - After the server is stopped and started again, the next Play is heard.
@@ -194,7 +195,8 @@ check "the Headset back, Play is heard there" analyse tone "$work/back.raw" 4410
 click_main "${stop_button[@]}"
 stop_program
 
-echo "-- recording from the Microphone"
+echo "-- recording from the Microphone, chosen by name while the Line is the default"
+pactl set-default-source linein
 # record_take NAME [UNLOAD]: records the fed voice into C:\NAME.wav; with
 # UNLOAD, the Microphone goes away 1.5 s into the take.
 recorder_button() { click_at $((rx + $1)) $((ry + 127)); }
@@ -212,7 +214,7 @@ record_take() {
   sound_feed "$work/voice.wav"
   if [ -n "$unload" ]; then
     sleep 1.5
-    sound_source_unload
+    sound_source_unload micin
     if box=$(wait_window 'Get Length Error!' 3); then
       pass "$name: the Microphone taken away gives one box"
       xdotool key Return
@@ -246,8 +248,8 @@ if [ -f "$work/c/cut.wav" ]; then
 else
   fail "the take cut short was not saved"
 fi
-pactl load-module module-remap-source master=mic.monitor source_name=micin \
-  source_properties=device.description=Microphone >/dev/null
+sound_source_load micin mic Microphone
+pactl set-default-source micin
 
 echo "-- the server stopped and started again"
 launch restart long.wav && until_true 5 caption_is "Sonatine - LONG.WAV" || fail "long.wav did not play"
