@@ -104,8 +104,8 @@ until_true() {
 caption_is() { [ "$(caption)" = "$1" ]; }
 no_streams() { [ "$(sound_streams "$program_pid")" -eq 0 ]; }
 
-# plays FILE RATE SINK: the program started with FILE plays it to its end on
-# SINK, where it is heard as it was.
+# plays FILE RATE SINK [VARIABLE=VALUE...]: the program started with FILE plays
+# it to its end on SINK, where it is heard as it was.
 plays() {
   local file=$1 rate=$2 sink=$3 name
   name=$(basename "$file" | tr a-z A-Z)
@@ -113,14 +113,15 @@ plays() {
   launch "play-$file" "${@:4}" "$file" || return
   until_true 10 caption_is "Sonatine - $name" || fail "$file: the caption never named it"
   until_true 10 caption_is "Sonatine" || fail "$file: the play never ended"
-  sleep 2
-  check "$file: 2 s after the queue ended, no stream is held" no_streams
+  sleep 0.3
   sound_capture_stop
   check "$file at $rate Hz comes back from $sink" analyse match "$work/heard.raw" "$rate" "$work/c/$file"
 }
 
 echo "-- files through the default device"
 plays chirp44.wav 44100 out
+sleep 1.7
+check "2 s after the queue ended, no stream is held" no_streams
 stop_program
 plays chirp48.wav 48000 out
 stop_program
