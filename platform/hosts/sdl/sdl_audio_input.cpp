@@ -11,11 +11,12 @@ SdlAudioInput::~SdlAudioInput() { close(); }
 
 bool SdlAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string&) {
     close();
+    obtained = device_.want_open(wanted);
     {
         std::lock_guard lock(push_mutex_);
         push_ = std::move(push);
+        push_format_ = obtained;
     }
-    obtained = device_.want_open(wanted);
     open_ = true;
     return true;
 }
@@ -35,8 +36,12 @@ void SdlAudioInput::callback(void* self, Uint8* stream, int bytes) {
     // The block in which the device stopped is SDL's silence past the loss.
     if (!input->device_.alive()) return;
     std::unique_lock lock(input->push_mutex_, std::try_to_lock);
-    if (!lock.owns_lock() || !input->push_) return;
-    const int frames = bytes / static_cast<int>(sizeof(float) * input->device_.channels());
+    // A device still open at another format is not the push's yet.
+    const int channels = input->device_.channels();
+    if (!lock.owns_lock() || !input->push_ || input->push_format_.rate != input->device_.rate() ||
+        input->push_format_.channels != channels)
+        return;
+    const int frames = bytes / static_cast<int>(sizeof(float) * channels);
     input->push_(reinterpret_cast<const float*>(stream), frames);
 }
 

@@ -36,6 +36,7 @@ private:
     // Held by the callback while it pushes (taken with try_lock) and by close().
     std::mutex push_mutex_;
     AudioPush push_;
+    AudioFormat push_format_;  // the format promised to the push
     bool open_ = false;
     SdlAudioDevice device_;  // last: closed before the members its callback uses go
 };

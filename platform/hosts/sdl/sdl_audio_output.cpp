@@ -25,12 +25,13 @@ SdlAudioOutput::~SdlAudioOutput() { close(); }
 
 bool SdlAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string&) {
     close();
+    paused_.store(true);
+    obtained = device_.want_open(wanted);
     {
         std::lock_guard lock(pull_mutex_);
         pull_ = std::move(pull);
+        pull_format_ = obtained;
     }
-    paused_.store(true);
-    obtained = device_.want_open(wanted);
     open_ = true;
     return true;
 }
@@ -59,7 +60,11 @@ void SdlAudioOutput::callback(void* self, Uint8* stream, int bytes) {
     if (!output->device_.alive()) return;
     {
         std::unique_lock lock(output->pull_mutex_, std::try_to_lock);
-        if (lock.owns_lock() && output->pull_ && !output->paused_.load(std::memory_order_relaxed))
+        // A device still open at another format (one closing to be opened at
+        // the new one) is not the pull's yet.
+        const AudioFormat& format = output->pull_format_;
+        if (lock.owns_lock() && output->pull_ && !output->paused_.load(std::memory_order_relaxed) &&
+            format.rate == output->device_.rate() && format.channels == channels)
             output->pull_(out, frames);
     }
     if (output->tone_.mix(out, frames, channels, output->device_.rate())) output->device_.reconsider();

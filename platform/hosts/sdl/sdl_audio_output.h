@@ -49,6 +49,7 @@ private:
     // so that no pull runs once close returns.
     std::mutex pull_mutex_;
     AudioPull pull_;
+    AudioFormat pull_format_;  // the format promised to the pull
     std::atomic<bool> paused_{true};
     bool open_ = false;
     BeepTone tone_;
