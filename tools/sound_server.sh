@@ -90,6 +90,12 @@ sound_server_start() {
     pactl set-default-source micin
     sleep 0.1
   done
+  # Until the streams of zeros play, the sinks still render in 2 s blocks, and
+  # a stream played meanwhile goes at a fraction of its pace: sound flowing
+  # from a monitor shows that they do.
+  [ "${SONATINE_SOUND_KEEPERS:-1}" = 0 ] && return 0
+  sound_capture_start out "$sound_runtime/warm.raw" || return 1
+  sound_capture_stop
 }
 
 # sound_devices_load: the sinks, the sources and the defaults.
@@ -140,6 +146,7 @@ sound_sink_load() {
 }
 
 # sound_sink_unload NAME: takes the sink away, as a headset pulled out.
+# Loaded again, it gets a stream of zeros again, which a capture waits for.
 sound_sink_unload() {
   local module
   module=$(pactl list short modules | awk -v want="sink_name=$1" '$2 == "module-null-sink" && index($0, want) {print $1}')
