@@ -22,7 +22,7 @@ fi
 source "$root/tools/desktop_session.sh"
 source "$root/tools/sound_server.sh"
 work=$(mktemp -d /tmp/sonatine-bench-sound.XXXXXX)
-trap 'session_stop; rm -rf "$work"' EXIT
+trap 'sound_server_remove; session_stop; rm -rf "$work"' EXIT
 unset SDL_AUDIODRIVER
 /usr/bin/python3 "$root/tests/support/tone_wave.py" "$work/long.wav" 440 $((pairs / 5 + 30)) 44100 3000 || exit 1
 start_xvfb 1024x768 || exit 1

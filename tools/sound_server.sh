@@ -5,7 +5,8 @@
 # source "Microphone" (the default; SDL lists no monitors), and a second source
 # "Line" remapped from the Headset's monitor. A test plays into the Microphone
 # with sound_feed and hears what reached a sink with sound_capture_start.
-# Sourced after tools/desktop_session.sh; session_stop stops it with the rest.
+# Sourced after tools/desktop_session.sh; session_stop stops it with the rest,
+# and sound_server_remove removes its runtime directory too.
 #
 # A null sink that no low-latency stream plays to renders in 2 s blocks, so its
 # monitor gives nothing for a second or more: each sink gets a stream of zeros at
@@ -105,7 +106,15 @@ sound_devices_load() {
     sound_retry pactl set-default-sink out && sound_retry pactl set-default-source micin
 }
 
-# sound_server_stop: ends the server and its helpers (session_stop does too).
+# sound_server_remove: stops the server and removes its runtime directory.
+sound_server_remove() {
+  sound_server_stop
+  [ -n "${sound_runtime:-}" ] && rm -rf "$sound_runtime"
+  sound_runtime=""
+}
+
+# sound_server_stop: ends the server and its helpers (session_stop does too),
+# keeping its runtime directory for a start again.
 sound_server_stop() {
   sound_capture_stop
   local pid

@@ -37,7 +37,7 @@ export SONATINE_SOUND_SERVER=${2:-${SONATINE_SOUND_SERVER:-pulseaudio}}
 source "$root/tools/desktop_session.sh"
 source "$root/tools/sound_server.sh"
 work=$(mktemp -d /tmp/sonatine-sound.XXXXXX)
-trap 'session_stop; rm -rf "$work"' EXIT
+trap 'sound_server_remove; session_stop; rm -rf "$work"' EXIT
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
