@@ -24,7 +24,7 @@ sound_need() {
     command -v "$command" >/dev/null 2>&1 && continue
     case $command in
       pactl | pacat | parec | paplay) echo "missing $command: install pulseaudio-utils (tools/setup.sh)" >&2 ;;
-      pipewire-pulse) echo "missing $command: install pipewire-pulse (tools/setup.sh)" >&2 ;;
+      dbus-daemon) echo "missing $command: install dbus (tools/setup.sh)" >&2 ;;
       *) echo "missing $command: install $command (tools/setup.sh)" >&2 ;;
     esac
     return 1
