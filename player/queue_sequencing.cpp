@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "mci/media_commands.h"
 #include "platform/custom_controls.h"
 #include "platform/dos.h"
 #include "platform/media.h"
@@ -51,6 +52,17 @@ void ShowEntryCaption(LPCSTR path) {
     std::strcat(caption, extension);
     AnsiUpper(caption + std::strlen("Sonatine - "));
     SetWindowText(hwndMain, caption);
+}
+
+// A play that could not go on (its sound device went away, or its file could
+// no longer be read) has failed as one refused at its start: the device's
+// reason in the Play Error! box, then the halted queue, where Play starts the
+// entry again. A reason that a tick's box already showed is not shown twice.
+void OnPlaybackFailed() {
+    if (deviceId == 0 || !playing) return;
+    lastMciError = MciStatus(deviceId, MCI_STATUS_POSITION);
+    if (lastMciError != 0) ShowMciError(hwndMain, "Play Error!", lastMciError);
+    HaltQueuePlayback();
 }
 
 void ShowNoQueueError() {
@@ -151,6 +163,7 @@ void OnMciNotify(WPARAM notifyCode, LPARAM) {
     if (pendingPlayNotices > 0) --pendingPlayNotices;
     if (seekPending == 0 && notifyCode == MCI_NOTIFY_SUCCESSFUL) OnPlaybackFinished();
     seekPending = 0;
+    if (notifyCode == MCI_NOTIFY_FAILURE) OnPlaybackFailed();
 }
 
 void SkipToNextEntry() {

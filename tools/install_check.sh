@@ -254,8 +254,9 @@ sys.exit(0 if len(data) > 4096 and data.count(0) < len(data) * 0.9 else 1)
 EOF
 
 # record NAME EXPECT [VARIABLE=VALUE...]: opens the Recorder and presses Start.
-# EXPECT is "error" (a message box must say why) or "records" (the position the
-# Recorder shows moves on).
+# EXPECT is "error" (a message box must say why: the sound input opens in the
+# background, so a device that cannot open is told by the first tick's box) or
+# "records" (the position the Recorder shows moves on).
 record_button=(494 306)     # the main window's Record
 recorder_start=(40 122)     # the Recorder's Start
 recorder_position=140x18+20+66
@@ -271,11 +272,11 @@ record() {
   read -r rx ry < <(window_origin "$recorder")
   click_at $((rx + recorder_start[0])) $((ry + recorder_start[1]))
   if [ "$expect" = error ]; then
-    if box=$(wait_window 'Record Error!' 10); then
+    if box=$(wait_window '(Record|Get Length) Error!' 10); then
       pass "$name: Start shows \"$(xdotool getwindowname "$box")\""
       shoot "$out/record-$name.png"
       xdotool key Return
-      check "$name: the message box closes" window_gone 'Record Error!'
+      check "$name: the message box closes" window_gone '(Record|Get Length) Error!'
       check "$name: the program keeps running" program_running
     else
       fail "$name: no message box on Start"

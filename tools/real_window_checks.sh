@@ -16,12 +16,15 @@ checks=(
   "tools/scale_shots.sh $program"
   "tests/shell/mpris_session.sh $program"
   "tests/shell/screen_reader_session.sh $program"
+  "tests/shell/sound_session.sh $program pulseaudio"
+  "tests/shell/sound_session.sh $program pipewire"
   "tools/install_check.sh $build"
 )
 
 failed=0
 for check in "${checks[@]}"; do
   name=${check%% *}
+  case $check in *" pulseaudio" | *" pipewire") name="$name (${check##* })" ;; esac
   log=$(mktemp /tmp/sonatine-check.XXXXXX)
   start=$SECONDS
   if bash $check >"$log" 2>&1; then

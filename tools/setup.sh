@@ -19,6 +19,8 @@ packages=(
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus systemd playerctl
   at-spi2-core python3-pyatspi
+  # the sound servers the sound tests start: PulseAudio, and PipeWire with its Pulse layer
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   # fuzzing and the formatter
   clang-14 libclang-rt-14-dev libomp-14-dev clang-format-14
   # the fresh-machine check

@@ -144,28 +144,47 @@ using AudioPull = std::function<void(float* out, int frames)>;
 // Receives captured frames; same rules.
 using AudioPush = std::function<void(const float* in, int frames)>;
 
+// Why an output or input that opened stopped working on its own: its device
+// could not be opened after all (a host that opens devices in the background
+// learns that late), or it went away (unplugged, its sound server ended).
+enum class AudioFault { None, Unavailable, Lost };
+
+// Opening, closing and pausing return at once: a host whose devices take time
+// (a sound server's may take tens of milliseconds to open and seconds to close)
+// does that work on a thread of its own, and a later failure shows as fault().
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     // Opens the default (or the configured) output device, paused: nothing is
-    // pulled until set_paused(false). False with error text.
+    // pulled until set_paused(false). `obtained` is the format the pull gets
+    // (a host converts to its device's own); false with error text when the
+    // host knows at once that no device can open.
     virtual bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPull pull, std::string& error) = 0;
+    // The pull is not called once close returns.
     virtual void close() = 0;
     virtual bool is_open() const = 0;
-    // A paused device pulls nothing and costs nothing; it keeps what it was given.
+    // A paused device pulls nothing; it keeps what it was given.
     virtual void set_paused(bool paused) = 0;
     // Whether the pull runs against real time. One that does not (the headless
     // output, pulled as a test moves its clock) may let the pull wait for the
     // disk, so that what comes out never depends on the machine's speed.
     virtual bool paced() const { return true; }
+    // Set once an open output stopped working on its own: the pull is no longer
+    // called, and the owner closes the output. The host wakes the loop
+    // (Events::wake) when it sets it; the next open clears it.
+    virtual AudioFault fault() const { return AudioFault::None; }
 };
 
+// The same for sound coming in: a fault stops the push, and what was pushed
+// before it stays pushed.
 class AudioInput {
 public:
     virtual ~AudioInput() = default;
     virtual bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string& error) = 0;
+    // The push is not called once close returns.
     virtual void close() = 0;
     virtual bool is_open() const = 0;
+    virtual AudioFault fault() const { return AudioFault::None; }
 };
 
 struct Host {

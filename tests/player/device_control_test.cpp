@@ -1,6 +1,8 @@
 // The device of one entry: entries that cannot be opened or played, the one box
 // each failure gives, the Halted state after it, and the final position shown
 // when a device closes.
+#include <functional>
+
 #include "player_fixture.h"
 
 namespace player_test {
@@ -75,18 +77,52 @@ TEST_F(DeviceControl, AnEntryThatCannotBePlayedIsClosedAfterItsBox) {
     EXPECT_EQ(Status(), "Playing");
 }
 
-// A file cut short on the disk while it plays: the play stops where the frames
-// end and the next tick of the time fields shows the device's reason in the usual box.
-TEST_F(DeviceControl, AFileCutShortWhilePlayingIsToldInTheTicksBox) {
-    Queue({Wave("long.wav", 4000)});
-    Press(IDC_PLAY);
-    h.advance(200);
-    std::filesystem::resize_file(base_ / "long.wav", 4096);
-    boxesSeen_.clear();
-    ExpectBox("Get Length Error!", ErrorText(MCIERR_FILE_UNREADABLE));
-    ASSERT_TRUE(AdvanceUntil([&] { return !boxesSeen_.empty(); }, 3000));
-    EXPECT_EQ(boxesSeen_.size(), 1u);
-    EXPECT_EQ(ExclamationBeeps(), 1u);
+// A play that stops on its own part way (its file cut short on the disk, its
+// sound device pulled out, or a device that a host opening it in the
+// background could not open after all) has failed as one refused at its start:
+// one Play Error! box with the device's reason, then the Halted state, and the
+// next Play starts the entry again on whatever device there is then.
+TEST_F(DeviceControl, APlayThatStopsOnItsOwnHaltsTheQueueWithOneBox) {
+    using platform::host::AudioFault;
+    const struct {
+        const char* name;
+        std::function<void()> stop;
+        MCIERROR code;
+    } cases[] = {
+        {"file cut short", [&] { std::filesystem::resize_file(base_ / "long.wav", 4096); }, MCIERR_FILE_UNREADABLE},
+        {"device pulled out", [&] { h.host().audio_out().fail(AudioFault::Lost); }, MCIERR_WAVE_OUTPUT_LOST},
+        {"device not to be had", [&] { h.host().audio_out().fail(AudioFault::Unavailable); },
+         MCIERR_WAVE_OUTPUTSUNAVAILABLE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendMessage(hwndQueue, LB_RESETCONTENT, 0, 0);
+        Queue({Wave("long.wav", 4000), Wave("next.wav", 4000)});
+        Press(IDC_PLAY);
+        h.advance(200);
+        boxesSeen_.clear();
+        const size_t beeps = ExclamationBeeps();
+        ExpectBox("Play Error!", ErrorText(c.code));
+        c.stop();
+        ASSERT_TRUE(AdvanceUntil([&] { return !boxesSeen_.empty(); }, 3000));
+        h.advance(1000);
+        EXPECT_EQ(boxesSeen_.size(), 1u);
+        EXPECT_EQ(ExclamationBeeps(), beeps + 1);
+        EXPECT_EQ(deviceId, 0u);
+        EXPECT_EQ(playing, 0);
+        EXPECT_EQ(Selection(), 0);
+        EXPECT_EQ(Status(), "Stopped");
+        EXPECT_EQ(Caption(), "Sonatine");
+        EXPECT_EQ(MenuText(IDM_PLAY), "&Play");
+        Wave("long.wav", 4000);  // the file back whole, where it was cut
+        Press(IDC_PLAY);
+        EXPECT_EQ(Caption(), "Sonatine - LONG.WAV");
+        EXPECT_EQ(Status(), "Playing");
+        const size_t before = h.audio_output().size();
+        h.advance(500);
+        EXPECT_GT(h.audio_output().size(), before) << "the entry sounds again";
+        Press(IDC_STOP);
+    }
 }
 
 TEST_F(DeviceControl, ACodeWithoutTextShowsUnknownError) {

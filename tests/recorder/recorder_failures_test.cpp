@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/media/control/media_service.h"
 #include "tests/recorder/recorder_session.h"
@@ -170,6 +171,46 @@ TEST(RecorderFailuresAtStart, ACloseThatFailsStillEndsTheRecorder) {
     s.run();
     EXPECT_EQ(s.recorder(), 0);
     EXPECT_EQ(deviceId, 0u);
+}
+
+// The input goes away mid-take (a USB microphone pulled out): the next tick
+// says why in one box, the take keeps the sound from before, and Stop and
+// Save As work as ever.
+TEST(RecorderFailuresMidTake, AnInputThatGoesAwayKeepsTheTakeAndSaysWhyOnce) {
+    RecorderSession s("D={tmp}");
+    const std::filesystem::path d = s.drives.c().parent_path() / "d0";
+    const std::vector<float> input = tone(4 * kRate);
+    s.supply(input);
+    s.then([&] { s.press(IDC_RECSTART); });
+    s.then([&] { s.wait(1500); });
+    s.then([&] {
+        s.h.host().audio_in().fail(platform::host::AudioFault::Lost);
+        s.wait(2000);
+    });
+    s.then([&] {
+        ASSERT_NE(s.box(), 0) << "no box";
+        EXPECT_EQ(s.h.window_text(s.box()), "Get Length Error!");
+        EXPECT_NE(s.h.find_child_by_text(s.box(), ErrorText(MCIERR_WAVE_INPUT_LOST)), 0) << s.h.describe(s.box());
+        s.answer(IDOK);
+    });
+    s.then([&] { s.wait(2000); });
+    s.then([&] {
+        EXPECT_EQ(s.box(), 0) << "a second box";
+        s.press(IDC_RECSTOP);
+    });
+    s.then([&] { s.choose(IDM_RECSAVEAS); });
+    s.then([&] { s.h.type("d:\\kept.wav\r"); });
+    s.then([&] {
+        EXPECT_EQ(s.status(), "Ready");
+        s.press(IDC_EXIT);
+    });
+    s.run();
+    SF_INFO info;
+    const std::vector<float> saved = read_sound((d / "kept.wav").string(), info);
+    // What came in until the loss, to the frame, and nothing after it.
+    EXPECT_GE(saved.size(), static_cast<size_t>(3 * kRate / 2));
+    EXPECT_LT(saved.size(), static_cast<size_t>(8 * kRate / 5));
+    EXPECT_EQ(saved, std::vector<float>(input.begin(), input.begin() + static_cast<ptrdiff_t>(saved.size())));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ bool VirtualAudioOutput::open(const AudioFormat& wanted, AudioFormat& obtained, 
     carry_ = 0;
     open_ = true;
     paused_ = true;
+    fault_ = AudioFault::None;
     ++opens_;
     return true;
 }
@@ -43,7 +44,7 @@ void VirtualAudioOutput::close() {
 bool VirtualAudioOutput::is_open() const { return open_; }
 
 void VirtualAudioOutput::advance(uint64_t from_ms, uint64_t to_ms) {
-    if (!open_ || paused_) return;
+    if (!open_ || paused_ || fault_ != AudioFault::None) return;
     int64_t left = frames_covered(from_ms, to_ms, format_.rate, carry_);
     block_.resize(static_cast<size_t>(kBlockFrames) * format_.channels);
     while (left > 0 && open_) {
@@ -65,6 +66,7 @@ bool VirtualAudioInput::open(const AudioFormat& wanted, AudioFormat& obtained, A
     push_ = std::move(push);
     carry_ = 0;
     open_ = true;
+    fault_ = AudioFault::None;
     return true;
 }
 
@@ -90,7 +92,7 @@ void VirtualAudioInput::supply(Generator generate, AudioFormat format) {
 }
 
 void VirtualAudioInput::advance(uint64_t from_ms, uint64_t to_ms) {
-    if (!open_) return;
+    if (!open_ || fault_ != AudioFault::None) return;
     int64_t left = frames_covered(from_ms, to_ms, format_.rate, carry_);
     const size_t channels = static_cast<size_t>(format_.channels);
     block_.resize(kBlockFrames * channels);

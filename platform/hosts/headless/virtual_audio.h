@@ -18,6 +18,7 @@ public:
     bool is_open() const override;
     void set_paused(bool paused) override { paused_ = paused; }
     bool paced() const override { return false; }
+    AudioFault fault() const override { return fault_; }
 
     // Pulls the frames that the time from from_ms to to_ms covers (fractions
     // carried), unless paused.
@@ -28,6 +29,10 @@ public:
     void clear_output() { output_.clear(); }
     // Makes the next open fail, as on a machine with no sound device.
     void set_unavailable(bool unavailable) { unavailable_ = unavailable; }
+    // Makes the open output stop on its own: Lost as a headset pulled out while
+    // it plays, Unavailable as a device that a host opening in the background
+    // could not open after all. Nothing more is pulled; the next open clears it.
+    void fail(AudioFault fault) { fault_ = fault; }
     int opens() const { return opens_; }
 
 private:
@@ -36,6 +41,7 @@ private:
     bool open_ = false;
     bool paused_ = true;
     bool unavailable_ = false;
+    AudioFault fault_ = AudioFault::None;
     int opens_ = 0;
     double carry_ = 0;
     std::vector<float> output_;
@@ -47,8 +53,12 @@ public:
     bool open(const AudioFormat& wanted, AudioFormat& obtained, AudioPush push, std::string& error) override;
     void close() override;
     bool is_open() const override;
+    AudioFault fault() const override { return fault_; }
 
     void advance(uint64_t from_ms, uint64_t to_ms);
+    // Makes the open input stop on its own, as the output's fail() does: what
+    // was pushed before stays pushed.
+    void fail(AudioFault fault) { fault_ = fault; }
     // Frames to capture, in `format`; silence after their end.
     void supply(std::vector<float> frames, AudioFormat format);
     // Fills `frames` frames of input from frame `first` on.
@@ -62,6 +72,7 @@ private:
     AudioFormat format_;
     bool open_ = false;
     bool unavailable_ = false;
+    AudioFault fault_ = AudioFault::None;
     double carry_ = 0;
     size_t read_ = 0;
     std::vector<float> supplied_;

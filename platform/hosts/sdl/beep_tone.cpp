@@ -1,74 +1,66 @@
 #include "platform/hosts/sdl/beep_tone.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 namespace platform::host::sdl {
 
 namespace {
 
-constexpr int kRate = 22050;
 constexpr double kFrequency = 880.0;
 constexpr int kDurationMs = 120;
+constexpr int kFadeMs = 10;  // at each end, so that the tone does not click
+// Silence after the tone before the device may close: more than a sound
+// server keeps buffered, which a close would throw away.
+constexpr int kTailMs = 200;
 constexpr float kVolume = 0.25f;
-constexpr int kFadeFrames = kRate / 100;  // 10 ms at each end, so the tone does not click
-constexpr Uint16 kDeviceFrames = 512;
 
-std::vector<float> tone_samples() {
-    int frames = kRate * kDurationMs / 1000;
-    std::vector<float> samples(frames);
-    for (int i = 0; i < frames; ++i) {
-        float fade =
-            std::min({1.0f, static_cast<float>(i) / kFadeFrames, static_cast<float>(frames - i) / kFadeFrames});
-        samples[i] = kVolume * fade * static_cast<float>(std::sin(2.0 * std::numbers::pi * kFrequency * i / kRate));
-    }
-    return samples;
+float tone_sample(long frame, int rate) {
+    const long frames = static_cast<long>(rate) * kDurationMs / 1000;
+    const float fade_frames = static_cast<float>(rate) * kFadeMs / 1000;
+    const float fade =
+        std::min({1.0f, static_cast<float>(frame) / fade_frames, static_cast<float>(frames - frame) / fade_frames});
+    return kVolume * fade * static_cast<float>(std::sin(2.0 * std::numbers::pi * kFrequency * frame / rate));
 }
 
 }  // namespace
 
-BeepTone::~BeepTone() {
-    if (closer_.joinable()) closer_.join();
-    if (audio_started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+void BeepTone::request() {
+    if (sounding_.load(std::memory_order_acquire)) return;
+    requested_.fetch_add(1, std::memory_order_acq_rel);
 }
 
-void BeepTone::play() {
-    if (sounding_.exchange(true)) return;
-    if (closer_.joinable()) closer_.join();  // the last beep's closer has finished
-    SDL_AudioDeviceID device = open_device();
-    if (device == 0) {
-        sounding_ = false;
-        return;
+void BeepTone::give_up() {
+    const unsigned asked = requested_.load(std::memory_order_acquire);
+    started_.store(asked, std::memory_order_release);
+    finished_.store(asked, std::memory_order_release);
+    sounding_.store(false, std::memory_order_release);
+    frame_ = -1;
+}
+
+bool BeepTone::mix(float* out, int frames, int channels, int rate) {
+    const long tone_frames = static_cast<long>(rate) * kDurationMs / 1000;
+    const long tail_frames = static_cast<long>(rate) * kTailMs / 1000;
+    const unsigned asked = requested_.load(std::memory_order_acquire);
+    // A new tone starts once the one before has sounded (its silence may be cut short).
+    if (asked != started_.load(std::memory_order_relaxed) && (frame_ < 0 || frame_ >= tone_frames)) {
+        started_.store(asked, std::memory_order_relaxed);
+        frame_ = 0;
+        sounding_.store(true, std::memory_order_release);
     }
-    std::vector<float> samples = tone_samples();
-    SDL_QueueAudio(device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
-    SDL_PauseAudioDevice(device, 0);
-    int wait_ms = kDurationMs + 1000 * kDeviceFrames / kRate + 20;  // the tone and the device's buffer
-    closer_ = std::thread(&BeepTone::close_when_done, this, device, wait_ms);
-}
-
-SDL_AudioDeviceID BeepTone::open_device() {
-    if (!audio_started_) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-        audio_started_ = true;
+    if (frame_ < 0) return false;
+    int i = 0;
+    for (; i < frames && frame_ < tone_frames; ++i, ++frame_) {
+        const float sample = tone_sample(frame_, rate);
+        for (int c = 0; c < channels; ++c) out[static_cast<long>(i) * channels + c] += sample;
     }
-    SDL_AudioSpec wanted{};
-    wanted.freq = kRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 1;
-    wanted.samples = kDeviceFrames;
-    return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-}
-
-// Runs on a thread of its own, so that the loop does not wait for the tone.
-void BeepTone::close_when_done(SDL_AudioDeviceID device, int wait_ms) {
-    SDL_Delay(static_cast<Uint32>(wait_ms));
-    SDL_CloseAudioDevice(device);
-    sounding_ = false;
+    frame_ += frames - i;  // the rest of the block is the silence after the tone
+    if (frame_ >= tone_frames) sounding_.store(false, std::memory_order_release);
+    if (frame_ < tone_frames + tail_frames) return false;
+    frame_ = -1;
+    finished_.store(started_.load(std::memory_order_relaxed), std::memory_order_release);
+    return true;
 }
 
 }  // namespace platform::host::sdl

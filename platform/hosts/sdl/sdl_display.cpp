@@ -46,7 +46,7 @@ bool holds_frame_pixels(const SDL_Surface* target) {
 
 }  // namespace
 
-SdlDisplay::SdlDisplay(int scale) : scale_(scale) {}
+SdlDisplay::SdlDisplay(int scale, std::function<void()> beep) : scale_(scale), beep_(std::move(beep)) {}
 
 SdlDisplay::~SdlDisplay() {
     for (SDL_Cursor* cursor : cursors_) {
@@ -190,7 +190,7 @@ void SdlDisplay::set_cursor(CursorShape shape) {
 
 void SdlDisplay::beep(unsigned) {
     // Every kind of beep sounds the same tone, as on a machine without a sound scheme.
-    beep_.play();
+    if (beep_) beep_();
 }
 
 void SdlDisplay::set_clipboard(const std::string& utf8) { SDL_SetClipboardText(utf8.c_str()); }

@@ -11,16 +11,17 @@
 #include <SDL2/SDL_video.h>
 
 #include <array>
+#include <functional>
 
 #include "platform/host/host.h"
-#include "platform/hosts/sdl/beep_tone.h"
 
 namespace platform::host::sdl {
 
 class SdlDisplay : public Display {
 public:
-    // Needs SDL's video subsystem running. `scale` is the factor from choose_scale.
-    explicit SdlDisplay(int scale);
+    // Needs SDL's video subsystem running. `scale` is the factor from choose_scale;
+    // `beep` sounds the beep (through the host's sound output), if given.
+    explicit SdlDisplay(int scale, std::function<void()> beep = {});
     SdlDisplay(const SdlDisplay&) = delete;
     SdlDisplay& operator=(const SdlDisplay&) = delete;
     ~SdlDisplay() override;
@@ -50,7 +51,7 @@ private:
 
     int scale_;
     std::array<SDL_Cursor*, 3> cursors_{};
-    BeepTone beep_;
+    std::function<void()> beep_;
 };
 
 }  // namespace platform::host::sdl

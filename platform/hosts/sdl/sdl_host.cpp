@@ -8,7 +8,14 @@
 
 namespace platform::host::sdl {
 
-SdlHost::SdlHost() : display_(screen_scale()), events_(display_.scale()) { accessibility_.set_scale(display_.scale()); }
+SdlHost::SdlHost()
+    : display_(screen_scale(), [this] { audio_out_.beep(); }),
+      events_(display_.scale()),
+      audio_worker_([this] { events_.wake(); }),
+      audio_out_(audio_worker_),
+      audio_in_(audio_worker_) {
+    accessibility_.set_scale(display_.scale());
+}
 
 // Reads the first screen's DPI: the program's windows open there.
 int SdlHost::screen_scale() {

@@ -74,6 +74,12 @@ constexpr ErrorText kTexts[] = {
      "played."},
     {MCIERR_IS_A_FOLDER, "The name is that of a folder, not of a sound or MIDI file."},
     {MCIERR_ACCESS_DENIED, "You may not read this file. Check its permissions."},
+    {MCIERR_WAVE_OUTPUT_LOST,
+     "The sound output device went away while it played: it was unplugged, or the "
+     "sound server stopped."},
+    {MCIERR_WAVE_INPUT_LOST,
+     "The sound input device went away while it recorded. The recording keeps the "
+     "sound from before."},
 };
 
 }  // namespace

@@ -246,6 +246,7 @@ std::unique_ptr<Take> MediaControl::recovered_take() {
 }
 
 void MediaControl::poll() {
+    engine_.notice_faults();
     for (auto& [id, entry] : devices_) {
         Device::Outcome outcome = entry.device->poll();
         if (outcome != Device::Outcome::None && entry.pending)

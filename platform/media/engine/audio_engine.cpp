@@ -119,6 +119,43 @@ MCIERROR AudioEngine::reopen() {
     return 0;
 }
 
+namespace {
+
+MCIERROR fault_error(host::AudioFault fault, MCIERROR unavailable, MCIERROR lost) {
+    switch (fault) {
+        case host::AudioFault::Unavailable:
+            return unavailable;
+        case host::AudioFault::Lost:
+            return lost;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+void AudioEngine::notice_faults() {
+    if (output_ && output_->is_open()) {
+        if (MCIERROR why = fault_error(output_->fault(), MCIERR_WAVE_OUTPUTSUNAVAILABLE, MCIERR_WAVE_OUTPUT_LOST)) {
+            std::lock_guard lock(streams_mutex_);
+            for (Stream* stream : streams_) {
+                std::lock_guard stream_lock(stream->mutex());
+                if (!stream->running()) continue;  // a paused play opens a device again on resume
+                stream->set_running(false);
+                stream->set_device_fault(why);
+                stream->mark_ended();
+            }
+            output_->close();
+        }
+    }
+    if (capture_ && input_ && input_->is_open()) {
+        if (MCIERROR why = fault_error(input_->fault(), MCIERR_WAVE_INPUTSUNAVAILABLE, MCIERR_WAVE_INPUT_LOST)) {
+            stop_capture();
+            capture_fault_ = why;
+        }
+    }
+}
+
 void AudioEngine::poll() {
     if (!output_ || !output_->is_open()) return;
     {
@@ -157,6 +194,7 @@ void AudioEngine::render(float* out, int frames) {
 MCIERROR AudioEngine::start_capture(SampleRing& ring, WakeSignal& consumer, host::AudioFormat& obtained) {
     if (!input_) return MCIERR_WAVE_INPUTSUNAVAILABLE;
     if (capture_) stop_capture();
+    capture_fault_ = 0;
     signal();
     // The ring is ready before the input opens, because a host may deliver the
     // first frames before open() returns; the host fills the obtained format

@@ -8,7 +8,9 @@
 // time its last period has been played. While every stream is paused the
 // device is closed too, so that a pause costs nothing (a paused SDL device
 // still plays silence), and it opens again on resume. The input opens and
-// closes with a recording.
+// closes with a recording. A device that stops on its own (unplugged, or not
+// to be opened after all) ends the plays running on it as failed, with the
+// reason, and a capture with the sound taken until then.
 //
 // The audio callbacks never allocate and never wait: the stream list and each
 // stream are taken with try_lock, and a block whose lock is busy is silence.
@@ -18,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -45,6 +48,11 @@ public:
     // while a stream runs (opening it again after a pause) and closes it while
     // streams are attached but none runs; 0 or MCIERR_WAVE_OUTPUTSUNAVAILABLE.
     MCIERROR update();
+    // Loop thread, on every wake, before the devices look at their streams: a
+    // sound device that stopped on its own is closed, the streams that ran on
+    // it stop as failed with its reason (Stream::device_fault), and a capture
+    // on it ends with the reason kept for take_capture_fault().
+    void notice_faults();
     // Loop thread, on every wake: closes an output that has been unused for a second.
     void poll();
     bool attached(const Stream& stream) const;
@@ -56,6 +64,8 @@ public:
     MCIERROR start_capture(SampleRing& ring, WakeSignal& consumer, host::AudioFormat& obtained);
     void stop_capture();
     bool capturing() const { return capture_ != nullptr; }
+    // Why the input stopped the capture on its own since the last start, once; 0 if it did not.
+    MCIERROR take_capture_fault() { return std::exchange(capture_fault_, 0); }
 
 private:
     void render(float* out, int frames);
@@ -76,6 +86,7 @@ private:
     std::atomic<int64_t> unused_frames_{0};
     std::atomic<SampleRing*> capture_{nullptr};
     WakeSignal* consumer_ = nullptr;  // set before capture_, read after it
+    MCIERROR capture_fault_ = 0;
 };
 
 }  // namespace platform::media

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/host/host.h"
+#include "platform/media.h"
 
 namespace platform::media {
 
@@ -37,6 +38,11 @@ public:
     // not because it was done. Set under the mutex.
     bool failed() const { return failed_; }
     void set_failed(bool failed) { failed_ = failed; }
+    // Why the sound device under a running stream stopped it (it went away, or
+    // could not be opened after all), 0 when it did not: set by the engine,
+    // cleared by the next play. Under the mutex.
+    MCIERROR device_fault() const { return device_fault_; }
+    void set_device_fault(MCIERROR why) { device_fault_ = why; }
     // Whether the output runs in real time (see host::AudioOutput::paced); set
     // by the engine before prepare().
     bool paced() const { return paced_; }
@@ -46,6 +52,7 @@ private:
     std::mutex mutex_;
     bool running_ = false;
     bool failed_ = false;
+    MCIERROR device_fault_ = 0;
     bool paced_ = true;
     std::atomic<bool> ended_{false};
 };

@@ -10,11 +10,13 @@ MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t
     uint32_t end = to.value_or(length);
     if (start > length || end > length || start > end) return MCIERR_OUTOFRANGE;
     if (MCIERROR error = engine_.attach(stream())) return error;
+    device_fault_ = 0;  // a new play, on whatever device there is now
     MCIERROR error;
     {
         std::lock_guard lock(stream().mutex());
         error = start_at(start, end);
         stream().take_ended();
+        stream().set_device_fault(0);
         stream().set_running(error == 0);
     }
     if (error) {
@@ -55,6 +57,7 @@ MCIERROR StreamDevice::resume() {
 }
 
 void StreamDevice::halt() {
+    device_fault_ = 0;  // told by now, or no longer of interest
     if (mode_ == Mode::Stopped) return;
     {
         std::lock_guard lock(stream().mutex());
@@ -99,9 +102,11 @@ DWORD StreamDevice::mode() {
 
 Device::Outcome StreamDevice::poll() {
     if (mode_ != Mode::Playing || !stream().take_ended()) return Outcome::None;
-    bool failed = stream().failed();
+    bool failed;
     {
         std::lock_guard lock(stream().mutex());
+        device_fault_ = stream().device_fault();
+        failed = device_fault_ || stream().failed();
         position_ = failed ? stream_position_ms() : end_;
         stopped(!failed);
     }

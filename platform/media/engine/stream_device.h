@@ -4,6 +4,8 @@
 // otherwise; the engine decides when the sound device runs, pauses and closes.
 #pragma once
 
+#include <utility>
+
 #include "platform/media/engine/audio_engine.h"
 #include "platform/media/control/device.h"
 #include "platform/media/engine/stream.h"
@@ -23,6 +25,8 @@ public:
     uint32_t position_ms() override;
     DWORD mode() override;
     Outcome poll() override;
+    // Why the sound device stopped the last play on its own, once.
+    MCIERROR problem() override { return std::exchange(device_fault_, 0); }
 
 protected:
     enum class Mode { Stopped, Playing, Paused };
@@ -49,6 +53,7 @@ private:
     Mode mode_ = Mode::Stopped;
     uint32_t position_ = 0;
     uint32_t end_ = 0;
+    MCIERROR device_fault_ = 0;
 };
 
 }  // namespace platform::media

@@ -29,9 +29,14 @@ uint32_t WaveDevice::length_ms() { return ms_of(source_->frames()); }
 
 Device::Outcome WaveDevice::poll() {
     Outcome outcome = StreamDevice::poll();
-    // Only the disk stops a wave play short of its end.
-    if (outcome == Outcome::Failed) failure_ = MCIERR_FILE_UNREADABLE;
+    // Besides the sound device, only the disk stops a wave play short of its end.
+    if (outcome == Outcome::Failed && stream_.failed()) failure_ = MCIERR_FILE_UNREADABLE;
     return outcome;
+}
+
+MCIERROR WaveDevice::problem() {
+    if (MCIERROR device = StreamDevice::problem()) return device;
+    return std::exchange(failure_, 0);
 }
 
 }  // namespace platform::media

@@ -24,7 +24,7 @@ public:
 
     uint32_t length_ms() override;
     Outcome poll() override;
-    MCIERROR problem() override { return std::exchange(failure_, 0); }
+    MCIERROR problem() override;
 
 protected:
     Stream& stream() override { return stream_; }

@@ -143,7 +143,14 @@ void RecordingDevice::catch_up() {
         stream_.fill();
 }
 
-MCIERROR RecordingDevice::problem() { return writer_ ? writer_->take_problem() : 0; }
+// A capture that the input stopped on its own keeps what it took; the take
+// says why at the next status query, and Stop ends it as usual.
+MCIERROR RecordingDevice::problem() {
+    if (MCIERROR device = StreamDevice::problem()) return device;
+    if (piece_ == Piece::Recording)
+        if (MCIERROR input = engine().take_capture_fault()) return input;
+    return writer_ ? writer_->take_problem() : 0;
+}
 
 uint32_t RecordingDevice::length_ms() {
     if (piece_ != Piece::None) return ms_of(frames_before_ + piece_frames());

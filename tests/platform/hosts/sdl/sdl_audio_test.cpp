@@ -1,11 +1,15 @@
 // The sdl host's sound output and input under SDL's disk driver, which writes
 // playback to a file and reads capture from one, as fast as the machine goes:
-// a wave file and a MIDI file play to their end through the media services, and
-// a recording takes the input file's sound.
+// a wave file and a MIDI file play to their end through the media services, a
+// recording takes the input file's sound, the beep sounds through the one
+// output device (which the disk driver, allowing one, shares with a play), a
+// device wanted again at once is kept rather than opened anew, and a device that
+// cannot be opened shows as a fault that wakes the loop.
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -78,17 +82,20 @@ protected:
         return parms.wDeviceID;
     }
 
+    void wake() {
+        std::lock_guard lock(mutex_);
+        ++wakes_;
+        woken_.notify_all();
+    }
+
     std::filesystem::path dir_;
-    platform::host::sdl::SdlAudioOutput output;
-    platform::host::sdl::SdlAudioInput input;
     std::mutex mutex_;
     std::condition_variable woken_;
     int wakes_ = 0, seen_ = 0;
-    platform::media::AudioEngine engine{&output, &input, [this] {
-                                            std::lock_guard lock(mutex_);
-                                            ++wakes_;
-                                            woken_.notify_all();
-                                        }};
+    platform::host::sdl::SdlAudioWorker worker{[this] { wake(); }};
+    platform::host::sdl::SdlAudioOutput output{worker};
+    platform::host::sdl::SdlAudioInput input{worker};
+    platform::media::AudioEngine engine{&output, &input, [this] { wake(); }};
     std::vector<WPARAM> notices;
     platform::media::MediaControl mci{engine, [this](HWND, WPARAM code, MCIDEVICEID) { notices.push_back(code); },
                                       same_path};
@@ -109,7 +116,7 @@ TEST_F(SdlAudio, AWaveFilePlaysToItsEnd) {
     ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
     ASSERT_TRUE(wait_until([&] { return !notices.empty(); }));
     EXPECT_EQ(notices, std::vector<WPARAM>{MCI_NOTIFY_SUCCESSFUL});
-    ASSERT_TRUE(wait_until([&] { return !output.is_open(); })) << "the device is closed once unused";
+    ASSERT_TRUE(wait_until([&] { return !output.holds_device(); })) << "the device is closed once unused";
     // The disk driver gave the format asked for: the file's frames came out as
     // they are, from the first one the stream gave (the driver writes silence
     // as fast as it can until then, so where that is depends on the machine).
@@ -135,7 +142,7 @@ TEST_F(SdlAudio, AMidiFilePlaysToItsEnd) {
     ASSERT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &status), 0u);
     EXPECT_EQ(status.dwReturn, 3850u);
     // The disk driver writes as fast as it can while the device is open.
-    ASSERT_TRUE(wait_until([&] { return !output.is_open(); })) << "the device is closed once unused";
+    ASSERT_TRUE(wait_until([&] { return !output.holds_device(); })) << "the device is closed once unused";
     EXPECT_GT(read_floats(path("out.raw")).size(), 2u * 44100 * 3);
 }
 
@@ -171,6 +178,124 @@ TEST_F(SdlAudio, ARecordingTakesTheInputFile) {
     // The input file's sound first, then the silence the driver gives after its end.
     EXPECT_EQ(std::vector<float>(taken.begin(), taken.begin() + sound.size()), sound);
     EXPECT_EQ(taken.back(), 0.0f);
+}
+
+// The stretch of `samples` (interleaved stereo) from its first sample that is
+// not silence to its last, in frames.
+size_t sounding_frames(const std::vector<float>& samples, size_t& first) {
+    auto loud = [](float x) { return x != 0.0f; };
+    auto begin = std::find_if(samples.begin(), samples.end(), loud);
+    if (begin == samples.end()) return 0;
+    auto end = std::find_if(samples.rbegin(), samples.rend(), loud).base();
+    first = static_cast<size_t>(begin - samples.begin()) / 2;
+    return static_cast<size_t>(end - begin + 1) / 2;
+}
+
+// With nothing playing, a beep opens the output's device for itself alone and
+// closes it once the tone has been played out.
+TEST_F(SdlAudio, ABeepSoundsOnTheOutputAndThenLetsTheDeviceGo) {
+    output.beep();
+    ASSERT_TRUE(wait_until([&] { return output.holds_device(); }));
+    ASSERT_TRUE(wait_until([&] { return !output.holds_device(); }));
+    const std::vector<float> written = read_floats(path("out.raw"));
+    size_t first = 0;
+    // 120 ms of 880 Hz at 44,100 Hz: 5,292 frames, the first and last faded in from 0.
+    EXPECT_NEAR(static_cast<double>(sounding_frames(written, first)), 5292.0, 2.0);
+    const float peak = *std::max_element(written.begin(), written.end());
+    EXPECT_NEAR(peak, 0.25f, 0.01f);
+}
+
+// The disk driver allows one output device, as some machines do: a play opened
+// while a beep sounds shares the beep's device, at its format, and both are heard.
+TEST_F(SdlAudio, APlayDuringABeepSharesTheOneDevice) {
+    output.beep();
+    ASSERT_TRUE(wait_until([&] { return output.holds_device(); }));
+    std::atomic<long> pulled{0};
+    platform::host::AudioFormat obtained;
+    std::string error;
+    ASSERT_TRUE(output.open(
+        {48000, 2}, obtained,
+        [&](float* out, int frames) {
+            for (int i = 0; i < 2 * frames; ++i) out[i] = 0.5f;
+            if ((pulled += frames) > 44100) wake();  // a test's pull may lock
+        },
+        error));
+    EXPECT_EQ(obtained.rate, 44100) << "the beep's device is kept, not opened again";
+    output.set_paused(false);
+    ASSERT_TRUE(wait_until([&] { return pulled.load() > 44100; }));
+    EXPECT_EQ(output.fault(), platform::host::AudioFault::None);
+    output.close();
+    ASSERT_TRUE(wait_until([&] { return !output.holds_device(); }));
+    const std::vector<float> written = read_floats(path("out.raw"));
+    EXPECT_NE(std::find(written.begin(), written.end(), 0.5f), written.end()) << "the play was heard";
+    EXPECT_NE(std::find_if(written.begin(), written.end(), [](float x) { return x > 0.6f; }), written.end())
+        << "the beep was heard over it";
+}
+
+// Closed and opened again at once at the same format (the device of a paused
+// play, resumed), the device is kept: the disk driver, which truncates its file
+// at every open, keeps what came before. At another format it opens anew.
+TEST_F(SdlAudio, ADeviceWantedAgainAtOnceIsKept) {
+    for (const int rate : {44100, 22050}) {
+        SCOPED_TRACE(rate);
+        std::atomic<float> level = 0.25f;
+        std::atomic<long> pulled{0};
+        platform::host::AudioFormat obtained;
+        std::string error;
+        auto pull = [&](float* out, int frames) {
+            std::fill(out, out + 2 * frames, level.load());
+            if (pulled++ == 0) wake();  // a test's pull may lock
+        };
+        ASSERT_TRUE(output.open({44100, 2}, obtained, pull, error));
+        output.set_paused(false);
+        ASSERT_TRUE(wait_until([&] { return pulled.load() > 0; }));
+        output.close();
+        level = 0.5f;
+        ASSERT_TRUE(output.open({rate, 2}, obtained, pull, error));
+        output.set_paused(false);
+        output.close();
+        worker.sync();  // the worker has done what the opens and closes asked
+        ASSERT_TRUE(wait_until([&] { return !output.holds_device(); }));
+        const std::vector<float> written = read_floats(path("out.raw"));
+        const bool kept = std::find(written.begin(), written.end(), 0.25f) != written.end();
+        EXPECT_EQ(kept, rate == 44100);
+    }
+}
+
+// A device that cannot be opened is found out on the worker: the play or the
+// capture starts at once, and then fails with the reason, waking the loop.
+TEST_F(SdlAudio, ADeviceThatCannotOpenFailsItsPlayAndItsTake) {
+    std::vector<float> frames(2 * 22050, 0.25f);
+    SF_INFO info{0, 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0, 0};
+    SNDFILE* sf = sf_open(path("half.wav").c_str(), SFM_WRITE, &info);
+    sf_writef_float(sf, frames.data(), 22050);
+    sf_close(sf);
+    setenv("SONATINE_AUDIO_OUTPUT", "no such device", 1);
+    MCIDEVICEID id = open(path("half.wav"));
+    MCI_PLAY_PARMS play{kWindow, 0, 0};
+    ASSERT_EQ(mci.send(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
+    ASSERT_TRUE(wait_until([&] { return !notices.empty(); }));
+    unsetenv("SONATINE_AUDIO_OUTPUT");
+    EXPECT_EQ(notices, std::vector<WPARAM>{MCI_NOTIFY_FAILURE});
+    MCI_STATUS_PARMS status{0, 0, MCI_STATUS_POSITION, 0};
+    EXPECT_EQ(mci.send(id, MCI_STATUS, MCI_STATUS_ITEM, &status), MCIERR_WAVE_OUTPUTSUNAVAILABLE);
+    // The disk driver's input file is missing: its capture does not open.
+    MCI_OPEN_PARMS parms{};
+    parms.lpstrDeviceType = "waveaudio";
+    parms.lpstrElementName = "";
+    ASSERT_EQ(mci.send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, &parms), 0u);
+    ASSERT_EQ(mci.send(parms.wDeviceID, MCI_RECORD, 0, nullptr), 0u);
+    MCI_STATUS_PARMS length{0, 0, MCI_STATUS_LENGTH, 0};
+    MCIERROR error = 0;
+    ASSERT_TRUE(wait_until([&] {
+        error = mci.send(parms.wDeviceID, MCI_STATUS, MCI_STATUS_ITEM, &length);
+        return error != 0;
+    }));
+    EXPECT_EQ(error, MCIERR_WAVE_INPUTSUNAVAILABLE);
+    EXPECT_FALSE(input.is_open());
+    worker.sync();
+    EXPECT_FALSE(output.holds_device());
+    EXPECT_FALSE(input.holds_device());
 }
 
 }  // namespace

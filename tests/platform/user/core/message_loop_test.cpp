@@ -132,6 +132,25 @@ TEST_F(MessageLoopTest, WakeHandlersRunWhenTheLoopLooksForWork) {
     EXPECT_EQ(runs, before);
 }
 
+// A service's thread may wake the loop while the wake handlers run (the sound
+// device's end, the bus): that wake is looked at at once, not at the next timer.
+TEST_F(MessageLoopTest, AWakeWhileTheHandlersRunIsNotKeptForTheNextTimer) {
+    SetTimer(hwnd, 1, 500, nullptr);
+    int runs = 0;
+    int handle = platform::user::add_wake_handler([&] {
+        if (++runs == 1) h.host().events().wake();
+        if (runs == 2) PostMessage(hwnd, WM_USER + 5, 0, 0);
+    });
+    const uint64_t start = h.now_ms();
+    h.host().events().set_budget_end(start + 10000);
+    MSG m;
+    ASSERT_TRUE(GetMessage(&m, 0, 0, 0));
+    h.host().events().set_budget_end(0);
+    platform::user::remove_wake_handler(handle);
+    EXPECT_EQ(m.message, WM_USER + 5u);
+    EXPECT_EQ(h.now_ms(), start) << "the wake waited for the timer";
+}
+
 TEST_F(MessageLoopTest, GetMessageWaitsOnTheHostUntilTheNextTimer) {
     SetTimer(hwnd, 1, 500, nullptr);
     uint64_t start = h.now_ms();
