@@ -222,6 +222,13 @@ bool SequencerStream::done() const {
     return block_used_ == kBlock && quiet_frames_ >= rate_ / 10;
 }
 
+int64_t SequencerStream::frames_ahead(int64_t room) {
+    if (!synth_ || interrupt_.load(std::memory_order_relaxed)) return 0;
+    if (run_frames_ >= run_end_frames_) return room;
+    const int64_t left = run_end_frames_ - run_frames_;
+    return !rings_on_ && left <= room ? left : 0;
+}
+
 bool SequencerStream::mix(float* out, int frames) {
     if (!synth_) {
         set_failed(true);
