@@ -6,8 +6,18 @@ namespace platform::host::sdl {
 
 namespace {
 
-// About 23 ms at 44,100 Hz: short enough for a prompt pause, long enough not to starve.
-constexpr Uint16 kPeriodFrames = 1024;
+// Capture: about 23 ms at 44,100 Hz.
+constexpr Uint16 kCapturePeriodFrames = 1024;
+
+// Playback: the largest power of two within a tenth of a second (4096 frames
+// at 44,100 and 48,000 Hz, 2048 at 22,050). Each period wakes the audio thread
+// and costs the sound server a request; at a tenth of a second that is about a
+// quarter of what 1024 frames cost, and a pause is still heard at once.
+Uint16 playback_period(int rate) {
+    unsigned frames = 512;
+    while (frames < 8192 && frames * 2 <= static_cast<unsigned>(rate) / 10) frames *= 2;
+    return static_cast<Uint16>(frames);
+}
 
 }  // namespace
 
@@ -24,7 +34,7 @@ bool SdlAudioDevice::open(bool capture, const AudioFormat& wanted, SDL_AudioCall
     want.freq = wanted.rate;
     want.format = AUDIO_F32SYS;
     want.channels = static_cast<Uint8>(wanted.channels);
-    want.samples = kPeriodFrames;
+    want.samples = capture ? kCapturePeriodFrames : playback_period(wanted.rate);
     want.callback = callback;
     want.userdata = userdata;
     const AudioDeviceChoice choice = choose_audio_device(capture);

@@ -12,8 +12,17 @@ namespace platform::host::sdl {
 SdlEvents::SdlEvents(int scale) : wake_type_(SDL_RegisterEvents(1)), translator_(scale, wake_type_), scale_(scale) {}
 
 bool SdlEvents::poll(Event& out) {
+    // Asking the display for what it sent is a system call, and the loop looks
+    // many times in a row while it works (a tick and its paints look a dozen
+    // times): once a millisecond is soon enough. Wakes and the events already
+    // taken in are in SDL's queue without it.
+    const Uint64 now = SDL_GetTicks64();
+    if (now != pumped_at_) {
+        SDL_PumpEvents();
+        pumped_at_ = now;
+    }
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
         if (take(event, out)) return true;
     }
     return false;

@@ -4,6 +4,8 @@
 // A drop from the file manager comes as one event with all of its files.
 #pragma once
 
+#include <SDL2/SDL.h>
+
 #include <atomic>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ private:
     EventTranslator translator_;
     int scale_;
     std::vector<std::string> dropped_;  // the files of the drop under way
+    Uint64 pumped_at_ = 0;              // the millisecond of the last look at the display
     // Set while a wake event is queued, so that many wakes queue one event.
     std::atomic<bool> wake_queued_{false};
 };
