@@ -6,9 +6,10 @@
 //   stereo as ours, libsndfile read in the callback;
 // - MIDI playback of the real program the same way, against a bare render of
 //   the same song with the same soundfont (FluidSynth's file renderer in 64-frame
-//   blocks, which `fluidsynth -F` runs), per second of the song: a real song
-//   (OpenTTD's OpenMSX set, Debian package openttd-openmsx) and a generated one
-//   of eight tracks;
+//   blocks, which `fluidsynth -F` runs), per second of the song, and against a
+//   plain real-time player (FluidSynth's player rendered in an SDL callback):
+//   a real song (OpenTTD's OpenMSX set, Debian package openttd-openmsx) and a
+//   generated one of eight tracks;
 // - a paused play, against the same seconds with nothing open;
 // - resampling: the playback stream mixing a file held in memory to another
 //   rate, against SDL's own converter (SDL_AudioStream) doing the same;
@@ -265,6 +266,36 @@ int run_render(const char* soundfont, const char* path) {
     return 0;
 }
 
+// A plain real-time MIDI player, run as `bench_media_cpu --plain-midi SOUNDFONT
+// FILE` until it is killed: FluidSynth's own player on a synthesizer that the
+// SDL callback renders in 64-frame blocks, the device at 44,100 Hz in stereo
+// with 1024-frame periods as the plain wave player's.
+int run_plain_midi(const char* soundfont, const char* path) {
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setnum(settings, "synth.sample-rate", 44100);
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
+    static fluid_synth_t* synth = new_fluid_synth(settings);
+    omp_set_num_threads(1);
+    if (fluid_synth_sfload(synth, soundfont, 1) == FLUID_FAILED || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 1;
+    fluid_player_t* player = new_fluid_player(synth);
+    fluid_player_add(player, path);
+    fluid_player_play(player);
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = [](void*, Uint8* stream, int bytes) {
+        auto* out = reinterpret_cast<float*>(stream);
+        for (int i = 0; i < bytes / static_cast<int>(2 * sizeof(float)); i += 64)
+            fluid_synth_write_float(synth, 64, out + 2 * i, 0, 2, out + 2 * i, 1, 2);
+    };
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) return 1;
+    SDL_PauseAudioDevice(device, 0);
+    for (;;) pause();
+}
+
 // CPU nanoseconds that the threads of `pid` alive now have used.
 int64_t process_cpu_ns(pid_t pid) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
@@ -492,6 +523,7 @@ void report(const char* what, double engine, double reference, int seconds, cons
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--plain-player") return run_plain_player(argv[2]);
     if (argc == 4 && std::string_view(argv[1]) == "--render") return run_render(argv[2], argv[3]);
+    if (argc == 4 && std::string_view(argv[1]) == "--plain-midi") return run_plain_midi(argv[2], argv[3]);
     Rounds rounds;
     std::string real_song = kRealSong;
     std::string only;  // wave, midi or other: that part alone
@@ -549,10 +581,11 @@ int main(int argc, char** argv) {
             // A copy beside the others, so that the program's drive holds it.
             const std::string copy = (dir / std::filesystem::path(song).filename()).string();
             if (copy != song) std::filesystem::copy_file(song, copy, std::filesystem::copy_options::overwrite_existing);
-            const double ours = side_by_side(copy, {}, rounds).first;
+            auto [ours, plain] = side_by_side(copy, {self, "--plain-midi", *soundfont, copy}, rounds);
             const double render = render_ms_per_second(self, *soundfont, copy, rounds.count);
             const std::string what = "MIDI " + std::filesystem::path(song).filename().string();
             report_ratio(what.c_str(), ours, render, "bare render");
+            report_ratio("  the same", ours, plain, "plain real-time FluidSynth player");
         }
     } else {
         std::printf("the real program's figures need a display (DISPLAY is not set)\n");
