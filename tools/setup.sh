@@ -17,6 +17,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus systemd playerctl
+  # the benchmarks' real MIDI song
+  openttd-openmsx
   # fuzzing and the formatter
   clang-14 libclang-rt-14-dev clang-format-14
   # the fresh-machine check

@@ -71,18 +71,25 @@ MCIERROR AudioEngine::attach(Stream& stream) {
     return 0;
 }
 
+// Opens the output and starts it. SDL plays a period of silence when its audio
+// thread comes round to the device before it has been started, which it may do
+// within microseconds, so everything the first period needs is made ready
+// before the device opens and the device is started the moment it is open.
 MCIERROR AudioEngine::open_output(int rate) {
     std::string error;
-    host::AudioFormat wanted{rate, kWantedOutput.channels};
+    const host::AudioFormat wanted{rate, kWantedOutput.channels};
+    size_ahead(wanted);
+    unused_frames_.store(0);
     // The host fills the format before the device starts: the callback reads it.
     if (!output_->open(
             wanted, format_, [this](float* out, int frames) { render(out, frames); }, error))
         return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
-    margin_frames_ = static_cast<int64_t>(format_.rate) * kLookaheadMs / 1000;
-    ahead_.reset(margin_frames_ + kMaxBlockFrames, format_.channels);
-    unused_frames_.store(0);
-    // The device is paused until start_output(), so nothing renders meanwhile.
-    if (format_.rate != prepared_.rate || format_.channels != prepared_.channels) {
+    auto same = [](const host::AudioFormat& a, const host::AudioFormat& b) {
+        return a.rate == b.rate && a.channels == b.channels;
+    };
+    if (!same(format_, wanted) || !same(format_, prepared_)) {
+        // Another format than asked for: made ready for it, while the device waits.
+        size_ahead(format_);
         prepared_ = format_;
         std::lock_guard lock(streams_mutex_);
         for (Mixed& mixed : streams_) {
@@ -90,7 +97,14 @@ MCIERROR AudioEngine::open_output(int rate) {
             mixed.stream->prepare(prepared_);
         }
     }
+    output_->set_paused(false);
     return 0;
+}
+
+// While the device is closed or waits to start: no callback reads them.
+void AudioEngine::size_ahead(const host::AudioFormat& format) {
+    margin_frames_ = static_cast<int64_t>(format.rate) * kLookaheadMs / 1000;
+    ahead_.reset(margin_frames_ + kMaxBlockFrames, format.channels);
 }
 
 void AudioEngine::close_output() {
@@ -135,11 +149,16 @@ MCIERROR AudioEngine::update() {
         return 0;
     }
     if (waiting) return 0;
-    if (!output_->is_open()) {
-        if (!any) return 0;
-        if (MCIERROR error = open_output(prepared_.rate)) return error;
+    {
+        std::lock_guard lock(streams_mutex_);
+        draining_ = false;
     }
-    return start_output();
+    if (!output_->is_open()) return any ? open_output(prepared_.rate) : 0;
+    // With no stream left the device plays on until it is closed, so that its
+    // last period is heard.
+    unused_frames_.store(0);
+    output_->set_paused(false);
+    return 0;
 }
 
 // Under streams_mutex_: the loop looks again once the frames mixed ahead have
@@ -149,18 +168,6 @@ void AudioEngine::drain() {
     played_out_.store(false);
 }
 
-MCIERROR AudioEngine::start_output() {
-    {
-        std::lock_guard lock(streams_mutex_);
-        if (!waiting_) draining_ = false;
-    }
-    // With no stream left the device plays on until it is closed, so that its
-    // last period is heard.
-    unused_frames_.store(0);
-    output_->set_paused(false);
-    return 0;
-}
-
 // The frames of the rate before have been played: the device opens again at
 // the waiting stream's, or the waiting streams end as failed when it cannot.
 void AudioEngine::reopen_for_waiting() {
@@ -168,10 +175,7 @@ void AudioEngine::reopen_for_waiting() {
         std::lock_guard lock(streams_mutex_);
         close_output();
     }
-    if (open_output(prepared_.rate) == 0) {
-        start_output();
-        return;
-    }
+    if (open_output(prepared_.rate) == 0) return;
     std::lock_guard lock(streams_mutex_);
     for (Mixed& mixed : streams_) {
         std::lock_guard stream_lock(mixed.stream->mutex());

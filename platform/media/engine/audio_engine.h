@@ -93,7 +93,7 @@ private:
     void mix_stream(Mixed& mixed, float* out, int frames, int64_t held);
     bool mix_ahead(Mixed& mixed, int frames);
     MCIERROR open_output(int rate);
-    MCIERROR start_output();
+    void size_ahead(const host::AudioFormat& format);
     void close_output();
     void reopen_for_waiting();
     void drain();
