@@ -10,7 +10,9 @@
 // modification time is dated back before timing, as a music folder's is: a
 // directory changed within the last seconds is read afresh on every listing.
 #include "platform/dos/drives.h"
+#include "platform/hosts/headless/headless_host.h"
 #include "platform/dos/listing.h"
+#include "platform/kernel/host_in_use.h"
 #include "platform/platform.h"
 #include "platform/user.h"
 
@@ -62,9 +64,14 @@ void date_back(const std::string& path) {
     utimensat(AT_FDCWD, path.c_str(), times, 0);
 }
 
-std::size_t directory_change(const std::string& root) {
-    // A new stamp, so that the change reads the directory as a real one does.
-    date_back(root);
+// A change into a folder untouched for a while (its modification time dated
+// back, so that its read may be kept), or into one that has just got a file, as
+// a folder being filled has: that one is read again at every change.
+std::size_t directory_change(const std::string& root, bool just_changed, int& added) {
+    if (just_changed)
+        std::ofstream(root + "/Added while listing " + std::to_string(added++) + ".txt") << 'x';
+    else
+        date_back(root);  // a new stamp, so that the change reads the directory as a real one does
     std::size_t listed = 0;
     for (const char* pattern : {"c:\\*.wav", "c:\\*.mid", "c:\\*.rmi"}) {
         listed += platform::dos::list_entries(pattern, DDL_READWRITE).size();
@@ -85,22 +92,36 @@ bool measure(int files) {
 
     const int rounds = files >= 100000 ? 9 : 21;
     std::size_t listed = 0;
-    const Cost change = cost_per_round(rounds, [&] { listed = directory_change(root); });
-    const std::string command = "ls -f '" + root + "' > /dev/null";
-    const Cost ls = cost_per_round(rounds, [&] { std::system(command.c_str()); });
-    std::printf(
-        "%7d files: directory change %7.2f ms (cpu %7.2f, %.2f us a file), ls -f %7.2f ms (cpu %7.2f), ratio %.2f "
-        "(cpu %.2f)\n",
-        files, change.wall_ms, change.cpu_ms, change.cpu_ms * 1000 / files, ls.wall_ms, ls.cpu_ms,
-        change.wall_ms / ls.wall_ms, change.cpu_ms / ls.cpu_ms);
+    int added = 0;
+    bool all_listed = true;
+    for (bool just_changed : {false, true}) {
+        const Cost change = cost_per_round(rounds, [&] {
+            listed = directory_change(root, just_changed, added);
+            all_listed = all_listed && listed == static_cast<std::size_t>(files);
+        });
+        const std::string command = "ls -f '" + root + "' > /dev/null";
+        const Cost ls = cost_per_round(rounds, [&] {
+            if (just_changed) std::ofstream(root + "/Added while listing " + std::to_string(added++) + ".txt") << 'x';
+            std::system(command.c_str());
+        });
+        std::printf(
+            "%7d files%s: directory change %7.2f ms (cpu %7.2f, %.2f us a file), ls -f %7.2f ms (cpu %7.2f), ratio "
+            "%.2f (cpu %.2f)\n",
+            files, just_changed ? ", a file just added" : "", change.wall_ms, change.cpu_ms,
+            change.cpu_ms * 1000 / files, ls.wall_ms, ls.cpu_ms, change.wall_ms / ls.wall_ms,
+            change.cpu_ms / ls.cpu_ms);
+    }
     std::filesystem::remove_all(root);
-    return listed == static_cast<std::size_t>(files);
+    return all_listed;
 }
 
 }  // namespace
 
 int main() {
+    // The program's clock: the listings of one change are made together by it.
+    platform::host::headless::HeadlessHost host;
     platform::Platform platform;
+    platform::kernel::install_host(host.interfaces());
     bool all = true;
     for (int files : {1000, 10000, 100000}) all = measure(files) && all;
     return all ? 0 : 1;

@@ -11,6 +11,7 @@ program=$build/sonatine
 
 checks=(
   "tests/player/e2e/queue_under_xvfb.sh $program"
+  "tests/player/e2e/gapless_under_xvfb.sh $program"
   "tests/recorder/real_window_check.sh $program"
   "tests/shell/keyboard_session.sh $program"
   "tools/scale_shots.sh $program"

@@ -21,6 +21,8 @@ packages=(
   at-spi2-core python3-pyatspi
   # the sound servers the sound tests start: PulseAudio, and PipeWire with its Pulse layer
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
+  # the benchmarks' real MIDI song
+  openttd-openmsx
   # fuzzing and the formatter
   clang-14 libclang-rt-14-dev libomp-14-dev clang-format-14
   # the fresh-machine check

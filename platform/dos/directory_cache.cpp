@@ -1,5 +1,7 @@
 #include "platform/dos/directory_cache.h"
 
+#include "platform/kernel/host_in_use.h"
+
 #include <sys/vfs.h>
 
 #include <algorithm>
@@ -57,9 +59,12 @@ bool DirectoryCache::stamp_of(const std::string& host_path, Stamp& stamp) {
 std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& host_path) {
     Stamp stamp;
     const bool stamped = stamp_of(host_path, stamp);
+    const host::Clock* clock = kernel::host().clock;
+    const uint64_t now_ms = clock ? clock->now_ms() : 0;
     for (auto it = kept_.begin(); it != kept_.end(); ++it) {
         if (it->host_path != host_path) continue;
-        if (stamped && it->stamp == stamp) {
+        const bool together = clock && now_ms - it->read_ms < kSnapshotMs;
+        if (stamped && it->stamp == stamp && (it->settled || together)) {
             kept_.splice(kept_.begin(), kept_, it);
             return it->directory;
         }
@@ -72,8 +77,9 @@ std::shared_ptr<const HostDirectory> DirectoryCache::read(const std::string& hos
     auto directory = HostDirectory::read(host_path);
     if (!directory) return nullptr;
     auto shared = std::make_shared<const HostDirectory>(std::move(*directory));
-    if (stamped && settled(stamp.modified, now) && keeps_true_times(host_path)) {
-        kept_.push_front({host_path, stamp, shared});
+    const bool kept_for_good = stamped && settled(stamp.modified, now) && keeps_true_times(host_path);
+    if (kept_for_good || (stamped && clock)) {
+        kept_.push_front({host_path, stamp, shared, kept_for_good, now_ms});
         kept_entries_ += shared->size();
         while (kept_.size() > kKeptDirectories || (kept_entries_ > kKeptEntries && kept_.size() > 1)) {
             kept_entries_ -= kept_.back().directory->size();

@@ -6,9 +6,12 @@
 // inode, change and modification times, size) is the one it had, and only when
 // it had not been modified within kRacyWindowSeconds of the read: a change
 // made in the same tick of the file system's clock as the read would leave the
-// stamp as it was. A directory touched that recently is read afresh every
-// time, and so is one on a network or FUSE file system, whose times may be
-// cached, made up or the server's.
+// stamp as it was. A directory touched that recently is read afresh, and so
+// is one on a network or FUSE file system, whose times may be cached, made up
+// or the server's; but the listings made together (those of one directory
+// change, within kSnapshotMs of the read by the host's clock) share one read
+// while the stamp stays, and see the directory as a read at their start would:
+// a 10,000-file folder that had just got a file was read five times a change.
 //
 // It does not watch directories: nothing runs until a name is looked up.
 #pragma once
@@ -17,6 +20,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -32,6 +36,7 @@ public:
     // need the directory and the ones on its path.
     static constexpr std::size_t kKeptDirectories = 8;
     static constexpr std::size_t kKeptEntries = 200000;
+    static constexpr uint64_t kSnapshotMs = 100;
 
     // The directory at `host_path`, or null when it cannot be read.
     std::shared_ptr<const HostDirectory> read(const std::string& host_path);
@@ -49,6 +54,8 @@ private:
         std::string host_path;
         Stamp stamp;
         std::shared_ptr<const HostDirectory> directory;
+        bool settled = true;   // else kept only for the listings made together
+        uint64_t read_ms = 0;  // the host's clock at the read
     };
     static bool stamp_of(const std::string& host_path, Stamp& stamp);
 

@@ -127,10 +127,12 @@ void Blitter::plot(DeviceContext& dst, const std::vector<POINT>& points, uint8_t
     if (!dv.pixels || points.empty()) return;
     const Region clip = dst.clip();
     RECT touched{points[0].x, points[0].y, points[0].x, points[0].y};
+    // Text is plotted with the pattern copy, which needs nothing of the destination.
+    const bool copy = rop == 0xF0;  // PATCOPY
     for (const POINT& p : points) {
         if (!clip.contains(p.x, p.y)) continue;
         uint32_t& d = dv.row(p.y)[p.x];
-        d = RasterOp::apply(rop, sample, 0, d) & dv.mask();
+        d = (copy ? sample : RasterOp::apply(rop, sample, 0, d)) & dv.mask();
         touched = {std::min(touched.left, p.x), std::min(touched.top, p.y), std::max(touched.right, p.x + 1),
                    std::max(touched.bottom, p.y + 1)};
     }

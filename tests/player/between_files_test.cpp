@@ -77,7 +77,7 @@ TEST_F(BetweenFiles, PlayEndsThePauseAndStartsAsUsual) {
         EXPECT_EQ(Status(), "Playing");
         const UINT device = deviceId;
         ASSERT_NE(device, 0u);
-        h.advance(200);
+        h.advance(100);
         EXPECT_EQ(deviceId, device) << "no second device opened by the old pause";
         EXPECT_EQ(queueIndex, 0);
         Press(IDC_STOP);

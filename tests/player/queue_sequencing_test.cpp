@@ -165,31 +165,29 @@ TEST_F(QueueSequencing, TheQueuePlaysThroughInOrder) {
     ExpectIdle();
 }
 
-// With no delay set, one file follows the other on the same sound device: the
-// next file's first frame comes within one period of the last one's last frame
-// (the headless device pulls 512 frames at a time), with no silence before the
-// first file.
-TEST_F(QueueSequencing, TheNextFileFollowsWithinOnePeriod) {
+// With no delay set, one file follows the other on the same sound device at
+// the next frame: the queue's files come out frame for frame, one after the
+// other, from the first frame of the output on, with not one frame of silence
+// between them and none of theirs lost.
+TEST_F(QueueSequencing, TheNextFileFollowsAtTheNextFrame) {
     constexpr int kRate = 44100;
-    constexpr size_t kPeriod = 512;
-    Queue({Wave("first.wav", 300, 4000, kRate), Wave("second.wav", 300, 12000, kRate)});
+    const std::vector<std::pair<int, short>> files = {{300, 4000}, {170, 12000}, {260, -6000}};
+    Queue({Wave("first.wav", files[0].first, files[0].second, kRate),
+           Wave("second.wav", files[1].first, files[1].second, kRate),
+           Wave("third.wav", files[2].first, files[2].second, kRate)});
     Press(IDC_PLAY);
     ASSERT_TRUE(AdvanceUntil([&] { return playing == 0; }, 2000));
+    // What was mixed ahead of the last notice is still played.
+    h.advance(200);
+    std::vector<float> expected;
+    for (const auto& [ms, level] : files) expected.insert(expected.end(), kRate * ms / 1000, level / 32768.0f);
     std::vector<float> left;
     for (size_t i = 0; i < h.audio_output().size(); i += 2) left.push_back(h.audio_output()[i]);
-    const float first = 4000 / 32768.0f, second = 12000 / 32768.0f;
-    ASSERT_FALSE(left.empty());
-    EXPECT_EQ(left.front(), first) << "no leading silence";
-    auto last_of_first = std::find(left.rbegin(), left.rend(), first);
-    auto first_of_second = std::find(left.begin(), left.end(), second);
-    ASSERT_NE(last_of_first, left.rend());
-    ASSERT_NE(first_of_second, left.end());
-    size_t end_of_first = static_cast<size_t>(left.rend() - last_of_first);
-    size_t start_of_second = static_cast<size_t>(first_of_second - left.begin());
-    EXPECT_EQ(std::count(left.begin(), left.begin() + end_of_first, first), kRate * 300 / 1000);
-    EXPECT_EQ(std::count(left.begin(), left.end(), second), kRate * 300 / 1000);
-    ASSERT_GE(start_of_second, end_of_first);
-    EXPECT_LE(start_of_second - end_of_first, kPeriod);
+    ASSERT_GE(left.size(), expected.size());
+    EXPECT_EQ(std::vector<float>(left.begin(), left.begin() + static_cast<ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(std::count(left.begin() + static_cast<ptrdiff_t>(expected.size()), left.end(), 0.0f),
+              static_cast<ptrdiff_t>(left.size() - expected.size()))
+        << "silence after the last file";
     EXPECT_EQ(h.host().audio_out().opens(), 1) << "the sound device stays open between the files";
 }
 

@@ -515,7 +515,7 @@ TEST(PlaylistNames, APlaylistPlaysTheSameFilesAfterItsFolderAndTheMountsChange) 
     ASSERT_NE(mkdtemp(name), nullptr);
     FakeMachine machine(name);
     const std::vector<std::pair<std::string, double>> waves = {
-        {"Concerto Allegro.wav", 0.3}, {"Concerto Andante.wav", 0.5}, {"Evening Song.wav", 0.7}};
+        {"Concerto Allegro.wav", 0.6}, {"Concerto Andante.wav", 0.8}, {"Evening Song.wav", 1.0}};
     Entries saved;
     std::vector<DWORD> played;
     {

@@ -17,6 +17,11 @@ void copy_scaled(const Image& frame, const Rect& area, int scale, uint32_t* targ
     for (int y = area.y; y < area.y + area.height; ++y) {
         const uint32_t* source = &frame.pixels[static_cast<size_t>(y) * frame.width + area.x];
         uint32_t* first = target_row(target, target_pitch, y * scale) + area.x * scale;
+        // At scale 1 a row is copied whole: what every present of a tick does.
+        if (scale == 1) {
+            std::memcpy(first, source, static_cast<size_t>(area.width) * sizeof(uint32_t));
+            continue;
+        }
         for (int x = 0; x < area.width; ++x) {
             std::fill_n(first + x * scale, scale, source[x]);
         }

@@ -6,12 +6,22 @@ namespace platform::host::sdl {
 
 namespace {
 
-// About 23 ms at 44,100 Hz: short enough for a prompt start, long enough not to starve.
-constexpr Uint16 kPeriodFrames = 1024;
+// Capture: about 23 ms at 44,100 Hz.
+constexpr Uint16 kCapturePeriodFrames = 1024;
 // How long a device nobody wants any more stays open in case it is wanted again.
 constexpr auto kLinger = std::chrono::milliseconds(500);
 
 bool same(const AudioFormat& a, const AudioFormat& b) { return a.rate == b.rate && a.channels == b.channels; }
+
+// Playback: the largest power of two within a tenth of a second (4096 frames
+// at 44,100 and 48,000 Hz, 2048 at 22,050). Each period wakes the audio thread
+// and costs the sound server a request; at a tenth of a second that is about a
+// quarter of what 1024 frames cost, and a pause is still heard at once.
+Uint16 playback_period(int rate) {
+    unsigned frames = 512;
+    while (frames < 8192 && frames * 2 <= static_cast<unsigned>(rate) / 10) frames *= 2;
+    return static_cast<Uint16>(frames);
+}
 
 }  // namespace
 
@@ -129,7 +139,7 @@ bool SdlAudioDevice::open_sdl(const AudioFormat& format) {
     want.freq = format.rate;
     want.format = AUDIO_F32SYS;
     want.channels = static_cast<Uint8>(format.channels);
-    want.samples = kPeriodFrames;
+    want.samples = capture_ ? kCapturePeriodFrames : playback_period(format.rate);
     want.callback = callback_;
     want.userdata = userdata_;
     // Set before the device exists: its callback may run before the open returns.

@@ -11,15 +11,33 @@ namespace platform::host::sdl {
 
 SdlEvents::SdlEvents(int scale) : wake_type_(SDL_RegisterEvents(1)), translator_(scale, wake_type_), scale_(scale) {}
 
-bool SdlEvents::poll(Event& out) {
+// Asking the display for what it sent is a system call (SDL makes eight of
+// them), and the loop looks many times in a row while it works (a tick and its
+// paints look a dozen times): once a millisecond is soon enough, and on X11
+// only when the connection has something. Wakes and the events already taken
+// in are in SDL's queue without it.
+void SdlEvents::pump(bool always) {
+    const Uint64 now = SDL_GetTicks64();
+    if (!always && now == pumped_at_) return;
+    pumped_at_ = now;
+    if (!always && x11_.ready() && !x11_.pending()) return;
+    SDL_PumpEvents();
+}
+
+bool SdlEvents::take_queued(Event& out) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
         if (take(event, out)) return true;
-    }
     return false;
 }
 
+bool SdlEvents::poll(Event& out) {
+    pump(false);
+    return take_queued(out);
+}
+
 bool SdlEvents::wait(Event& out, uint64_t deadline_ms) {
+    if (x11_.ready()) return wait_on_x11(out, deadline_ms);
     for (;;) {
         SDL_Event event;
         int got = wait_for(event, deadline_ms);
@@ -27,6 +45,18 @@ bool SdlEvents::wait(Event& out, uint64_t deadline_ms) {
         // SDL may return a little early on a timeout: wait on until the deadline.
         if (got != 1 && deadline_ms != UINT64_MAX && SDL_GetTicks64() >= deadline_ms) return false;
         if (got < 0) return false;
+    }
+}
+
+// A timeout brings nothing from the display, and SDL is not asked then.
+bool SdlEvents::wait_on_x11(Event& out, uint64_t deadline_ms) {
+    for (;;) {
+        if (take_queued(out)) return true;
+        const Uint64 now = SDL_GetTicks64();
+        if (deadline_ms != UINT64_MAX && now >= deadline_ms) return false;
+        const int timeout =
+            deadline_ms == UINT64_MAX ? -1 : static_cast<int>(std::min<uint64_t>(deadline_ms - now, INT_MAX));
+        if (x11_.wait(timeout)) pump(true);
     }
 }
 
@@ -74,6 +104,7 @@ void SdlEvents::wake() {
     SDL_Event event{};
     event.type = wake_type_;
     if (SDL_PushEvent(&event) != 1) wake_queued_ = false;
+    x11_.wake();
 }
 
 }  // namespace platform::host::sdl

@@ -11,6 +11,8 @@ constexpr host::AudioFormat kWantedOutput{44100, 2};
 constexpr int kIdleCloseMs = 1000;
 constexpr host::AudioFormat kWantedInput{44100, 1};
 constexpr int kMaxStreams = 16;
+// The largest block a device asks for that the lookahead still fits beside.
+constexpr int64_t kMaxBlockFrames = 8192;
 // Five seconds of stereo at 96 kHz: the writer drains it every quarter second,
 // so the disk may stall for seconds before sound is lost.
 constexpr size_t kCaptureSamples = 96000 * 2 * 5;
@@ -24,7 +26,7 @@ AudioEngine::AudioEngine(host::AudioOutput* output, host::AudioInput* input, std
 
 AudioEngine::~AudioEngine() {
     stop_capture();
-    if (output_ && output_->is_open()) output_->close();
+    if (output_) close_output();
 }
 
 WakeSignal& AudioEngine::signal() {
@@ -33,71 +35,125 @@ WakeSignal& AudioEngine::signal() {
 }
 
 MCIERROR AudioEngine::attach(Stream& stream) {
-    if (attached(stream)) return 0;
     if (!output_) return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
     signal();
-    int rate = stream.native_rate() ? stream.native_rate() : kWantedOutput.rate;
-    bool alone;
-    {
-        std::lock_guard lock(streams_mutex_);
-        alone = streams_.empty();
+    int rate = stream.native_rate() ? stream.native_rate() : output_rate() ? format_.rate : kWantedOutput.rate;
+    std::lock_guard lock(streams_mutex_);
+    // A stream played again from elsewhere follows what is mixed ahead, its own too.
+    for (Mixed& mixed : streams_)
+        if (mixed.stream == &stream) {
+            mixed.joined = false;
+            return 0;
+        }
+    if (streams_.size() >= kMaxStreams) return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
+    // A stream that plays alone gets the device at its own rate, so nothing is
+    // resampled; what the device has not yet played of the stream before is
+    // played out first. Beside paused streams, the device opens again as they
+    // had it.
+    if (streams_.empty()) {
+        if (output_->is_open() && format_.rate != rate) {
+            if (ahead_.held() > 0) {
+                waiting_ = true;
+                drain();
+            } else {
+                close_output();
+            }
+        }
+        prepared_ = output_->is_open() && !waiting_ ? format_ : host::AudioFormat{rate, kWantedOutput.channels};
     }
-    // A stream that plays alone gets the device at its own rate, so nothing is resampled.
-    if (output_->is_open() && alone && format_.rate != rate) output_->close();
-    // Beside paused streams, the device opens again as they had it.
-    if (!output_->is_open())
-        if (MCIERROR error = alone ? open_output(rate) : reopen()) return error;
     {
         std::lock_guard stream_lock(stream.mutex());
         stream.set_running(false);
         stream.set_paced(output_->paced());
-        stream.prepare(format_);
+        stream.prepare(prepared_);
     }
-    std::lock_guard lock(streams_mutex_);
-    if (streams_.size() >= kMaxStreams) return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
-    streams_.push_back(&stream);
+    streams_.push_back(Mixed{&stream});
     return 0;
 }
 
+// Opens the output and starts it. SDL plays a period of silence when its audio
+// thread comes round to the device before it has been started, which it may do
+// within microseconds, so everything the first period needs is made ready
+// before the device opens and the device is started the moment it is open.
 MCIERROR AudioEngine::open_output(int rate) {
     std::string error;
-    host::AudioFormat wanted{rate, kWantedOutput.channels};
+    const host::AudioFormat wanted{rate, kWantedOutput.channels};
+    size_ahead(wanted);
+    unused_frames_.store(0);
+    // The host fills the format before the device starts: the callback reads it.
     if (!output_->open(
             wanted, format_, [this](float* out, int frames) { render(out, frames); }, error))
         return MCIERR_WAVE_OUTPUTSUNAVAILABLE;
-    unused_frames_.store(0);
+    auto same = [](const host::AudioFormat& a, const host::AudioFormat& b) {
+        return a.rate == b.rate && a.channels == b.channels;
+    };
+    if (!same(format_, wanted) || !same(format_, prepared_)) {
+        // Another format than asked for: made ready for it, while the device waits.
+        size_ahead(format_);
+        prepared_ = format_;
+        std::lock_guard lock(streams_mutex_);
+        for (Mixed& mixed : streams_) {
+            std::lock_guard stream_lock(mixed.stream->mutex());
+            mixed.stream->prepare(prepared_);
+        }
+    }
+    output_->set_paused(false);
     return 0;
+}
+
+// While the device is closed or waits to start: no callback reads them.
+void AudioEngine::size_ahead(const host::AudioFormat& format) {
+    margin_frames_ = static_cast<int64_t>(format.rate) * kLookaheadMs / 1000;
+    ahead_.reset(margin_frames_ + kMaxBlockFrames, format.channels);
+}
+
+void AudioEngine::close_output() {
+    if (output_->is_open()) output_->close();
+    ahead_.clear();
+    waiting_ = false;
+    draining_ = false;
+    for (Mixed& mixed : streams_) mixed.lead = 0;
 }
 
 void AudioEngine::detach(Stream& stream) {
     {
         std::lock_guard lock(streams_mutex_);
-        auto it = std::find(streams_.begin(), streams_.end(), &stream);
+        auto it = std::find_if(streams_.begin(), streams_.end(), [&](const Mixed& m) { return m.stream == &stream; });
         if (it == streams_.end()) return;
         streams_.erase(it);
+        // Nothing waits for another rate any more.
+        if (streams_.empty()) waiting_ = draining_ = false;
     }
     update();
 }
 
 MCIERROR AudioEngine::update() {
     if (!output_) return 0;
-    bool any = false, running = false;
+    bool any = false, running = false, waiting = false;
     {
         std::lock_guard lock(streams_mutex_);
-        for (Stream* stream : streams_) {
-            std::lock_guard stream_lock(stream->mutex());
+        for (Mixed& mixed : streams_) {
+            std::lock_guard stream_lock(mixed.stream->mutex());
             any = true;
-            running = running || stream->running();
+            running = running || mixed.stream->running();
         }
+        waiting = waiting_;
     }
     if (any && !running) {
-        if (output_->is_open()) output_->close();
+        // What was mixed ahead is played before the device closes.
+        std::lock_guard lock(streams_mutex_);
+        if (ahead_.held() > 0)
+            drain();
+        else
+            close_output();
         return 0;
     }
-    if (!output_->is_open()) {
-        if (!any) return 0;
-        if (MCIERROR error = reopen()) return error;
+    if (waiting) return 0;
+    {
+        std::lock_guard lock(streams_mutex_);
+        draining_ = false;
     }
+    if (!output_->is_open()) return any ? open_output(prepared_.rate) : 0;
     // With no stream left the device plays on until it is closed, so that its
     // last period is heard.
     unused_frames_.store(0);
@@ -105,18 +161,30 @@ MCIERROR AudioEngine::update() {
     return 0;
 }
 
-// After a pause: the same rate as before, and the streams made ready again
-// only if the device gave another format.
-MCIERROR AudioEngine::reopen() {
-    host::AudioFormat before = format_;
-    if (MCIERROR error = open_output(before.rate)) return error;
-    if (format_.rate == before.rate && format_.channels == before.channels) return 0;
-    std::lock_guard lock(streams_mutex_);
-    for (Stream* stream : streams_) {
-        std::lock_guard stream_lock(stream->mutex());
-        stream->prepare(format_);
+// Under streams_mutex_: the loop looks again once the frames mixed ahead have
+// been played.
+void AudioEngine::drain() {
+    draining_ = true;
+    played_out_.store(false);
+}
+
+// The frames of the rate before have been played: the device opens again at
+// the waiting stream's, or the waiting streams end as failed when it cannot.
+void AudioEngine::reopen_for_waiting() {
+    {
+        std::lock_guard lock(streams_mutex_);
+        close_output();
     }
-    return 0;
+    if (open_output(prepared_.rate) == 0) return;
+    std::lock_guard lock(streams_mutex_);
+    for (Mixed& mixed : streams_) {
+        std::lock_guard stream_lock(mixed.stream->mutex());
+        if (!mixed.stream->running()) continue;
+        mixed.stream->set_running(false);
+        mixed.stream->set_failed(true);
+        mixed.stream->mark_ended();
+    }
+    signal().raise();
 }
 
 namespace {
@@ -138,14 +206,15 @@ void AudioEngine::notice_faults() {
     if (output_ && output_->is_open()) {
         if (MCIERROR why = fault_error(output_->fault(), MCIERR_WAVE_OUTPUTSUNAVAILABLE, MCIERR_WAVE_OUTPUT_LOST)) {
             std::lock_guard lock(streams_mutex_);
-            for (Stream* stream : streams_) {
-                std::lock_guard stream_lock(stream->mutex());
-                if (!stream->running()) continue;  // a paused play opens a device again on resume
-                stream->set_running(false);
-                stream->set_device_fault(why);
-                stream->mark_ended();
+            for (Mixed& mixed : streams_) {
+                Stream& stream = *mixed.stream;
+                std::lock_guard stream_lock(stream.mutex());
+                if (!stream.running()) continue;  // a paused play opens a device again on resume
+                stream.set_running(false);
+                stream.set_device_fault(why);
+                stream.mark_ended();
             }
-            output_->close();
+            close_output();
         }
     }
     if (capture_ && input_ && input_->is_open()) {
@@ -159,36 +228,85 @@ void AudioEngine::notice_faults() {
 void AudioEngine::poll() {
     if (!output_ || !output_->is_open()) return;
     {
-        std::lock_guard lock(streams_mutex_);
-        if (!streams_.empty()) return;
+        std::unique_lock lock(streams_mutex_);
+        if (draining_ && played_out_.load()) {
+            draining_ = false;
+            const bool waiting = waiting_;
+            lock.unlock();
+            if (waiting)
+                reopen_for_waiting();
+            else
+                update();
+            return;
+        }
+        if (!streams_.empty() || ahead_.held() > 0) return;
     }
-    if (unused_frames_.load() * 1000 >= static_cast<int64_t>(format_.rate) * kIdleCloseMs) output_->close();
+    if (unused_frames_.load() * 1000 >= static_cast<int64_t>(format_.rate) * kIdleCloseMs) {
+        std::lock_guard lock(streams_mutex_);
+        close_output();
+    }
 }
 
 bool AudioEngine::attached(const Stream& stream) const {
     std::lock_guard lock(streams_mutex_);
-    return std::find(streams_.begin(), streams_.end(), &stream) != streams_.end();
+    return std::any_of(streams_.begin(), streams_.end(), [&](const Mixed& m) { return m.stream == &stream; });
 }
 
 void AudioEngine::render(float* out, int frames) {
     std::fill(out, out + static_cast<size_t>(frames) * format_.channels, 0.0f);
     std::unique_lock lock(streams_mutex_, std::try_to_lock);
     if (!lock.owns_lock()) return;
+    const int64_t held = ahead_.take(out, frames);
+    // The last frame mixed ahead is the device's now: closing it plays what it
+    // was given before the callback ends for good.
+    if (draining_ && held <= frames && !played_out_.exchange(true)) signal_->raise();
+    if (waiting_) return;
     if (streams_.empty()) {
-        int64_t before = unused_frames_.fetch_add(frames, std::memory_order_relaxed);
+        const int64_t unused = frames - std::min<int64_t>(held, frames);
+        int64_t before = unused_frames_.fetch_add(unused, std::memory_order_relaxed);
         int64_t due = static_cast<int64_t>(format_.rate) * kIdleCloseMs / 1000;
-        if (before < due && before + frames >= due) signal_->raise();
+        if (before < due && before + unused >= due) signal_->raise();
         return;
     }
-    for (Stream* stream : streams_) {
-        std::unique_lock stream_lock(stream->mutex(), std::try_to_lock);
-        if (!stream_lock.owns_lock() || !stream->running()) continue;
-        if (!stream->mix(out, frames)) {
-            stream->set_running(false);
-            stream->mark_ended();
-            signal_->raise();
-        }
+    for (Mixed& mixed : streams_) mix_stream(mixed, out, frames, held);
+}
+
+void AudioEngine::mix_stream(Mixed& mixed, float* out, int frames, int64_t held) {
+    Stream& stream = *mixed.stream;
+    std::unique_lock stream_lock(stream.mutex(), std::try_to_lock);
+    if (!stream_lock.owns_lock() || !stream.running()) return;
+    // A stream that starts now follows everything mixed ahead.
+    if (!mixed.joined) {
+        mixed.joined = true;
+        mixed.lead = held;
     }
+    bool more = true;
+    if (mixed.lead < frames) {
+        more = stream.mix(out + mixed.lead * format_.channels, static_cast<int>(frames - mixed.lead));
+        mixed.lead = 0;
+    } else {
+        mixed.lead -= frames;
+    }
+    if (more) more = mix_ahead(mixed, frames);
+    if (!more) {
+        stream.set_running(false);
+        stream.mark_ended();
+        signal_->raise();
+    }
+}
+
+// A stream whose end lies within the lookahead of the next block is mixed to
+// its end now, after the frames it leads by; false when it has ended.
+bool AudioEngine::mix_ahead(Mixed& mixed, int frames) {
+    const int64_t room = std::min(ahead_.capacity(), margin_frames_ + frames) - mixed.lead;
+    if (room <= 0) return true;
+    const int64_t ahead = std::min(mixed.stream->frames_ahead(room), room);
+    if (ahead <= 0) return true;
+    float* first = ahead_.positions(mixed.lead + ahead) + mixed.lead * format_.channels;
+    const bool more = mixed.stream->mix(first, static_cast<int>(ahead));
+    ahead_.hold(mixed.lead + ahead);
+    if (more) mixed.lead += ahead;
+    return more;
 }
 
 MCIERROR AudioEngine::start_capture(SampleRing& ring, WakeSignal& consumer, host::AudioFormat& obtained) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 
 #include "platform/host/host.h"
@@ -25,6 +26,16 @@ public:
     virtual void prepare(const host::AudioFormat& format) = 0;
     // The output rate at which the stream needs no conversion; 0 when any will do.
     virtual int native_rate() const { return 0; }
+    // How many of its next frames the engine may mix at once, ahead of the
+    // device, at most `room`: what is left of the stream when its end is within
+    // that and every frame of it is at hand, so that it finishes while its last
+    // frames still wait to be played and the next stream follows at the frame
+    // after them; 0 to go on block by block. A stream that has not ended within
+    // the frames it named goes on after them. Audio thread, mutex held.
+    virtual int64_t frames_ahead(int64_t room) {
+        (void)room;
+        return 0;
+    }
 
     std::mutex& mutex() { return mutex_; }
     // Whether mix() is called. Set under the mutex.

@@ -26,7 +26,12 @@ MCIERROR StreamDevice::play(std::optional<uint32_t> from, std::optional<uint32_t
     }
     mode_ = Mode::Playing;
     end_ = end;
-    return engine_.update();
+    // The sound device opens as the first stream runs.
+    if (MCIERROR error = engine_.update()) {
+        halt();
+        return error;
+    }
+    return 0;
 }
 
 MCIERROR StreamDevice::pause() {

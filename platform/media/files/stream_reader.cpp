@@ -7,18 +7,23 @@ namespace platform::media {
 
 namespace {
 
-// About a second and a half of the source, within 4 MB of samples.
+// About three seconds of the source, within 4 MB of samples, read half a ring
+// at a time: the reader wakes less than once a second and the disk may stall
+// for a second and a half before the sound does. A play's first block, read on
+// the loop thread, is a sixteenth of the ring, so that the next file of a queue
+// starts well within the engine's lookahead.
 constexpr int64_t kRingSeconds = 3;
 constexpr int64_t kMinRingFrames = 8192;
 constexpr int64_t kMaxRingSamples = int64_t{1} << 20;
+constexpr int64_t kFirstBlockShare = 8;
 
 }  // namespace
 
 StreamReader::StreamReader(WaveSource& source) : source_(source) {
     int64_t frames =
-        std::clamp<int64_t>(source.rate() * kRingSeconds / 2, kMinRingFrames, kMaxRingSamples / source.channels());
+        std::clamp<int64_t>(source.rate() * kRingSeconds, kMinRingFrames, kMaxRingSamples / source.channels());
     ring_.allocate(std::bit_floor(static_cast<uint64_t>(frames)), source.channels());
-    block_frames_ = ring_.capacity() / 4;
+    block_frames_ = ring_.capacity() / 2;
 }
 
 StreamReader::~StreamReader() {
@@ -36,7 +41,7 @@ MCIERROR StreamReader::start(int64_t from, int64_t end) {
         next_ = from;
         end_ = end;
         set_state(source_.seek(from) ? State::Reading : State::Failed);
-        if (state_ == State::Reading) read_block();
+        if (state_ == State::Reading) read_block(block_frames_ / kFirstBlockShare);
     }
     if (failed()) return MCIERR_FILE_UNREADABLE;
     if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
@@ -72,7 +77,7 @@ void StreamReader::run() {
         {
             std::lock_guard lock(read_mutex_);
             if (state_ == State::Reading && ring_.writable() >= std::min(block_frames_, end_ - next_)) {
-                read_block();
+                read_block(block_frames_);
                 read = true;
             }
         }
@@ -81,8 +86,8 @@ void StreamReader::run() {
 }
 
 // Under read_mutex_.
-void StreamReader::read_block() {
-    int64_t left = std::min(block_frames_, end_ - next_);
+void StreamReader::read_block(int64_t frames) {
+    int64_t left = std::min(frames, end_ - next_);
     while (left > 0) {
         int64_t n = left;
         float* span = ring_.write_span(n);

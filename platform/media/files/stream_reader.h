@@ -46,7 +46,7 @@ private:
     enum class State { Reading, Done, Failed };
 
     void run();
-    void read_block();
+    void read_block(int64_t frames);
     void set_state(State state);
 
     WaveSource& source_;

@@ -55,6 +55,24 @@ bool WaveStream::mix(float* out, int frames) {
     return more;
 }
 
+// The output frames from the position to the end: one for each step of the
+// source position until it reaches the end frame.
+int64_t WaveStream::output_frames_left() const {
+    if (index_ >= end_) return 0;
+    if (resampler_->is_identity()) return end_ - index_;
+    const int64_t numerator = (end_ - index_) * out_rate_ - phase_;
+    return (numerator + source_.rate() - 1) / source_.rate();
+}
+
+int64_t WaveStream::frames_ahead(int64_t room) {
+    const int64_t left = output_frames_left();
+    if (left == 0 || left > room) return 0;
+    // On a device that waits for the disk, mix() waits for the frames itself.
+    if (!paced()) return left;
+    const bool at_hand = reader_.exhausted() && !reader_.failed() && fed_ + reader_.ring().readable() >= end_;
+    return at_hand ? left : 0;
+}
+
 // Up to `frames` frames from the ring, false when there are none now: at the
 // end, after a failure, or (on a paced device) when the disk is behind, which
 // costs the rest of this block and nothing else.

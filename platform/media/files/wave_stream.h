@@ -29,6 +29,7 @@ public:
     void prepare(const host::AudioFormat& format) override;
     bool mix(float* out, int frames) override;
     int native_rate() const override { return source_.rate(); }
+    int64_t frames_ahead(int64_t room) override;
 
     // Under the mutex: plays from `from_frame` up to `end_frame`; 0 or the
     // reason the source cannot be read there.
@@ -42,6 +43,7 @@ private:
     bool mix_direct(float* out, int frames);
     bool mix_resampled(float* out, int frames);
     bool fill_window();
+    int64_t output_frames_left() const;
 
     WaveSource& source_;
     StreamReader reader_;

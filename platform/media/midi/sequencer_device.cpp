@@ -9,7 +9,8 @@ namespace platform::media {
 
 namespace {
 
-// The synthesizer is made at this rate and remade if the output gives another.
+// Without an open output the synthesizer is made at this rate, and made again
+// if the output gives another.
 constexpr int kFirstRate = 44100;
 
 }  // namespace
@@ -24,7 +25,9 @@ MCIERROR SequencerDevice::open(AudioEngine& engine, const std::string& host_path
             return named ? named : MCIERR_SEQ_NOSOUNDFONT;
         }
         auto sequencer = std::make_unique<SequencerDevice>(engine, std::move(song), *soundfont);
-        if (!sequencer->stream_.load(kFirstRate)) return soundfont_load_error(*soundfont);
+        // At the rate the output already runs at, the synthesizer need not be made again for the play.
+        const int rate = engine.output_rate() ? engine.output_rate() : kFirstRate;
+        if (!sequencer->stream_.load(rate)) return soundfont_load_error(*soundfont);
         device = std::move(sequencer);
         return 0;
     } catch (const std::bad_alloc&) {

@@ -224,6 +224,13 @@ bool SequencerStream::done() const {
     return block_used_ == kBlock && quiet_frames_ >= rate_ / 10;
 }
 
+int64_t SequencerStream::frames_ahead(int64_t room) {
+    if (!synth_ || interrupt_.load(std::memory_order_relaxed)) return 0;
+    if (run_frames_ >= run_end_frames_) return room;
+    const int64_t left = run_end_frames_ - run_frames_;
+    return !rings_on_ && left <= room ? left : 0;
+}
+
 bool SequencerStream::mix(float* out, int frames) {
     if (!synth_) {
         set_failed(true);
@@ -232,7 +239,10 @@ bool SequencerStream::mix(float* out, int frames) {
     // A pause that cut a block short lost its events: the state of this
     // moment is put in place again before the play goes on.
     if (!located_) locate(position_ms());
-    for (int i = 0; i < frames && !done(); ++i) {
+    // In runs that end where a block, the play or its tail does, so that the
+    // stream stops on the frame it did frame by frame.
+    const int64_t tail_limit = static_cast<int64_t>(kTailSeconds) * rate_;
+    for (int i = 0; i < frames && !done();) {
         if (block_used_ == kBlock) {
             if (interrupt_.load(std::memory_order_relaxed)) break;
             render_block();
@@ -242,12 +252,13 @@ bool SequencerStream::mix(float* out, int frames) {
                 quiet_frames_ = peak < kTailFloor ? quiet_frames_ + kBlock : 0;
             }
         }
-        map_.add(&block_[block_used_ * 2], out + static_cast<size_t>(i) * out_channels_);
-        ++block_used_;
-        if (run_frames_ < run_end_frames_)
-            ++run_frames_;
-        else
-            ++tail_frames_;
+        const bool in_run = run_frames_ < run_end_frames_;
+        const int64_t n = std::min({static_cast<int64_t>(frames - i), static_cast<int64_t>(kBlock - block_used_),
+                                    in_run ? run_end_frames_ - run_frames_ : tail_limit - tail_frames_});
+        map_.add_frames(&block_[block_used_ * 2], out + static_cast<size_t>(i) * out_channels_, n);
+        block_used_ += static_cast<int>(n);
+        i += static_cast<int>(n);
+        (in_run ? run_frames_ : tail_frames_) += n;
     }
     published_ms_.store(position_ms(), std::memory_order_relaxed);
     return !done();

@@ -9,7 +9,10 @@
 //
 // A play that reaches the song's end lets the synthesizer ring on (releases,
 // reverb) until its output stays below -90 dBFS for 0.1 s, for at most 3 s; the
-// position stays at the end meanwhile, and the stream ends after the tail.
+// position stays at the end meanwhile, and the stream ends after the tail. The
+// tail is rendered ahead of the device as far as the engine lets it, so that
+// the song counts as finished while its last sound still waits to be played;
+// a play that ends before the song's end is rendered ahead once its end is near.
 //
 // A locate (a play from another position) resets the synthesizer and replays
 // every program change, controller, pressure, pitch bend and system-exclusive
@@ -44,6 +47,7 @@ public:
 
     void prepare(const host::AudioFormat& format) override;
     bool mix(float* out, int frames) override;
+    int64_t frames_ahead(int64_t room) override;
 
     // Any thread: while set, a running mix() returns after its current block.
     void set_interrupt(bool on) { interrupt_.store(on, std::memory_order_relaxed); }

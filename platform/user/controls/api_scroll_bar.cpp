@@ -31,7 +31,12 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redrawNow) {
     ScrollBarState* s = state_of(hwnd, bar, true);
     if (!s) return 0;
     int old = s->set_pos(pos);
-    if (redrawNow && s->pos != old) redraw(hwnd, bar);
+    if (redrawNow && s->pos != old) {
+        if (bar == SB_CTL)
+            ScrollBarControl::redraw_thumb(hwnd);
+        else
+            redraw(hwnd, bar);
+    }
     if (bar == SB_CTL && s->pos != old) platform::user::note_window(platform::user::WindowChange::Value, hwnd);
     return old;
 }

@@ -1,5 +1,7 @@
 #include "platform/user/controls/scroll_bar_control.h"
 
+#include <algorithm>
+
 #include "platform/gdi.h"
 #include "platform/user/controls/control_colors.h"
 #include "platform/user/core/control_proc.h"
@@ -12,6 +14,20 @@ namespace {
 
 bool is_vertical(const Window& w) { return (w.style & SBS_VERT) != 0; }
 POINT point_param(LPARAM l) { return {static_cast<int16_t>(LOWORD(l)), static_cast<int16_t>(HIWORD(l))}; }
+
+bool same_rect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+bool empty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+bool inside(const RECT& inner, const RECT& outer) {
+    return empty(inner) || (inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+                            inner.bottom <= outer.bottom);
+}
+RECT union_of(const RECT& a, const RECT& b) {
+    if (empty(a)) return b;
+    if (empty(b)) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
 
 }  // namespace
 
@@ -32,6 +48,20 @@ void ScrollBarControl::repeat(HWND hwnd, UINT, UINT, DWORD) {
     if (!w || !c) return;
     c->tracker_.tick(c->layout(*w));
     InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void ScrollBarControl::redraw_thumb(HWND hwnd) {
+    Window* w = find_window(hwnd);
+    ScrollBarControl* c = find(hwnd);
+    if (!w || !c) return;
+    if (!c->thumb_known_ || c->tracker_.active()) {
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return;
+    }
+    const RECT now = c->layout(*w).part(ScrollPart::Thumb);
+    if (same_rect(now, c->drawn_thumb_)) return;
+    const RECT both = union_of(now, c->drawn_thumb_);
+    if (!empty(both)) InvalidateRect(hwnd, &both, FALSE);
 }
 
 ScrollBarLayout ScrollBarControl::layout(const Window& w) const {
@@ -112,12 +142,20 @@ void ScrollBarControl::key(Window& w, WPARAM key, bool down) {
                 MAKELPARAM(0, w.handle));
 }
 
-void ScrollBarControl::paint(Window& w, HDC hdc, const RECT&) {
+void ScrollBarControl::paint(Window& w, HDC hdc, const RECT& painted) {
     HBRUSH parent_brush = control_colors(w.handle, hdc, CTLCOLOR_SCROLLBAR);
     HBRUSH own = own_control_colors(hdc, CTLCOLOR_SCROLLBAR);
+    const ScrollBarLayout now = layout(w);
     // The own colours of a bar are the platform's track pattern.
-    ScrollBarPainter::paint(hdc, layout(w), tracker_.pressed(), IsWindowEnabled(w.handle) != FALSE,
-                            parent_brush == own ? 0 : parent_brush);
+    ScrollBarPainter::paint(hdc, now, tracker_.pressed(), IsWindowEnabled(w.handle) != FALSE,
+                            parent_brush == own ? 0 : parent_brush, &painted);
+    // Outside `painted` the screen keeps what was drawn before.
+    RECT client;
+    GetClientRect(w.handle, &client);
+    const RECT thumb = now.part(ScrollPart::Thumb);
+    const bool whole = inside(client, painted);
+    thumb_known_ = whole || (thumb_known_ && inside(thumb, painted) && inside(drawn_thumb_, painted));
+    drawn_thumb_ = thumb;
 }
 
 }  // namespace platform::user

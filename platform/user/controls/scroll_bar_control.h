@@ -19,6 +19,11 @@ public:
     static WNDCLASS window_class();
     // The bar's state; null when hwnd is not a scroll bar control.
     static ScrollBarState* state_of(HWND hwnd);
+    // After its position (or range) changed: redraws what changed of the bar,
+    // which is where its thumb was drawn and where it is now, and nothing when
+    // the thumb stays on the same pixels. A bar's position moves several times
+    // a second while a file plays.
+    static void redraw_thumb(HWND hwnd);
     // Every message, through control_proc.
     LRESULT handle(Window& w, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -27,11 +32,15 @@ private:
     static void repeat(HWND hwnd, UINT, UINT, DWORD);
     ScrollBarLayout layout(const Window& w) const;
     void key(Window& w, WPARAM key, bool down);
-    void paint(Window& w, HDC hdc, const RECT& update) override;
+    void paint(Window& w, HDC hdc, const RECT& painted) override;
 
     ControlBasics basics_{{}};  // paint and erase only
     ScrollBarState state_;
     ScrollBarTracker tracker_;
+    // Where the thumb is on the screen, when a paint drew all of it and all of
+    // where it was before; otherwise unknown, and the whole bar is redrawn.
+    RECT drawn_thumb_{};
+    bool thumb_known_ = false;
 };
 
 }  // namespace platform::user

@@ -81,11 +81,16 @@ void ScrollBarPainter::arrow(HDC hdc, const RECT& r, bool vertical, bool toward_
 }
 
 void ScrollBarPainter::paint(HDC hdc, const ScrollBarLayout& layout, ScrollPart pressed, bool enabled,
-                             HBRUSH track_brush) {
+                             HBRUSH track_brush, const RECT* only) {
+    auto wanted = [only](const RECT& r) {
+        return r.right > r.left && r.bottom > r.top &&
+               (!only ||
+                (r.left < only->right && only->left < r.right && r.top < only->bottom && only->top < r.bottom));
+    };
     bool v = layout.vertical();
     for (ScrollPart p : {ScrollPart::LineUp, ScrollPart::LineDown}) {
         RECT r = layout.part(p);
-        if (r.right <= r.left || r.bottom <= r.top) continue;
+        if (!wanted(r)) continue;
         bool down = pressed == p;
         if (down)
             sunken(hdc, r);
@@ -102,9 +107,9 @@ void ScrollBarPainter::paint(HDC hdc, const ScrollBarLayout& layout, ScrollPart 
     }
     for (ScrollPart p : {ScrollPart::PageUp, ScrollPart::PageDown}) {
         RECT r = layout.part(p);
-        FillRect(hdc, &r, pressed == p ? system_brush(COLOR_WINDOWFRAME) : track);
+        if (wanted(r)) FillRect(hdc, &r, pressed == p ? system_brush(COLOR_WINDOWFRAME) : track);
     }
-    raised(hdc, layout.part(ScrollPart::Thumb));
+    if (wanted(layout.part(ScrollPart::Thumb))) raised(hdc, layout.part(ScrollPart::Thumb));
 }
 
 }  // namespace platform::user

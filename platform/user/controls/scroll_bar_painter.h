@@ -11,8 +11,11 @@ namespace platform::user {
 
 class ScrollBarPainter {
 public:
-    // track_brush 0: the platform's own pattern.
-    static void paint(HDC hdc, const ScrollBarLayout& layout, ScrollPart pressed, bool enabled, HBRUSH track_brush);
+    // track_brush 0: the platform's own pattern. Only the parts that meet
+    // `only` are drawn (null: all of them), as a paint of part of the bar
+    // changes nothing outside it.
+    static void paint(HDC hdc, const ScrollBarLayout& layout, ScrollPart pressed, bool enabled, HBRUSH track_brush,
+                      const RECT* only = nullptr);
 
 private:
     static void raised(HDC hdc, const RECT& r);

@@ -43,6 +43,7 @@ LRESULT DefaultWindowProc::handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         }
         case WM_SETREDRAW:
             w->redraw = wParam != 0;
+            if (w->redraw) wm.paint_manager().note_paint_possible();
             return 0;
         case WM_SYSCOMMAND:
             return sys_command(*w, wParam, lParam);

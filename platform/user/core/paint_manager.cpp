@@ -33,6 +33,7 @@ void PaintManager::invalidate(Window& w, const RECT* rect, bool erase) {
     if (r.empty()) return;
     w.update.add(r);
     if (erase) w.erase_pending = true;
+    maybe_pending_ = true;
 }
 
 void PaintManager::invalidate_tree(Window& w) {
@@ -81,10 +82,13 @@ bool PaintManager::find_in(HWND hwnd, const MessageFilter& f, MSG& out) const {
 }
 
 bool PaintManager::find_paint(const MessageFilter& f, MSG& out) const {
+    if (!maybe_pending_) return false;
     const auto& tops = window_manager().windows().top_levels();
     // Bottom of the stack first, so that the window on top is painted last.
     for (auto it = tops.rbegin(); it != tops.rend(); ++it)
         if (find_in(*it, f, out)) return true;
+    // A filtered look may have passed over windows that need painting.
+    if (f.hwnd == 0 && f.min == 0 && f.max == 0) maybe_pending_ = false;
     return false;
 }
 

@@ -29,6 +29,9 @@ public:
     // The next shown window that needs painting, parents before their children.
     bool find_paint(const MessageFilter& f, MSG& out) const;
     bool needs_paint() const;
+    // A window may paint again what it was given to paint before (redrawing
+    // turned back on).
+    void note_paint_possible() { maybe_pending_ = true; }
 
     HDC begin_paint(Window& w, PAINTSTRUCT* ps);
     void end_paint(Window& w, const PAINTSTRUCT* ps);
@@ -61,6 +64,10 @@ private:
     bool find_in(HWND hwnd, const MessageFilter& f, MSG& out) const;
 
     std::map<HDC, OpenDC> dcs_;
+    // False once a look at every window found none to paint, until a window is
+    // given something to paint: the loop looks at every turn, a dozen times a
+    // tick, and most of them find nothing among the forty windows.
+    mutable bool maybe_pending_ = true;
     // What GetDC(0) draws on: the desktop shows nothing of the task's, so a
     // single pixel that nothing may touch serves for measuring and for making
     // compatible bitmaps.

@@ -1,6 +1,7 @@
 #include "platform/dos/directory_cache.h"
 
 #include "dos_fixture.h"
+#include "harness/harness.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,6 +61,24 @@ TEST_F(DirectoryCacheTest, ADirectoryChangedJustNowIsReadAfreshEachTime) {
     const auto first = directories().read(music);
     EXPECT_NE(directories().read(music), first);
     EXPECT_EQ(directories().read(base_.string() + "/missing"), nullptr);
+}
+
+// With the host's clock: the listings of one change share the read of a
+// directory changed just now, a change since is seen at once, and a moment
+// later the directory is read afresh.
+TEST_F(DirectoryCacheTest, ListingsMadeTogetherShareTheReadOfADirectoryChangedJustNow) {
+    platform::harness::Harness h;
+    const std::string music = dir("music");
+    file("music/a.wav");
+    const auto first = directories().read(music);
+    EXPECT_EQ(directories().read(music), first);
+    h.advance(platform::dos::DirectoryCache::kSnapshotMs - 1);
+    EXPECT_EQ(directories().read(music), first);
+    file("music/b.wav");
+    EXPECT_EQ(names(music), (std::vector<std::string>{"a.wav", "b.wav"}));
+    const auto second = directories().read(music);
+    h.advance(platform::dos::DirectoryCache::kSnapshotMs);
+    EXPECT_NE(directories().read(music), second);
 }
 
 TEST_F(DirectoryCacheTest, OnlyTheLatestFewDirectoriesAreKept) {

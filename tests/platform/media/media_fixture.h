@@ -28,6 +28,13 @@ struct Notice {
 
 inline std::string data_path(const std::string& name) { return std::string(SONATINE_TEST_DATA) + "/" + name; }
 
+// A play counts as finished once its last frame has been mixed: its notice
+// comes at most the engine's lookahead and one of the virtual output's periods
+// (512 frames) before that frame is heard.
+inline uint64_t early_notice_ms(int rate) {
+    return platform::media::AudioEngine::kLookaheadMs + (512 * 1000 + rate - 1) / rate;
+}
+
 class MediaTest : public ::testing::Test {
 protected:
     MediaTest() {
@@ -53,6 +60,13 @@ protected:
         now += ms;
         mci.catch_up();
         mci.poll();
+    }
+
+    // Moves time a millisecond at a time until `count` notices have come; false
+    // when limit_ms passed first.
+    bool advance_until_notices(size_t count, uint64_t limit_ms) {
+        for (uint64_t end = now + limit_ms; notices.size() < count && now < end;) advance(1);
+        return notices.size() >= count;
     }
 
     MCIDEVICEID open(const std::string& path, MCIERROR expected = 0) {

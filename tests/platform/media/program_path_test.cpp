@@ -61,9 +61,9 @@ TEST_F(ProgramPath, PlaysADosPathAndPostsTheNoticeThroughTheLoop) {
     ASSERT_EQ(mciSendCommand(id, MCI_SET, MCI_SET_TIME_FORMAT, &set), 0u);
     MCI_PLAY_PARMS play{window_, 0, 0};
     ASSERT_EQ(mciSendCommand(id, MCI_PLAY, MCI_NOTIFY, &play), 0u);
-    harness_->advance(499);
+    harness_->advance(500 - early_notice_ms(44100));
     EXPECT_TRUE(g_delivered.empty());
-    harness_->advance(1);
+    harness_->advance(early_notice_ms(44100));
     ASSERT_EQ(g_delivered.size(), 1u);
     EXPECT_EQ(g_delivered[0].code, MCI_NOTIFY_SUCCESSFUL);
     EXPECT_EQ(g_delivered[0].lparam, MAKELONG(id, 0));

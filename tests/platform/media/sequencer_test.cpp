@@ -121,8 +121,10 @@ TEST_F(Sequencer, TheTailRingsOnAndTheNoticeComesAfterIt) {
     }
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 2000u);
+    // What was rendered ahead of the notice is played after it.
+    advance(early_notice_ms(44100));
     // The tail: from the song's end to the last frame the stream gave (the
-    // output pulls silence after it to the end of its period).
+    // output pulls silence after it).
     const std::vector<float>& o = out.output();
     size_t song_end = 2000 * 441 / 10 * 2, tail_end = o.size();
     while (tail_end > song_end && o[tail_end - 1] == 0.0f) --tail_end;
@@ -211,13 +213,13 @@ TEST_F(Sequencer, PauseSilencesTheNotesAndResumeGoesOnFromThere) {
     advance(300);
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1200u);
     ASSERT_EQ(command(id, MCI_RESUME, MCI_WAIT), 0u);
-    advance(800);
+    advance(800 - early_notice_ms(44100));
     EXPECT_TRUE(notices.empty());
     // The note held over the pause was cut and is not struck again, so the
     // song ends in silence and its tail is over in a tenth of a second.
-    EXPECT_LT(energy(1520, 2300), sounding / 100);
-    advance(110);
+    advance(110 + early_notice_ms(44100));
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
+    EXPECT_LT(energy(1520, 2300), sounding / 100);
 }
 
 TEST_F(Sequencer, ARefusedCommandLeavesThePlayGoing) {

@@ -28,26 +28,29 @@ protected:
     }
 };
 
-TEST_F(WavePlayback, PlaysToTheEndAndNotifiesWhenTheLastFrameIsHandedOut) {
+TEST_F(WavePlayback, PlaysToTheEndAndNotifiesOnceTheLastFrameIsMixed) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_NE(id, 0);
     EXPECT_EQ(status(id, MCI_STATUS_LENGTH), 1000u);
     ASSERT_EQ(play(id, kWindow), 0u);
     EXPECT_TRUE(out.is_open());
-    advance(999);
+    advance(1000 - early_notice_ms(44100));
     EXPECT_TRUE(notices.empty());
-    // 999 ms hand out 44,055 whole frames, which is 998.98 ms of the file.
-    EXPECT_EQ(status(id, MCI_STATUS_POSITION), 998u);
-    advance(1);
+    // The position is what has been handed to the device.
+    EXPECT_LE(status(id, MCI_STATUS_POSITION), 1000u - early_notice_ms(44100));
+    ASSERT_TRUE(advance_until_notices(1, early_notice_ms(44100)));
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 1000u);
     EXPECT_EQ(status(id, MCI_STATUS_MODE), MCI_MODE_STOP);
-    // Same format in and out: the frames come out unchanged.
+    // The frames mixed ahead are still played, and nothing else: same format
+    // in and out, so they come out unchanged.
+    const uint64_t noticed = now;
+    advance(1000 - noticed);
     ASSERT_EQ(out.output().size(), frames.size());
     EXPECT_EQ(out.output(), frames);
     // The sound device plays on, for a next file, and is given back a second
-    // after nothing plays.
+    // after it has played the last frame.
     advance(999);
     EXPECT_TRUE(out.is_open());
     advance(1);
@@ -182,9 +185,9 @@ TEST_F(WavePlayback, PauseKeepsTheNoticePendingAndResumeGoesOn) {
     EXPECT_EQ(out.output().size(), before);
     EXPECT_TRUE(notices.empty());
     ASSERT_EQ(command(id, MCI_RESUME, MCI_WAIT), 0u);
-    advance(699);
+    advance(700 - early_notice_ms(44100));
     EXPECT_TRUE(notices.empty());
-    advance(1);
+    advance(early_notice_ms(44100));
     EXPECT_EQ(notices, (std::vector<Notice>{{kWindow, MCI_NOTIFY_SUCCESSFUL, id}}));
     // Everything of the file came out once, the pause cut out of it.
     std::vector<float> played(out.output().begin(), out.output().begin() + before);
@@ -242,13 +245,12 @@ TEST_F(WavePlayback, PlaysFromAndToGivenPositions) {
     std::vector<float> frames;
     MCIDEVICEID id = open(one_second(frames));
     ASSERT_EQ(play(id, kWindow, MCI_NOTIFY | MCI_FROM | MCI_TO, 200, 400), 0u);
-    advance(199);
+    advance(200 - early_notice_ms(44100));
     EXPECT_TRUE(notices.empty());
-    advance(1);
+    advance(early_notice_ms(44100));
     EXPECT_EQ(notices.size(), 1u);
     EXPECT_EQ(status(id, MCI_STATUS_POSITION), 400u);
-    std::vector<float> played(out.output().begin(), out.output().begin() + 2 * 8820);
-    EXPECT_EQ(played, std::vector<float>(frames.begin() + 2 * 8820, frames.begin() + 2 * 17640));
+    EXPECT_EQ(out.output(), std::vector<float>(frames.begin() + 2 * 8820, frames.begin() + 2 * 17640));
     EXPECT_EQ(play(id, kWindow, MCI_FROM, 1001), MCIERR_OUTOFRANGE);
     EXPECT_EQ(seek(id, 1001), MCIERR_OUTOFRANGE);
 }

@@ -23,7 +23,8 @@ TEST(PixelScaler, CopiesAreasAsSquaresOfPixels) {
         Rect area;
     };
     const Case cases[] = {
-        {1, {0, 0, 5, 3}}, {2, {0, 0, 5, 3}}, {2, {1, 1, 3, 2}}, {3, {4, 0, 1, 3}}, {3, {2, 2, 2, 1}},
+        {1, {0, 0, 5, 3}}, {1, {1, 1, 3, 2}}, {2, {0, 0, 5, 3}},
+        {2, {1, 1, 3, 2}}, {3, {4, 0, 1, 3}}, {3, {2, 2, 2, 1}},
     };
     Image frame = numbered_frame(5, 3);
     for (const Case& c : cases) {

@@ -71,6 +71,33 @@ TEST_F(ScrollBarTest, PositionStaysInsideTheRange) {
     EXPECT_EQ(hi, 50);
 }
 
+// A moved thumb redraws only its old and its new place, also after a range set
+// without redrawing, and the bar then looks as a bar painted whole does.
+TEST_F(ScrollBarTest, AMovedThumbRedrawsItsPlacesAndLooksAsAWholeRepaint) {
+    struct Step {
+        int min, max, pos;  // min > max: the range is left alone
+    };
+    const Step steps[] = {{1, 0, 520}, {1, 0, 900}, {0, 50, 10}, {1, 0, 45}, {0, 2000, 3}, {0, 1000, 999}, {1, 0, 1}};
+    for (const Step& step : steps) {
+        if (step.min <= step.max) SetScrollRange(bar, SB_CTL, step.min, step.max, FALSE);
+        SetScrollPos(bar, SB_CTL, step.pos, TRUE);
+        h.run_until_idle();
+        const std::vector<uint32_t> moved = h.screenshot(bar).pixels;
+        InvalidateRect(bar, nullptr, FALSE);
+        h.run_until_idle();
+        EXPECT_EQ(moved, h.screenshot(bar).pixels) << "pos " << step.pos;
+    }
+    // A move of a few pixels redraws the thumb's two places, and a move within
+    // one pixel of the track nothing.
+    RECT update{};
+    SetScrollPos(bar, SB_CTL, 30, TRUE);
+    ASSERT_TRUE(GetUpdateRect(bar, &update, FALSE));
+    EXPECT_LT(update.right - update.left, 2 * 17);
+    h.run_until_idle();
+    SetScrollPos(bar, SB_CTL, 31, TRUE);
+    EXPECT_FALSE(GetUpdateRect(bar, &update, FALSE));
+}
+
 TEST_F(ScrollBarTest, ArrowsAndTrackSendLineAndPageThenEndScroll) {
     const int mid = 8;
     struct Case {
