@@ -1,4 +1,5 @@
-// The sonatine executable: files for an instance that already runs go to it;
+// The sonatine executable: --help and --version answer at once, and a wrong
+// option ends it with status 2; files for an instance that already runs go to it;
 // otherwise the real desktop host and the task on it, with the media controls on
 // the session bus, then the platform's start-up of the task, which calls the
 // program's WinMain. The task goes before the host, so that its windows and
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/hosts/sdl/command_line.h"
 #include "platform/hosts/sdl/instance_handoff.h"
 #include "platform/hosts/sdl/mpris_service.h"
 #include "platform/hosts/sdl/sdl_host.h"
@@ -17,7 +19,9 @@
 #include "platform/kernel/task_start.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> files = platform::host::sdl::command_line_files(argc, argv);
+    const platform::host::sdl::CommandLine line = platform::host::sdl::read_command_line(argc, argv);
+    if (const auto status = platform::host::sdl::answer_before_start(line, stdout, stderr)) return *status;
+    const std::vector<std::string> files = platform::host::sdl::command_line_files(line.files);
     if (platform::host::sdl::hand_files_to_running_instance(files)) return 0;
     try {
         platform::host::sdl::SdlHost desktop;
