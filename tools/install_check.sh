@@ -84,6 +84,15 @@ check "the entry's icon is in the hicolor theme" \
 check "the entry is in the Audio, Player and Recorder menus" \
   grep -qx 'Categories=AudioVideo;Audio;Player;Recorder;' "$entry"
 
+echo "== AppStream metainfo"
+metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null | head -n 1)
+check "share/metainfo/ holds the metainfo" test -n "$metainfo"
+check "appstreamcli validate --no-net passes" \
+  bash -c "appstreamcli validate --no-net '${metainfo:-/nonexistent}' >'$out/appstream.log' 2>&1"
+check "it launches the installed desktop entry" \
+  grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "${metainfo:-/nonexistent}"
+check "the manual page is in share/man/man1/" test -s "$prefix/share/man/man1/sonatine.1"
+
 echo "== MIME package"
 check "update-mime-database accepts the package" quietly update-mime-database "$prefix/share/mime" 2>"$out/update-mime-database.log"
 samples="$out/samples"
@@ -127,7 +136,6 @@ launch() {
 queue_button=(360 308)
 play_button=(46 305)
 first_audio_file=(380 101)
-menu_help=(135 9)
 
 click_main() {
   local x y
@@ -177,12 +185,8 @@ else
   settle 1
   shoot "$out/main.png"
   before=$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)
-  click_main "${menu_help[@]}"
-  settle
-  xdotool key i
-  settle 2
+  titles=$(open_help_index "$main")
   shoot "$out/help-index.png"
-  titles=$(for id in $(xdotool search --onlyvisible --pid "$program_pid"); do xdotool getwindowname "$id"; done)
   echo "      windows after Help > Index: $(echo "$titles" | paste -sd '|')"
   check "Help > Index opens a window" test "$(echo "$titles" | wc -l)" -gt "$before"
   # The viewer takes its caption from the help file it has read.

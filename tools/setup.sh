@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Sonatine needs to build, run and test:
 # everything the build, the program, the tests, the benchmarks, the real-window
-# scripts, the fuzzing and the fresh-machine check use, and nothing a test may
-# find missing. Quick when everything is already there; uses sudo when not run
-# as root.
+# scripts, the fuzzing, the fresh-machine check and the package's checks use,
+# and nothing a test may find missing. Quick when everything is already there;
+# uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -19,8 +19,9 @@ packages=(
   dbus systemd playerctl
   # fuzzing and the formatter
   clang-14 libclang-rt-14-dev clang-format-14
-  # the fresh-machine check
-  mmdebstrap
+  # the fresh-machine check, and the package's checks (its build's packages come
+  # from apt-get build-dep)
+  mmdebstrap lintian appstream
 )
 
 missing=()

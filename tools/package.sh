@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Builds Sonatine's Debian package from a clean checkout of the project's
+# committed HEAD, as a Debian user builds it (apt-get build-dep ./, then
+# dpkg-buildpackage -us -uc -b, whose dh_auto_test runs the headless suite),
+# checks it with lintian (no error and no warning that is not overridden),
+# appstreamcli and desktop-file-validate, and then proves it on a Debian 12 that
+# has nothing installed, a root made as tools/fresh_machine_check.sh makes its
+# own (tools/fresh_root.sh), where tools/package_check.sh installs it with
+# apt-get and tries it as a user would.
+#
+#   tools/package.sh [--keep] [OUTPUT_DIR]
+#
+# OUTPUT_DIR (default a new temporary directory) receives the packages, the
+# logs, lintian's report and what the checks in the fresh root showed (their
+# screenshots among them). --keep leaves the build and the root in place.
+# DEB_BUILD_OPTIONS is passed on (parallel=N sets the build's jobs, all cores
+# unless told; nocheck leaves the tests out). Runs as root (through sudo when
+# not); the work lives under FRESH_MACHINE_DIR (default /var/tmp), which needs
+# some 4 GB.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo --preserve-env=FRESH_MACHINE_DIR,DEB_BUILD_OPTIONS bash "$0" "$@"
+fi
+keep=0
+if [ "${1:-}" = "--keep" ]; then
+  keep=1
+  shift
+fi
+out=$(realpath -m "${1:-$(mktemp -d /tmp/sonatine-package.XXXXXX)}")
+mkdir -p "$out"
+
+work=$(mktemp -d "${FRESH_MACHINE_DIR:-/var/tmp}/sonatine-package.XXXXXX")
+finish() {
+  local status=$?
+  if [ $keep = 1 ]; then
+    echo "the build and the root are kept in $work"
+  else
+    rm -rf --one-file-system "$work"
+  fi
+  echo "output in $out"
+  exit $status
+}
+trap finish EXIT
+
+# step NAME COMMAND...: runs COMMAND with its output in OUTPUT_DIR/NAME.log,
+# shown in part when it fails, and says how long it took.
+step() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  echo "== $name"
+  "$@" >"$out/$name.log" 2>&1 || status=$?
+  if [ $status -ne 0 ]; then
+    tail -n 60 "$out/$name.log"
+    echo "FAILED: $name (exit status $status, see $out/$name.log)"
+    exit 1
+  fi
+  echo "   ($((SECONDS - start)) s)"
+}
+
+# The checks' own tools; what the build needs comes from the package's
+# Build-Depends, through apt-get build-dep.
+tools=(dpkg-dev lintian appstream desktop-file-utils)
+missing=()
+for p in "${tools[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+src=$work/src/sonatine
+mkdir -p "$work/src"
+git clone --quiet --no-hardlinks "$top" "$src"
+version=$(cd "$src" && dpkg-parsechangelog -S Version)
+echo "sonatine $version from a clean checkout of $(git -C "$src" rev-parse --short HEAD)"
+
+jobs=()
+[[ "${DEB_BUILD_OPTIONS:-}" == *parallel=* ]] || jobs=(-jauto)
+step source bash -c "cd '$work/src' && dpkg-source --build sonatine"
+step build-dep bash -c "cd '$src' && DEBIAN_FRONTEND=noninteractive apt-get build-dep -y ./"
+step dpkg-buildpackage bash -c "cd '$src' && dpkg-buildpackage -us -uc -b ${jobs[*]}"
+grep -h -E '^[0-9]+% tests passed' "$out/dpkg-buildpackage.log" | sed 's/^/   dh_auto_test: /' || true
+cp "$work/src"/sonatine_"$version"* "$work/src"/sonatine-dbgsym_"$version"* "$out"/
+deb=$(ls "$out"/sonatine_"$version"_*.deb)
+
+step lintian lintian --fail-on error,warning --display-info --pedantic \
+  "$out/sonatine_$version.dsc" "$out"/sonatine_"$version"_*.changes
+sed 's/^/   /' "$out/lintian.log" | grep -v 'running with root privileges' || true
+staged=$src/debian/sonatine/usr/share
+step appstream appstreamcli validate --no-net "$staged"/metainfo/*.metainfo.xml
+step desktop-entry desktop-file-validate "$staged/applications/sonatine.desktop"
+
+echo "== a fresh root for the package"
+mkdir -p "$work/proof"
+fresh_start=$SECONDS
+source "$top/tools/fresh_root.sh"
+fresh_root_make "$work/proof" ca-certificates >"$out/fresh-root.log" 2>&1 ||
+  { tail -n 40 "$out/fresh-root.log"; exit 1; }
+root=$work/proof/root
+mkdir -p "$root/root/proof"
+cp "$deb" "$top/tools/package_check.sh" "$top/tools/desktop_session.sh" "$root/root/proof/"
+echo "   ($((SECONDS - fresh_start)) s)"
+check_start=$SECONDS
+status=0
+fresh_root_run "$root" bash /root/proof/package_check.sh --in-fresh-root /root/proof || status=$?
+rm -rf "$out/fresh-root"
+cp -r "$root/root/proof/out" "$out/fresh-root"
+echo "   ($((SECONDS - check_start)) s)"
+[ $status -eq 0 ] || exit 1
+echo "sonatine $version is packaged, and proven on a fresh Debian"
