@@ -97,12 +97,12 @@ step desktop-entry desktop-file-validate "$staged/applications/sonatine.desktop"
 echo "== a fresh root for the package"
 mkdir -p "$work/proof"
 fresh_start=$SECONDS
-source "$top/tools/fresh_root.sh"
+source "$src/tools/fresh_root.sh"
 fresh_root_make "$work/proof" ca-certificates >"$out/fresh-root.log" 2>&1 ||
   { tail -n 40 "$out/fresh-root.log"; exit 1; }
 root=$work/proof/root
 mkdir -p "$root/root/proof"
-cp "$deb" "$top/tools/package_check.sh" "$top/tools/desktop_session.sh" "$root/root/proof/"
+cp "$deb" "$src/tools/package_check.sh" "$src/tools/desktop_session.sh" "$root/root/proof/"
 echo "   ($((SECONDS - fresh_start)) s)"
 check_start=$SECONDS
 status=0

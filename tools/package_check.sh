@@ -13,15 +13,46 @@
 # what the checks show and print goes to DIRECTORY/out. It installs and purges
 # packages, so it runs only where it is told that the root is a fresh one.
 set -uo pipefail
-if [ "${1:-}" != "--in-fresh-root" ] || [ -z "${2:-}" ]; then
+case "${1:-}" in
+  --in-fresh-root | --window-check) [ -n "${2:-}" ] ;;
+  *) false ;;
+esac || {
   echo "usage: package_check.sh --in-fresh-root DIRECTORY (tools/package.sh runs it in a root of its own)" >&2
   exit 2
-fi
+}
 dir=$(realpath "$2")
 out=$dir/out
 mkdir -p "$out"
 export DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 HOME=$dir/home
 mkdir -p "$HOME"
+
+# --window-check, run under xvfb-run: the installed program, started from the
+# home folder as a desktop starts it, shows its main window, and Help > Index
+# opens a viewer whose caption is the title of the installed help file.
+if [ "$1" = --window-check ]; then
+  source "$dir/desktop_session.sh"
+  trap session_stop EXIT
+  mkdir -p -m 700 "$HOME/runtime"
+  start_program "$HOME" "$out/program.log" env XDG_RUNTIME_DIR="$HOME/runtime" SDL_AUDIODRIVER=dummy sonatine
+  if ! main=$(wait_window Sonatine); then
+    echo "FAIL: the installed program opens its main window"
+    exit 1
+  fi
+  echo "ok:   the installed program opens its main window"
+  settle 1
+  shoot "$out/main.png"
+  titles=$(open_help_index "$main")
+  shoot "$out/help-index.png"
+  echo "      windows after Help > Index: $(echo "$titles" | paste -sd '|')"
+  help_title=$(sed -n 's/^TITLE: //p' /usr/share/sonatine/sonatine.hlp)
+  if grep -qxF "$help_title" <<<"$titles"; then
+    echo "ok:   Help > Index shows the installed help file, \"$help_title\""
+  else
+    echo "FAIL: Help > Index shows no window titled \"$help_title\""
+    exit 1
+  fi
+  exit 0
+fi
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -60,36 +91,7 @@ apt_log tools apt-get install -y --no-install-recommends xvfb xauth xdotool x11-
   xdg-utils libfile-mimeinfo-perl shared-mime-info man-db || exit 1
 
 echo "== the program in a window"
-# shellcheck source=desktop_session.sh
-source "$dir/desktop_session.sh"
-window_check() {
-  local main titles help_title
-  mkdir -p -m 700 "$HOME/runtime"
-  start_program "$HOME" "$out/program.log" env XDG_RUNTIME_DIR="$HOME/runtime" SDL_AUDIODRIVER=dummy sonatine
-  if ! main=$(wait_window Sonatine); then
-    echo "FAIL: the installed program opens its main window"
-    return 1
-  fi
-  echo "ok:   the installed program opens its main window"
-  settle 1
-  shoot "$out/main.png"
-  titles=$(open_help_index "$main")
-  shoot "$out/help-index.png"
-  echo "      windows after Help > Index: $(echo "$titles" | paste -sd '|')"
-  # The viewer takes its caption from the help file that it has read.
-  help_title=$(sed -n 's/^TITLE: //p' /usr/share/sonatine/sonatine.hlp)
-  session_stop
-  if grep -qxF "$help_title" <<<"$titles"; then
-    echo "ok:   Help > Index shows the installed help file, \"$help_title\""
-  else
-    echo "FAIL: Help > Index shows no window titled \"$help_title\""
-    return 1
-  fi
-}
-export -f window_check
-export dir out HOME
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c 'source "$dir/desktop_session.sh"; window_check' ||
-  failures=$((failures + 1))
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" --window-check "$dir" || failures=$((failures + 1))
 
 echo "== the desktop's MIME database"
 # A RIFF RMID file wrapping a one-track standard MIDI file with an empty track.
@@ -109,14 +111,17 @@ status=$(dpkg-query -W -f='${db:Status-Status}' sonatine 2>/dev/null || echo not
 check "sonatine is purged, not left with its configuration ($status)" test "$status" = not-installed
 left=()
 while IFS= read -r path; do
-  # A folder that another package owns stays, as it should.
+  # A folder that another package owns stays, as it should; "/." is the root.
+  [ "$path" != /. ] || continue
   if [ -e "$path" ] && ! { [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; }; then left+=("$path"); fi
 done <<<"$files"
 check "none of the package's files is left" test ${#left[@]} -eq 0
-printf '      left: %s\n' "${left[@]}"
+[ ${#left[@]} -eq 0 ] || printf '      left: %s\n' "${left[@]}"
 # Nor anything the package's triggers made of them (the MIME database, the
-# desktop's caches), outside the home and the check's own folder.
-stray=$(find / -xdev \( -path "$dir" -o -path /proc -o -path /sys -o -path /tmp \) -prune -o \
+# desktop's caches), outside the home and the check's own folder. The page that
+# `man sonatine` formatted above is man-db's own, in its cache of formatted pages,
+# which its daily job clears of what nobody has read for a week.
+stray=$(find / -xdev \( -path "$dir" -o -path /proc -o -path /sys -o -path /tmp -o -path /var/cache/man \) -prune -o \
   -iname '*sonatine*' -print 2>/dev/null)
 check "no file named for sonatine is left on the system" test -z "$stray"
 [ -z "$stray" ] || sed 's/^/      /' <<<"$stray"
