@@ -1,6 +1,7 @@
 // What the desktop and the package say about Sonatine, held to one source each:
-// the version is the project's, the AppStream releases are the changelog's, and
-// the media types that the metainfo provides are the desktop entry's.
+// the version is the project's, the AppStream releases are the changelog's, the
+// media types that the metainfo provides are the desktop entry's, and its
+// screenshot is the one in the tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,6 +105,30 @@ TEST(PackageMetadata, MetainfoProvidesTheDesktopEntrysMediaTypesAndLaunchesIt) {
     EXPECT_EQ(provided.size(), claimed.size()) << "each media type once";
     // The file is named for the component, as software centres look it up.
     EXPECT_EQ(first(metainfo, R"(<id>([^<]+)</id>)") + ".metainfo.xml", kMetainfo.filename().string());
+}
+
+// The picture's size, from its PNG header: the width and the height are the
+// big-endian words at bytes 16 and 20.
+std::pair<unsigned, unsigned> png_size(const std::string& png) {
+    const auto word = [&](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = at; i < at + 4 && i < png.size(); ++i)
+            value = value << 8 | static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    return {word(16), word(20)};
+}
+
+TEST(PackageMetadata, MetainfoScreenshotIsTheTreesAtItsSize) {
+    const std::string metainfo = read_file(kMetainfo);
+    const std::regex image(
+        R"re(<image type="source" width="(\d+)" height="(\d+)">[^<]*/(screenshots/[^<]+)</image>)re");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(metainfo, found, image));
+    const auto [width, height] = png_size(read_file(kSource / "desktop" / found[3].str()));
+    EXPECT_EQ(std::to_string(width), found[1].str());
+    EXPECT_EQ(std::to_string(height), found[2].str());
 }
 
 }  // namespace
