@@ -8,26 +8,39 @@
 # own (tools/fresh_root.sh), where tools/package_check.sh installs it with
 # apt-get and tries it as a user would.
 #
-#   tools/package.sh [--keep] [OUTPUT_DIR]
+#   tools/package.sh [--keep] [--clean-build] [OUTPUT_DIR]
 #
-# OUTPUT_DIR (default a new temporary directory) receives the packages, the
-# logs, lintian's report and what the checks in the fresh root showed (their
-# screenshots among them). --keep leaves the build and the root in place.
-# DEB_BUILD_OPTIONS is passed on (parallel=N sets the build's jobs, all cores
-# unless told; nocheck leaves the tests out). Runs as root (through sudo when
-# not); the work lives under FRESH_MACHINE_DIR (default /var/tmp), which needs
-# some 4 GB.
+# The package is built where the script runs, with what apt-get build-dep ./
+# adds to it; --clean-build builds it in a fresh root of its own instead, where
+# nothing but what build-dep installs is there, so that a Build-Depends missing
+# from debian/control fails the build. OUTPUT_DIR (default a new temporary
+# directory) receives the packages, the logs, lintian's report and what the
+# checks in the fresh root showed (their screenshots among them). --keep leaves
+# the build and the roots in place. DEB_BUILD_OPTIONS and DEB_BUILD_PROFILES
+# are passed on (parallel=N sets the build's jobs, all cores unless told; the
+# option nocheck leaves the tests out, and the profile nocheck their
+# Build-Depends). Runs as root (through sudo when not); the work lives under
+# FRESH_MACHINE_DIR (default /var/tmp), which needs some 4 GB.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=FRESH_MACHINE_DIR,DEB_BUILD_OPTIONS bash "$0" "$@"
+  exec sudo --preserve-env=FRESH_MACHINE_DIR,DEB_BUILD_OPTIONS,DEB_BUILD_PROFILES bash "$0" "$@"
 fi
 keep=0
-if [ "${1:-}" = "--keep" ]; then
-  keep=1
+clean_build=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --keep) keep=1 ;;
+    --clean-build) clean_build=1 ;;
+    -*)
+      echo "usage: tools/package.sh [--keep] [--clean-build] [OUTPUT_DIR]" >&2
+      exit 2
+      ;;
+    *) break ;;
+  esac
   shift
-fi
+done
 out=$(realpath -m "${1:-$(mktemp -d /tmp/sonatine-package.XXXXXX)}")
 mkdir -p "$out"
 
@@ -78,26 +91,46 @@ git clone --quiet --no-hardlinks "$top" "$src"
 version=$(cd "$src" && dpkg-parsechangelog -S Version)
 echo "sonatine $version from a clean checkout of $(git -C "$src" rev-parse --short HEAD)"
 
+source "$src/tools/fresh_root.sh"
 jobs=()
 [[ "${DEB_BUILD_OPTIONS:-}" == *parallel=* ]] || jobs=(-jauto)
+profiles=()
+[ -z "${DEB_BUILD_PROFILES:-}" ] || profiles=(-P "${DEB_BUILD_PROFILES// /,}")
 step source bash -c "cd '$work/src' && dpkg-source --build sonatine"
-step build-dep bash -c "cd '$src' && DEBIAN_FRONTEND=noninteractive apt-get build-dep -y ./"
-step dpkg-buildpackage bash -c "cd '$src' && dpkg-buildpackage -us -uc -b ${jobs[*]}"
+# in_build_root COMMAND: runs the shell command COMMAND in the checkout, where
+# the package is built.
+if [ $clean_build = 1 ]; then
+  echo "== a fresh root to build in"
+  fresh_root_make "$work/build" ca-certificates >"$out/build-root.log" 2>&1 ||
+    { tail -n 40 "$out/build-root.log"; exit 1; }
+  built=$work/build/root/root/build
+  mkdir -p "$built"
+  cp -a "$src" "$built/"
+  in_build_root() {
+    fresh_root_run "$work/build/root" env DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-}" \
+      DEB_BUILD_PROFILES="${DEB_BUILD_PROFILES:-}" DEBIAN_FRONTEND=noninteractive bash -c "cd /root/build/sonatine && $1"
+  }
+  step build-dep in_build_root "apt-get update -qq && apt-get build-dep -y ${profiles[*]} ./"
+else
+  built=$work/src
+  in_build_root() { bash -c "cd '$src' && $1"; }
+  step build-dep in_build_root "DEBIAN_FRONTEND=noninteractive apt-get build-dep -y ${profiles[*]} ./"
+fi
+step dpkg-buildpackage in_build_root "dpkg-buildpackage -us -uc -b ${jobs[*]}"
 grep -h -E '^[0-9]+% tests passed' "$out/dpkg-buildpackage.log" | sed 's/^/   dh_auto_test: /' || true
-cp "$work/src"/sonatine_"$version"* "$work/src"/sonatine-dbgsym_"$version"* "$out"/
+cp "$work/src/sonatine_$version".* "$built"/sonatine_"$version"_* "$built"/sonatine-dbgsym_"$version"_* "$out"/
 deb=$(ls "$out"/sonatine_"$version"_*.deb)
 
 step lintian lintian --fail-on error,warning --display-info --pedantic \
   "$out/sonatine_$version.dsc" "$out"/sonatine_"$version"_*.changes
 sed 's/^/   /' "$out/lintian.log" | grep -v 'running with root privileges' || true
-staged=$src/debian/sonatine/usr/share
+staged=$built/sonatine/debian/sonatine/usr/share
 step appstream appstreamcli validate --no-net "$staged"/metainfo/*.metainfo.xml
 step desktop-entry desktop-file-validate "$staged/applications/sonatine.desktop"
 
 echo "== a fresh root for the package"
 mkdir -p "$work/proof"
 fresh_start=$SECONDS
-source "$src/tools/fresh_root.sh"
 fresh_root_make "$work/proof" ca-certificates >"$out/fresh-root.log" 2>&1 ||
   { tail -n 40 "$out/fresh-root.log"; exit 1; }
 root=$work/proof/root
