@@ -11,6 +11,7 @@
 # reaches them (a proxy, a snapshot's validity) goes too.
 fresh_root_make() {
   local work=$1 packages=$2 suite file sources mirrors=()
+  mkdir -p "$work"
   command -v mmdebstrap >/dev/null || {
     echo "Installing: mmdebstrap"
     apt-get update -qq

@@ -129,7 +129,6 @@ step appstream appstreamcli validate --no-net "$staged"/metainfo/*.metainfo.xml
 step desktop-entry desktop-file-validate "$staged/applications/sonatine.desktop"
 
 echo "== a fresh root for the package"
-mkdir -p "$work/proof"
 fresh_start=$SECONDS
 fresh_root_make "$work/proof" ca-certificates >"$out/fresh-root.log" 2>&1 ||
   { tail -n 40 "$out/fresh-root.log"; exit 1; }
