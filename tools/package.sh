@@ -101,8 +101,10 @@ step source bash -c "cd '$work/src' && dpkg-source --build sonatine"
 # the package is built.
 if [ $clean_build = 1 ]; then
   echo "== a fresh root to build in"
+  root_start=$SECONDS
   fresh_root_make "$work/build" ca-certificates >"$out/build-root.log" 2>&1 ||
     { tail -n 40 "$out/build-root.log"; exit 1; }
+  echo "   ($((SECONDS - root_start)) s)"
   built=$work/build/root/root/build
   mkdir -p "$built"
   cp -a "$src" "$built/"
