@@ -72,9 +72,29 @@ step() {
   echo "   ($((SECONDS - start)) s)"
 }
 
-# The checks' own tools; what the build needs comes from the package's
-# Build-Depends, through apt-get build-dep.
-tools=(dpkg-dev lintian appstream desktop-file-utils)
+# pkg_config_modules_in_build_depends: prints the package that each module of
+# CMakeLists.txt's pkg_check_modules comes from, and fails when Build-Depends in
+# debian/control does not name one of them.
+pkg_config_modules_in_build_depends() {
+  local names module owner status=0
+  names=$(awk '/^Build-Depends:/ { f = 1; sub(/^Build-Depends:/, ""); print; next } /^[^ ]/ { f = 0 } f' \
+    "$src/debian/control" | tr ',' '\n' | sed -E 's/[(<[].*//; s/[[:space:]]//g')
+  for module in $(sed -nE 's/.*pkg_check_modules\([A-Z0-9_]+ REQUIRED IMPORTED_TARGET ([^)]+)\).*/\1/p' \
+    "$src/CMakeLists.txt"); do
+    owner=$(dpkg-query -S "$(pkg-config --path "$module")" | cut -d: -f1)
+    if grep -qxF "$owner" <<<"$names"; then
+      echo "$module: $owner"
+    else
+      echo "$module comes from $owner, which Build-Depends does not name"
+      status=1
+    fi
+  done
+  return $status
+}
+
+# The checks' own tools, and mount for the fresh roots; what the build needs
+# comes from the package's Build-Depends, through apt-get build-dep.
+tools=(dpkg-dev lintian appstream desktop-file-utils mount)
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -116,6 +136,12 @@ if [ $clean_build = 1 ]; then
 else
   built=$work/src
   in_build_root() { bash -c "cd '$src' && $1"; }
+  # Here the build's packages may be installed already, so that a Build-Depends
+  # missing from debian/control would go unseen (--clean-build sees it). The
+  # usual slip is a library added to CMakeLists.txt and tools/setup.sh alone:
+  # each that the build finds through pkg-config must come from a package that
+  # Build-Depends names.
+  step build-depends pkg_config_modules_in_build_depends
   step build-dep in_build_root "DEBIAN_FRONTEND=noninteractive apt-get build-dep -y ${profiles[*]} ./"
 fi
 step dpkg-buildpackage in_build_root "dpkg-buildpackage -us -uc -b ${jobs[*]}"
