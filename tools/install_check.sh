@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs Sonatine into a fresh temporary prefix and checks it as a desktop user
 # would meet it: the files where the filesystem conventions put them, the desktop
-# entry, the icons, the MIME package claiming .rmi files, and the installed program
+# entry, the icons, the MIME package claiming .rmi files, the AppStream metainfo,
+# the manual page, and the installed program
 # started from another directory under Xvfb, as its desktop entry starts it: it
 # opens its window, Help > Index finds its help file, a second copy opens its own
 # window, and a wave file is played with the machine's default sound driver, with
 # SDL's dummy driver and with its disk driver (whose output is read back), and
-# recorded with the default and the dummy driver.
+# recorded with the default and the dummy driver; and that it ends with a message
+# when the display goes away or there is none.
 #
 #   tools/install_check.sh [BUILD_DIR [OUTPUT_DIR]]
 #
@@ -329,6 +331,26 @@ else
 fi
 
 session_stop
+
+# Started where there is no display at all (a terminal without one), it says so
+# and ends with code 1, rather than running with windows nobody can see.
+start_program "$home/music" "$out/program-no-display.log" env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" \
+  XDG_RUNTIME_DIR="$home/runtime" SDL_AUDIODRIVER=dummy "$exec_line"
+for _ in $(seq 100); do
+  program_running || break
+  sleep 0.1
+done
+if program_running; then
+  fail "no-display: the program is still running"
+  stop_program
+else
+  wait "$program_pid"
+  rc=$?
+  program_pid=""
+  check "no-display: the program ends with code 1 (it gave $rc)" test "$rc" = 1
+  check "no-display: it says that it cannot open the display" \
+    grep -q '^sonatine: cannot open the display' "$out/program-no-display.log"
+fi
 
 echo "output in $out"
 if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi

@@ -34,6 +34,8 @@ constexpr const char* kHelp =
     "  XDG_STATE_HOME         where the drive letters and unsaved recordings are kept\n"
     "  HOME                   the home folder, under which they are kept otherwise\n"
     "  XDG_RUNTIME_DIR        where copies of Sonatine that run find one another\n"
+    "  DISPLAY                the X11 display that the windows open on\n"
+    "  WAYLAND_DISPLAY        the Wayland display that the windows open on\n"
     "  SDL_AUDIODRIVER        the sound system: pipewire, pulseaudio, alsa, dummy, disk\n"
     "  SDL_DISKAUDIOFILE      the file that the disk sound system writes to\n"
     "\n"
