@@ -17,8 +17,9 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus systemd playerctl
-  # fuzzing and the formatter
-  clang-14 libclang-rt-14-dev clang-format-14
+  # fuzzing (clang finds OpenMP's header, which the sequencer includes, in
+  # libomp-14-dev) and the formatter
+  clang-14 libclang-rt-14-dev libomp-14-dev clang-format-14
   # the fresh-machine check, and the package's checks (its build's packages come
   # from apt-get build-dep)
   mmdebstrap lintian appstream
