@@ -29,20 +29,15 @@ trap finish EXIT
 
 mkdir -p "$work/music/Baroque" "$work/music/Romantic" "$work/state" "$work/runtime"
 chmod 700 "$work/runtime"
-/usr/bin/python3 - "$work/music" <<'EOF'
-import math, struct, sys, wave
-folder = sys.argv[1]
-for name, hz in (("gavotte.wav", 392), ("nocturne.wav", 330), ("sonatina.wav", 440)):
-    with wave.open(f"{folder}/{name}", "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(22050)
-        w.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(2 * math.pi * hz * i / 22050)))
-                               for i in range(22050)))
+for tone in gavotte:392 nocturne:330 sonatina:440; do
+  /usr/bin/python3 "$here/../tests/support/tone_wave.py" "$work/music/${tone%:*}.wav" "${tone#*:}"
+done
 # One note each, 480 ticks a beat.
+/usr/bin/python3 - "$work/music" <<'EOF'
+import struct, sys
 for name, note in (("minuet.mid", 67), ("prelude.mid", 60), ("rondo.mid", 64)):
     track = bytes([0x00, 0x90, note, 100, 0x87, 0x40, 0x80, note, 0, 0x00, 0xFF, 0x2F, 0x00])
-    with open(f"{folder}/{name}", "wb") as f:
+    with open(f"{sys.argv[1]}/{name}", "wb") as f:
         f.write(b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" + struct.pack(">I", len(track)) + track)
 EOF
 
