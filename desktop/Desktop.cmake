@@ -1,6 +1,8 @@
 # What the desktop needs to offer Sonatine in its menus: the entry, the icon theme's
-# pictures and the MIME package that claims .rmi files.
+# pictures and the MIME package that claims .rmi files; and what software centres
+# list it by, its AppStream metainfo.
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/sonatine.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/desktop/org.example.Sonatine.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/sonatine-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME sonatine.xml)
 foreach(size 16 32 48 64 96 128)

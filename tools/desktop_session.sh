@@ -111,6 +111,19 @@ click_at() {
   xdotool mousemove --sync "$1" "$2" click 1
 }
 
+# open_help_index MAIN: opens Help > Index from the main window MAIN, shown at
+# scale 1, by clicking Help on its menu bar and pressing I, and prints the
+# captions of the program's visible windows once the viewer has had time to come.
+open_help_index() {
+  local x y id
+  read -r x y < <(window_origin "$1")
+  click_at $((x + 135)) $((y + 9))
+  settle
+  xdotool key i
+  settle 2
+  for id in $(xdotool search --onlyvisible --pid "$program_pid"); do xdotool getwindowname "$id"; done
+}
+
 # settle: waits until the program has drawn what the last input asked for. The
 # program repaints from its own loop; a short pause covers a frame or two.
 settle() {

@@ -29,12 +29,6 @@ if [ "${1:-}" = "--keep" ]; then
   shift
 fi
 
-command -v mmdebstrap >/dev/null || {
-  echo "Installing: mmdebstrap"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
-}
-
 work=$(mktemp -d "${FRESH_MACHINE_DIR:-/var/tmp}/sonatine-fresh.XXXXXX")
 root=$work/root
 finish() {
@@ -48,35 +42,10 @@ finish() {
 }
 trap finish EXIT
 
-# The machine's own sources, as it has them now: every enabled entry for this
-# release in sources.list and sources.list.d, in either format. Entries of other
-# suites (a vendor's repository) would need keys the new root does not have.
-suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-sources=$work/sources
-cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-  grep -E "^deb(-src)?[[:space:]].*[[:space:]]$suite([-/][a-z]+)?([[:space:]]|\$)" >"$sources.list" || true
-for file in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$file" ] || continue
-  awk -v suite="$suite" 'BEGIN { RS = ""; ORS = "\n\n" }
-    $0 ~ "(^|\n)Suites:[^\n]*[[:space:]]" suite "([-/][a-z]+)?([[:space:]]|$)" &&
-    $0 !~ "(^|\n)Enabled:[[:space:]]*no" { print }' "$file"
-done >"$sources.sources"
-mirrors=()
-for file in "$sources.list" "$sources.sources"; do
-  [ -s "$file" ] && mirrors+=("$file")
-done
-if [ ${#mirrors[@]} -eq 0 ]; then
-  echo "no apt sources for $suite on this machine" >&2
-  exit 1
-fi
-# How this machine reaches them (a proxy, a snapshot's validity) goes too.
-grep -h -E '^[[:space:]]*Acquire::(https?::Proxy|Check-Valid-Until|Check-Date)' \
-  /etc/apt/apt.conf /etc/apt/apt.conf.d/* 2>/dev/null >"$work/apt.conf" || true
-
+source "$top/tools/fresh_root.sh"
 started=$SECONDS
-echo "== a minimal $suite from this machine's apt sources"
-mmdebstrap --quiet --variant=apt --include=ca-certificates,git,sudo --aptopt="$work/apt.conf" \
-  "$suite" "$root" "${mirrors[@]}"
+fresh_root_make "$work" ca-certificates,git,sudo
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 echo "== the project, cloned ($((SECONDS - started)) s since the start)"
 git clone --quiet --no-hardlinks "$top" "$root/root/sonatine"
@@ -113,19 +82,5 @@ if [ $# -gt 0 ]; then
 fi
 EOF
 
-unshare --mount --propagation private --pid --fork bash -euo pipefail -c '
-  root=$1
-  shift
-  # The root is a mount of its own, as on a machine, so that the mount table
-  # seen inside it has a "/".
-  mount --bind "$root" "$root"
-  mount -t proc proc "$root/proc"
-  mount --rbind /dev "$root/dev"
-  mount --make-rslave "$root/dev"
-  mount --rbind /sys "$root/sys"
-  mount --make-rslave "$root/sys"
-  mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-  exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb \
-    bash /root/fresh_check "$@"
-' fresh "$root" "$@"
+fresh_root_run "$root" bash /root/fresh_check "$@"
 echo "the README's commands passed on a fresh $suite"

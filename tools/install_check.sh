@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs Sonatine into a fresh temporary prefix and checks it as a desktop user
 # would meet it: the files where the filesystem conventions put them, the desktop
-# entry, the icons, the MIME package claiming .rmi files, and the installed program
+# entry, the icons, the MIME package claiming .rmi files, the AppStream metainfo,
+# the manual page, and the installed program
 # started from another directory under Xvfb, as its desktop entry starts it: it
 # opens its window, Help > Index finds its help file, a second copy opens its own
 # window, and a wave file is played with the machine's default sound driver, with
 # SDL's dummy driver and with its disk driver (whose output is read back), and
-# recorded with the default and the dummy driver.
+# recorded with the default and the dummy driver; and that it ends with a message
+# when the display goes away or there is none.
 #
 #   tools/install_check.sh [BUILD_DIR [OUTPUT_DIR]]
 #
@@ -84,6 +86,15 @@ check "the entry's icon is in the hicolor theme" \
 check "the entry is in the Audio, Player and Recorder menus" \
   grep -qx 'Categories=AudioVideo;Audio;Player;Recorder;' "$entry"
 
+echo "== AppStream metainfo"
+metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml 2>/dev/null | head -n 1)
+check "share/metainfo/ holds the metainfo" test -n "$metainfo"
+check "appstreamcli validate --no-net passes" \
+  bash -c "appstreamcli validate --no-net '${metainfo:-/nonexistent}' >'$out/appstream.log' 2>&1"
+check "it launches the installed desktop entry" \
+  grep -q "<launchable type=\"desktop-id\">$(basename "$entry")</launchable>" "${metainfo:-/nonexistent}"
+check "the manual page is in share/man/man1/" test -s "$prefix/share/man/man1/sonatine.1"
+
 echo "== MIME package"
 check "update-mime-database accepts the package" quietly update-mime-database "$prefix/share/mime" 2>"$out/update-mime-database.log"
 samples="$out/samples"
@@ -127,7 +138,6 @@ launch() {
 queue_button=(360 308)
 play_button=(46 305)
 first_audio_file=(380 101)
-menu_help=(135 9)
 
 click_main() {
   local x y
@@ -177,12 +187,8 @@ else
   settle 1
   shoot "$out/main.png"
   before=$(xdotool search --onlyvisible --pid "$program_pid" | wc -l)
-  click_main "${menu_help[@]}"
-  settle
-  xdotool key i
-  settle 2
+  titles=$(open_help_index "$main")
   shoot "$out/help-index.png"
-  titles=$(for id in $(xdotool search --onlyvisible --pid "$program_pid"); do xdotool getwindowname "$id"; done)
   echo "      windows after Help > Index: $(echo "$titles" | paste -sd '|')"
   check "Help > Index opens a window" test "$(echo "$titles" | wc -l)" -gt "$before"
   # The viewer takes its caption from the help file it has read.
@@ -326,6 +332,26 @@ else
 fi
 
 session_stop
+
+# Started where there is no display at all (a terminal without one), it says so
+# and ends with code 1, rather than running with windows nobody can see.
+start_program "$home/music" "$out/program-no-display.log" env -i HOME="$home" PATH="$prefix/bin:/usr/bin:/bin" \
+  XDG_RUNTIME_DIR="$home/runtime" SDL_AUDIODRIVER=dummy "$exec_line"
+for _ in $(seq 100); do
+  program_running || break
+  sleep 0.1
+done
+if program_running; then
+  fail "no-display: the program is still running"
+  stop_program
+else
+  wait "$program_pid"
+  rc=$?
+  program_pid=""
+  check "no-display: the program ends with code 1 (it gave $rc)" test "$rc" = 1
+  check "no-display: it says that it cannot open the display" \
+    grep -q '^sonatine: cannot open the display' "$out/program-no-display.log"
+fi
 
 echo "output in $out"
 if [ "$failures" -gt 0 ]; then echo "$failures check(s) failed"; exit 1; fi

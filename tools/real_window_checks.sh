@@ -15,6 +15,7 @@ checks=(
   "tests/recorder/real_window_check.sh $program"
   "tests/shell/keyboard_session.sh $program"
   "tools/scale_shots.sh $program"
+  "tools/appstream_screenshot.sh --check $program"
   "tests/shell/mpris_session.sh $program"
   "tests/shell/screen_reader_session.sh $program"
   "tests/shell/sound_session.sh $program pulseaudio"

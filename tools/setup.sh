@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that Sonatine needs to build, run and test:
 # everything the build, the program, the tests, the benchmarks, the real-window
-# scripts, the fuzzing and the fresh-machine check use, and nothing a test may
-# find missing. Quick when everything is already there; uses sudo when not run
-# as root.
+# scripts, the fuzzing, the fresh-machine check and the package's checks use,
+# and nothing a test may find missing. Quick when everything is already there;
+# uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -23,10 +23,12 @@ packages=(
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber
   # the benchmarks' real MIDI song
   openttd-openmsx
-  # fuzzing and the formatter
+  # fuzzing (clang finds OpenMP's header, which the sequencer includes, in
+  # libomp-14-dev) and the formatter
   clang-14 libclang-rt-14-dev libomp-14-dev clang-format-14
-  # the fresh-machine check
-  mmdebstrap
+  # the fresh-machine check, and the package's checks (its build's packages come
+  # from apt-get build-dep)
+  mmdebstrap lintian appstream
 )
 
 missing=()

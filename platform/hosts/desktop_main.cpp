@@ -1,4 +1,5 @@
 // The sonatine executable, where the host, the platform and the program meet:
+// --help and --version answer at once, and a wrong option ends it with status 2;
 // files for an instance that already runs go to it; otherwise the real desktop
 // host, the platform on it with the program's resources and the media controls
 // on the session bus, then the program's WinMain with the task's instance. The
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hosts/sdl/command_line.h"
 #include "platform/hosts/sdl/instance_handoff.h"
 #include "platform/hosts/sdl/mpris_service.h"
 #include "platform/hosts/sdl/sdl_host.h"
@@ -41,9 +43,11 @@ int run_program(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const platform::host::sdl::CommandLine line = platform::host::sdl::read_command_line(argc, argv);
+    if (const auto status = platform::host::sdl::answer_before_start(line, stdout, stderr)) return *status;
     using platform::host::sdl::Handoff;
     const auto handed =
-        platform::host::sdl::hand_files_to_running_instance(platform::host::sdl::command_line_files(argc, argv));
+        platform::host::sdl::hand_files_to_running_instance(platform::host::sdl::command_line_files(line.files));
     if (handed.outcome == Handoff::kHanded) return 0;
     if (handed.outcome == Handoff::kRefused) return 1;
     const std::vector<std::string>& files = handed.left;

@@ -22,10 +22,7 @@ constexpr const char* kA11yBusPath = "/org/a11y/bus";
 
 AtspiService& self_of(void* p) { return *static_cast<AtspiService*>(p); }
 
-bool env_is(const char* name, const char* value) {
-    const char* v = std::getenv(name);
-    return v && std::strcmp(v, value) == 0;
-}
+bool is_one(const char* setting) { return setting && std::strcmp(setting, "1") == 0; }
 
 // A call on the session bus that never starts the accessibility bus: a
 // desktop without one pays nothing for it.
@@ -43,8 +40,8 @@ int call_without_starting(sd_bus* bus, const char* interface, const char* member
 }  // namespace
 
 AtspiService::AtspiService(std::function<void()> wake) : wake_(std::move(wake)) {
-    if (env_is("NO_AT_BRIDGE", "1")) return;
-    forced_ = env_is("GNOME_ACCESSIBILITY", "1");
+    if (is_one(std::getenv("NO_AT_BRIDGE"))) return;
+    forced_ = is_one(std::getenv("GNOME_ACCESSIBILITY"));
     if (!watch_session()) {
         // The media controls already say when there is no session bus.
         for (sd_bus_slot* slot : session_slots_) sd_bus_slot_unref(slot);

@@ -101,12 +101,12 @@ HandoffResult offer_all(sd_bus* bus, const std::vector<std::string>& host_paths)
 
 }  // namespace
 
-std::vector<std::string> command_line_files(int argc, char** argv) {
+std::vector<std::string> command_line_files(const std::vector<std::string>& operands) {
     std::vector<std::string> files;
-    for (int i = 1; i < argc; ++i) {
+    for (const std::string& operand : operands) {
         std::error_code ec;
-        std::filesystem::path path = std::filesystem::absolute(argv[i], ec);
-        files.push_back(ec ? std::string(argv[i]) : path.lexically_normal().string());
+        std::filesystem::path path = std::filesystem::absolute(operand, ec);
+        files.push_back(ec ? operand : path.lexically_normal().string());
     }
     return files;
 }

@@ -7,9 +7,9 @@
 
 namespace platform::host::sdl {
 
-// The command line's files as absolute host paths (relative ones taken from the
-// working directory); empty when it names none.
-std::vector<std::string> command_line_files(int argc, char** argv);
+// The files that the command line names (read_command_line's operands) as
+// absolute host paths, relative ones taken from the working directory.
+std::vector<std::string> command_line_files(const std::vector<std::string>& operands);
 
 enum class Handoff {
     kNoInstance,  // none runs, or there is no session bus: this start opens its window

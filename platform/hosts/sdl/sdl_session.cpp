@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/hosts/sdl/x11_error_handlers.h"
 
@@ -19,6 +20,16 @@ SdlSession::SdlSession() {
     X11ErrorHandlers::install();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+    }
+    // With no display to open, SDL falls back to a driver without a screen, on
+    // which the program would run with windows that nobody can see or close.
+    // Such a driver is used only when it is asked for by name (as tests do).
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && *asked)) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "cannot open the display: no X11 or Wayland display answers (DISPLAY, WAYLAND_DISPLAY)");
     }
     SDL_StartTextInput();
 }

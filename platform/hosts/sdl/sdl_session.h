@@ -8,7 +8,8 @@ namespace platform::host::sdl {
 
 class SdlSession {
 public:
-    // Throws std::runtime_error with SDL's reason when there is no display.
+    // Throws std::runtime_error with the reason when there is no display: SDL
+    // opens none, or only one of its drivers without a screen that nobody asked for.
     SdlSession();
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
