@@ -113,7 +113,9 @@ plays() {
   launch "play-$file" "${@:4}" "$file" || return
   until_true 10 caption_is "Sonatine - $name" || fail "$file: the caption never named it"
   until_true 10 caption_is "Sonatine" || fail "$file: the play never ended"
-  sleep 0.3
+  # A file's end is told once its last frame is mixed: up to a tenth of a second
+  # and a device period before it is played, and then the server's buffer.
+  sleep 0.8
   sound_capture_stop
   check "$file at $rate Hz comes back from $sink" analyse match "$work/heard.raw" "$rate" "$work/c/$file"
 }
