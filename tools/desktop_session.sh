@@ -59,6 +59,24 @@ start_xvfb() {
   export DISPLAY=":$number"
 }
 
+# drain_disk_audio PIPE FILE: makes PIPE a FIFO for SDL's disk audio driver
+# (SDL_DISKAUDIOFILE=PIPE) and keeps all that comes through it in FILE. The
+# driver truncates its file each time the device opens, so a queue of files at
+# several rates would otherwise keep only the last; the reader runs until the
+# session stops.
+drain_disk_audio() {
+  mkfifo "$1"
+  /usr/bin/python3 -c '
+import sys
+with open(sys.argv[2], "wb") as out:
+    while True:
+        with open(sys.argv[1], "rb") as pipe:
+            out.write(pipe.read())
+            out.flush()
+' "$1" "$2" &
+  session_pids+=($!)
+}
+
 # start_program DIRECTORY LOG COMMAND...: runs COMMAND in DIRECTORY, its output in LOG.
 start_program() {
   local dir=$1 log=$2

@@ -15,7 +15,7 @@ packages=(
   fonts-liberation2 timgm6mb-soundfont
   # the tests and the scripts that drive the real program
   googletest libgtest-dev libgmock-dev python3 python3-mido
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick openbox
   desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl
   dbus systemd playerctl
   at-spi2-core python3-pyatspi

@@ -32,16 +32,6 @@ inline void DoubleClickItem(SonatineSession& s, int id, int index) {
     s.h.double_click(s.item(id), p.x, p.y);
 }
 
-// Replaces the Filename field's text the way a person does, then presses Queue.
-inline void TypeAndQueue(SonatineSession& s, const std::string& text) {
-    s.h.click_center(s.item(IDC_FILENAME));
-    s.h.key(VK_HOME);
-    s.h.key(VK_END, platform::host::kModShift);
-    s.h.key(VK_DELETE);
-    s.h.type(text);
-    s.press(IDC_QUEUE);
-}
-
 struct DirItem {
     std::string text;
     WORD level;

@@ -17,7 +17,6 @@ using browser_test::DirectoryItems;
 using browser_test::DirItem;
 using browser_test::DoubleClickItem;
 using browser_test::SonatineSession;
-using browser_test::TypeAndQueue;
 using Names = std::vector<std::string>;
 
 constexpr WORD kSub = kFolderSubdirectory;
@@ -102,7 +101,7 @@ TEST_F(DirectoryListTest, DoubleClicksChangeToExactlyTheDirectoryOfTheItem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.becomes);
         ASSERT_EQ(dos_chdir("C:\\C\\MUSIC\\C\\DEEP"), 0);
-        TypeAndQueue(s, ".");  // lists the directory made current
+        s.type_and_queue(".");  // lists the directory made current
         ClickItem(s, IDC_FILES, 0);
 
         double_click(c.index);

@@ -15,7 +15,6 @@ using browser_test::ClickItem;
 using browser_test::CurrentDirectory;
 using browser_test::DoubleClickItem;
 using browser_test::SonatineSession;
-using browser_test::TypeAndQueue;
 using Names = std::vector<std::string>;
 
 // C:\ holds audio files of every kind, a text file and a directory tree;
@@ -91,7 +90,7 @@ TEST_F(FileListTest, SelectingNamesTheFileAndDoubleClickingQueuesItWithOneBacksl
     EXPECT_EQ(queue(), (Names{"c:\\drum.wav"}));
     EXPECT_EQ(s.text(IDC_FILENAME), "drum.wav");
 
-    TypeAndQueue(s, "music");
+    s.type_and_queue("music");
     DoubleClickItem(s, IDC_FILES, 0);
     EXPECT_EQ(queue(), (Names{"c:\\drum.wav", "c:\\music\\song.wav"}));
     EXPECT_EQ(s.text(IDC_QUEUECAPTION), "Playlist Queue - [untitled]");
@@ -116,11 +115,11 @@ class TypedTextTest : public FileListTest, public ::testing::WithParamInterface<
 
 TEST_P(TypedTextTest, QueueActsOnWhatWasTyped) {
     const Typed& t = GetParam();
-    if (std::string(t.startIn) != "C:\\") TypeAndQueue(s, t.startIn);
+    if (std::string(t.startIn) != "C:\\") s.type_and_queue(t.startIn);
     ASSERT_TRUE(s.h.beeps().empty());
     const char* comboBefore = "c:  testdisk";
 
-    TypeAndQueue(s, t.typed);
+    s.type_and_queue(t.typed);
     EXPECT_EQ(CurrentDirectory(), t.directory);
     EXPECT_EQ(s.text(IDC_FILENAME), t.field);
     EXPECT_STREQ(fileSpec, t.spec);
@@ -241,18 +240,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
 TEST_F(FileListTest, APatternTypedIsForgottenByTheNextFilterChoice) {
-    TypeAndQueue(s, "*.txt");
+    s.type_and_queue("*.txt");
     s.press(IDC_WAVE);
     EXPECT_EQ(files(), (Names{"drum.wav", "zed.wav"}));
     EXPECT_EQ(s.text(IDC_FILENAME), "*.wav");
 
     // With a single pattern, a directory typed with its separator is listed
     // for that pattern, and a missing one beeps.
-    TypeAndQueue(s, "music\\");
+    s.type_and_queue("music\\");
     EXPECT_EQ(CurrentDirectory(), "C:\\MUSIC");
     EXPECT_EQ(files(), (Names{"song.wav"}));
     EXPECT_EQ(current_dir_item(), "music");
-    TypeAndQueue(s, "gone\\");
+    s.type_and_queue("gone\\");
     EXPECT_EQ(s.h.beeps().size(), 1u);
     EXPECT_EQ(CurrentDirectory(), "C:\\MUSIC");
 }
@@ -272,7 +271,7 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     // A plain name that fits as a file but not joined with the file spec cannot
     // be tried as a directory: it is queued all the same, since its path fits.
     const std::string plain = std::string(58, 'p') + ".wav";
-    TypeAndQueue(s, plain);
+    s.type_and_queue(plain);
     EXPECT_EQ(s.h.beeps().size(), 1u);
     EXPECT_EQ(queue(), (Names{"c:\\" + plain}));
     EXPECT_EQ(s.text(IDC_FILENAME), plain);
@@ -282,22 +281,22 @@ TEST_F(FileListTest, TextsLongerThanAPathAreRefusedNotCut) {
     std::string deep = "c:";
     for (char c = 'a'; c < 'h'; ++c) deep += "\\" + std::string(8, c);
     std::filesystem::create_directories(s.drives.host(deep.substr(3)));
-    for (char c = 'a'; c < 'h'; ++c) TypeAndQueue(s, std::string(8, c));
+    for (char c = 'a'; c < 'h'; ++c) s.type_and_queue(std::string(8, c));
     ASSERT_EQ(CurrentDirectory().size(), 65u);
     ASSERT_TRUE(queue().empty());
-    TypeAndQueue(s, "12345678.wav");       // 65 + 1 + 12 = 78: fits
-    TypeAndQueue(s, "1234567890123.wav");  // 83: refused
+    s.type_and_queue("12345678.wav");       // 65 + 1 + 12 = 78: fits
+    s.type_and_queue("1234567890123.wav");  // 83: refused
     EXPECT_EQ(queue(), (Names{deep + "\\12345678.wav"}));
     EXPECT_EQ(s.h.beeps().size(), 2u);
 
     // A long typed pattern, then a name that is a file, and one that is a
     // directory, each of which joined with the pattern is too long to list.
-    TypeAndQueue(s, deep + "\\*.wav");  // 71 characters, now the file spec
+    s.type_and_queue(deep + "\\*.wav");  // 71 characters, now the file spec
     ASSERT_EQ(std::string(fileSpec), deep + "\\*.wav");
     std::filesystem::create_directories(s.drives.host(deep.substr(3) + "\\subdir01"));
-    TypeAndQueue(s, "tune.wav");
+    s.type_and_queue("tune.wav");
     EXPECT_EQ(queue(), (Names{deep + "\\12345678.wav", deep + "\\tune.wav"}));
-    TypeAndQueue(s, "subdir01");
+    s.type_and_queue("subdir01");
     EXPECT_EQ(s.h.beeps().size(), 3u) << "a directory that cannot be listed with the pattern";
     EXPECT_EQ(queue().size(), 2u);
     EXPECT_EQ(CurrentDirectory().size(), 65u);

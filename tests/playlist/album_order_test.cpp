@@ -72,14 +72,6 @@ protected:
         }
         return entries;
     }
-    void type_and_queue(const std::string& text) {
-        s.h.click_center(s.item(IDC_FILENAME));
-        s.h.key(VK_HOME);
-        s.h.key(VK_END, platform::host::kModShift);
-        s.h.key(VK_DELETE);
-        s.h.type(text);
-        s.press(IDC_QUEUE);
-    }
 
     SonatineSession s;
 };
@@ -87,7 +79,7 @@ protected:
 TEST_F(AlbumOrderTest, QueueAllQueuesAnAlbumInTheFileManagersOrder) {
     for (const Album& album : kAlbums) {
         SCOPED_TRACE(album.folder);
-        type_and_queue(std::string("c:\\") + album.folder + "\\");
+        s.type_and_queue(std::string("c:\\") + album.folder + "\\");
         s.press(IDC_CLEAR);
         s.press(IDC_QUEUEALL);
         EXPECT_EQ(queue(), expected(album));

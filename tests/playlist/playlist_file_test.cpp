@@ -530,7 +530,7 @@ TEST(PlaylistNames, APlaylistPlaysTheSameFilesAfterItsFolderAndTheMountsChange) 
         ASSERT_EQ(machine.letter_of("music"), 'd');
         ASSERT_EQ(machine.letter_of("old"), 'e');
         s.start();
-        browser_test::TypeAndQueue(s, "d:\\");
+        s.type_and_queue("d:\\");
         ASSERT_EQ(s.list_items(IDC_FILES).size(), waves.size());
         for (int i = 0; i < 3; ++i) browser_test::DoubleClickItem(s, IDC_FILES, i);
         saved = s.list_items(IDC_QUEUELIST);

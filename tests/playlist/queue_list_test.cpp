@@ -30,14 +30,6 @@ protected:
         SendMessage(hwndQueue, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
         s.h.click(hwndQueue, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
-    void type_and_queue(const std::string& text) {
-        s.h.click_center(s.item(IDC_FILENAME));
-        s.h.key(VK_HOME);
-        s.h.key(VK_END, platform::host::kModShift);
-        s.h.key(VK_DELETE);
-        s.h.type(text);
-        s.press(IDC_QUEUE);
-    }
 
     SonatineSession s;
 };
@@ -58,7 +50,7 @@ TEST_F(QueueListTest, QueueAllAddsEveryListedFileInOrderEachTime) {
     twice.insert(twice.end(), once.begin(), once.end());
     EXPECT_EQ(queue(), twice);
 
-    type_and_queue("music");
+    s.type_and_queue("music");
     s.press(IDC_QUEUEALL);
     twice.push_back("c:\\music\\tune.wav");
     EXPECT_EQ(queue(), twice);
@@ -130,7 +122,7 @@ TEST_F(QueueListTest, AFullQueueTakesNoMoreAndBeepsOnce) {
     EXPECT_EQ(s.h.beeps().size(), 1u);
 
     titled();
-    type_and_queue("c.wav");
+    s.type_and_queue("c.wav");
     EXPECT_EQ(queue().size(), 32767u);
     EXPECT_EQ(s.h.beeps().size(), 2u);
     EXPECT_STREQ(playlistPath, "c:\\lists\\mine.pla") << "nothing changed";

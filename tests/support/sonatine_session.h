@@ -144,6 +144,15 @@ public:
     }
 
     HWND item(int id) const { return GetDlgItem(hwndMain, id); }
+    // Replaces the Filename field's text the way a person does, then presses Queue.
+    void type_and_queue(const std::string& text) {
+        h.click_center(item(IDC_FILENAME));
+        h.key(VK_HOME);
+        h.key(VK_END, platform::host::kModShift);
+        h.key(VK_DELETE);
+        h.type(text);
+        press(IDC_QUEUE);
+    }
     std::string text(int id) const { return h.window_text(item(id)); }
     void press(int id) { h.click_center(item(id)); }
     // A menu command as the menu sends it once chosen.

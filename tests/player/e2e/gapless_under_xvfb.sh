@@ -33,16 +33,7 @@ PY
 files=()
 for k in 1 2 3 4 5 6; do files+=("$work/music/take$k.wav"); done
 
-mkfifo "$work/sound.pipe"
-/usr/bin/python3 -c '
-import sys
-with open(sys.argv[2], "wb") as out:
-    while True:
-        with open(sys.argv[1], "rb") as pipe:
-            out.write(pipe.read())
-            out.flush()
-' "$work/sound.pipe" "$work/out.raw" &
-session_pids+=("$!")
+drain_disk_audio "$work/sound.pipe" "$work/out.raw"
 trap session_stop EXIT
 
 start_xvfb 1024x768

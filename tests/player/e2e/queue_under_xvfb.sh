@@ -34,17 +34,7 @@ with open(f"{folder}/c.mid", "wb") as f:
     f.write(b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" + struct.pack(">I", len(track)) + track)
 PY
 
-mkfifo "$work/sound.pipe"
-/usr/bin/python3 -c '
-import sys
-with open(sys.argv[2], "wb") as out:
-    while True:
-        with open(sys.argv[1], "rb") as pipe:
-            out.write(pipe.read())
-            out.flush()
-' "$work/sound.pipe" "$work/out.raw" &
-reader=$!
-session_pids+=("$reader")
+drain_disk_audio "$work/sound.pipe" "$work/out.raw"
 trap session_stop EXIT
 
 start_xvfb 1024x768
