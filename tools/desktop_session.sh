@@ -133,13 +133,19 @@ click_at() {
 # scale 1, by clicking Help on its menu bar and pressing I, and prints the
 # captions of the program's visible windows once the viewer has had time to come.
 open_help_index() {
-  local x y id
+  local x y
   read -r x y < <(window_origin "$1")
   click_at $((x + 135)) $((y + 9))
   settle
   xdotool key i
   settle 2
-  for id in $(xdotool search --onlyvisible --pid "$program_pid"); do xdotool getwindowname "$id"; done
+  window_names
+}
+
+# window_names: the titles of the program's visible windows, one to a line.
+window_names() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do xdotool getwindowname "$id"; done
 }
 
 # settle: waits until the program has drawn what the last input asked for. The

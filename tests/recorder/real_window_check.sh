@@ -20,7 +20,15 @@ mkdir -p "$out/c"
 source "$root/tools/desktop_session.sh"
 trap session_stop EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+# fail WHAT: says what went wrong and what the program showed and printed then.
+fail() {
+  echo "FAIL: $*"
+  echo "windows shown:"
+  window_names | sed 's/^/  /'
+  shoot "$out/failed.png" 2>/dev/null
+  tail -n 20 "$out"/program*.log 2>/dev/null
+  exit 1
+}
 
 tone() { /usr/bin/python3 "$root/tests/support/disk_audio_tone.py" "$@"; }
 tone write "$out/in.raw"
