@@ -17,6 +17,10 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan_suppressions.txt}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
+# As in tools/test.sh: a sound device left running on SDL's disk driver ends the
+# program with SIGXFSZ instead of filling the disk.
+ulimit -f $((4 * 1024 * 1024))
+
 failed=()
 for program in "$tests_dir"/test_*; do
   [ -f "$program" ] && [ -x "$program" ] || continue

@@ -24,8 +24,9 @@ packages=(
   # the benchmarks' real MIDI song
   openttd-openmsx
   # fuzzing (clang finds OpenMP's header, which the sequencer includes, in
-  # libomp-14-dev) and the formatter
-  clang-14 libclang-rt-14-dev libomp-14-dev clang-format-14
+  # libomp-14-dev; its sanitizers name the functions of a finding, which the leak
+  # suppressions go by, through llvm-14's symbolizer) and the formatter
+  clang-14 libclang-rt-14-dev libomp-14-dev llvm-14 clang-format-14
   # the fresh-machine check, and the package's checks (its build's packages come
   # from apt-get build-dep)
   mmdebstrap lintian appstream
