@@ -53,6 +53,12 @@ std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
         return indices;
     }
     items.resize(std::min<std::size_t>(items.size(), kMaxItems - items_.size()));
+    if (items_.empty()) {
+        // A list just emptied and filled again, as a directory change fills it.
+        for (std::size_t i = 0; i < items.size(); ++i) indices.push_back(static_cast<int>(i));
+        items_ = std::move(items);
+        return indices;
+    }
     std::vector<ListBoxItem> merged;
     merged.reserve(items_.size() + items.size());
     auto kept = items_.begin();
