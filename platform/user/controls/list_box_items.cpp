@@ -40,11 +40,11 @@ int ListBoxItems::add(ListBoxItem item) {
 
 std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
     std::vector<int> indices;
+    if (items.empty()) return indices;
     indices.reserve(items.size());
     for (auto& item : items) key(item);
     // A list filled out of order (LB_INSERTSTRING) gives add() no order to keep.
-    if (!sorted_ || !has_strings_ || !std::is_sorted(items.begin(), items.end(), text_before) ||
-        !std::is_sorted(items_.begin(), items_.end(), text_before)) {
+    if (!sorted_ || !has_strings_ || !in_order_ || !std::is_sorted(items.begin(), items.end(), text_before)) {
         for (auto& item : items) {
             const int index = add(std::move(item));
             if (index == kFull) break;
@@ -78,6 +78,11 @@ int ListBoxItems::insert(int index, ListBoxItem item) {
     if (index < 0 || index > count()) return -1;
     if (count() >= kMaxItems) return kFull;
     key(item);
+    if (sorted_ && has_strings_ && in_order_) {
+        const bool after_previous = index == 0 || !text_before(item, items_[static_cast<size_t>(index - 1)]);
+        const bool before_next = index == count() || !text_before(items_[static_cast<size_t>(index)], item);
+        in_order_ = after_previous && before_next;
+    }
     items_.insert(items_.begin() + index, std::move(item));
     return index;
 }
