@@ -107,13 +107,26 @@ struct Groups {
         entries.push_back({std::move(text), std::move(key)});
     }
     std::vector<ListedEntry> sorted() {
-        std::vector<ListedEntry> out;
-        out.reserve(entries.size());
-        for (const uint32_t i : listing_order(entries)) {
-            if (!out.empty() && out.back().text == entries[i].text) continue;
-            out.push_back(std::move(entries[i]));
+        // Each entry is moved to its place along the cycles of the order,
+        // rather than into a second list as large.
+        std::vector<uint32_t> order = listing_order(entries);
+        for (uint32_t start = 0; start < order.size(); ++start) {
+            if (order[start] == start) continue;
+            ListedEntry held = std::move(entries[start]);
+            uint32_t at = start;
+            while (order[at] != start) {
+                const uint32_t from = order[at];
+                entries[at] = std::move(entries[from]);
+                order[at] = at;
+                at = from;
+            }
+            entries[at] = std::move(held);
+            order[at] = at;
         }
-        return out;
+        entries.erase(std::unique(entries.begin(), entries.end(),
+                                  [](const ListedEntry& a, const ListedEntry& b) { return a.text == b.text; }),
+                      entries.end());
+        return std::move(entries);
     }
 };
 
