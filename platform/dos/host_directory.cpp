@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -64,15 +66,23 @@ std::optional<HostEntry> HostDirectory::find(std::string_view dos_name) const {
     return entry(i);
 }
 
+std::size_t HostDirectory::host_slot(std::string_view host_name) const {
+    const std::size_t mask = by_host_.size() - 1;
+    std::size_t at = std::hash<std::string_view>{}(host_name)&mask;
+    while (by_host_[at] != 0 && names_.host_name(by_host_[at] - 1) != host_name) at = (at + 1) & mask;
+    return at;
+}
+
 std::optional<HostEntry> HostDirectory::find_host(std::string_view host_name) const {
     // Made at the first lookup: most reads are only listed.
-    if (by_host_.empty() && size() != 0) {
-        by_host_.reserve(size());
-        for (std::size_t i = 0; i < size(); ++i) by_host_.emplace(names_.host_name(i), i);
+    if (size() == 0) return std::nullopt;
+    if (by_host_.empty()) {
+        by_host_.assign(std::bit_ceil(2 * size()), 0);
+        for (uint32_t i = 0; i < size(); ++i) by_host_[host_slot(names_.host_name(i))] = i + 1;
     }
-    auto it = by_host_.find(host_name);
-    if (it == by_host_.end()) return std::nullopt;
-    return entry(it->second);
+    const uint32_t slot = by_host_[host_slot(host_name)];
+    if (slot == 0) return std::nullopt;
+    return entry(slot - 1);
 }
 
 std::optional<HostEntry> HostDirectory::find_earlier(std::string_view dos_name) const {

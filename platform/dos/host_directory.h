@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::dos {
@@ -62,8 +61,14 @@ private:
     std::vector<char> bytes_;  // every host name, one after another
     std::vector<bool> directory_;
     ShortNames names_;
-    mutable std::unordered_map<std::string_view, std::size_t> by_host_;  // views of bytes_
-    mutable std::optional<ShortNames> earlier_names_;                    // made at the first such lookup
+    // The slot of by_host_ that holds the entry named `host_name`, or the free one where it would go.
+    std::size_t host_slot(std::string_view host_name) const;
+
+    // Open addressing by host name: entry index + 1, or 0 for a free slot. One
+    // block rather than a node a name, as a directory that has just changed is
+    // read again at every change and the old read let go.
+    mutable std::vector<uint32_t> by_host_;
+    mutable std::optional<ShortNames> earlier_names_;  // made at the first such lookup
 };
 
 // Whether `host_path` names a directory that can be entered.

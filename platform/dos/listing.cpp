@@ -4,6 +4,7 @@
 #include "platform/dos/directory_cache.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/host_directory.h"
+#include "platform/dos/listing_order.h"
 #include "platform/dos/path_resolver.h"
 #include "platform/dos/short_names.h"
 #include "platform/kernel/codepage.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace platform::dos {
@@ -20,8 +22,15 @@ namespace {
 constexpr unsigned kFileAttributes = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
 
 // The eleven-character form DOS matches a pattern in: base padded to eight,
-// extension to three, '*' filling the rest of its field with '?'.
-std::array<char, 11> fcb_form(std::string_view pattern) {
+// extension to three, '*' filling the rest of its field with '?'. Whether a
+// field is all '?' is noted, as "*.wav" looks at extensions only.
+struct FcbPattern {
+    std::array<char, 11> chars;
+    bool any_base = false;
+    bool any_extension = false;
+};
+
+FcbPattern fcb_form(std::string_view pattern) {
     std::array<char, 11> fcb;
     fcb.fill(' ');
     std::size_t dot = pattern == "." || pattern == ".." ? std::string_view::npos : pattern.find('.');
@@ -41,7 +50,10 @@ std::array<char, 11> fcb_form(std::string_view pattern) {
         // "*" and "abc*" match every extension, as they always have in listings.
         std::fill(fcb.begin() + 8, fcb.end(), '?');
     }
-    return fcb;
+    auto any = [&fcb](std::size_t at, std::size_t width) {
+        return std::all_of(fcb.begin() + at, fcb.begin() + at + width, [](char c) { return c == '?'; });
+    };
+    return {fcb, any(0, 8), any(8, 3)};
 }
 
 std::vector<std::string> split_patterns(std::string_view text) {
@@ -95,11 +107,22 @@ struct Groups {
         entries.push_back({std::move(text), std::move(key)});
     }
     std::vector<ListedEntry> sorted() {
-        auto before = [](const ListedEntry& a, const ListedEntry& b) {
-            const int order = a.key.compare(b.key);
-            return order != 0 ? order < 0 : a.text < b.text;
-        };
-        std::sort(entries.begin(), entries.end(), before);
+        // Each entry is moved to its place along the cycles of the order,
+        // rather than into a second list as large.
+        std::vector<uint32_t> order = listing_order(entries);
+        for (uint32_t start = 0; start < order.size(); ++start) {
+            if (order[start] == start) continue;
+            ListedEntry held = std::move(entries[start]);
+            uint32_t at = start;
+            while (order[at] != start) {
+                const uint32_t from = order[at];
+                entries[at] = std::move(entries[from]);
+                order[at] = at;
+                at = from;
+            }
+            entries[at] = std::move(held);
+            order[at] = at;
+        }
         entries.erase(std::unique(entries.begin(), entries.end(),
                                   [](const ListedEntry& a, const ListedEntry& b) { return a.text == b.text; }),
                       entries.end());
@@ -110,13 +133,14 @@ struct Groups {
 // Whether a name matches a pattern in that form, case ignored. The name's base
 // and extension are compared in place: a listing matches every entry of a
 // directory against each of its patterns.
-bool matches_fcb(std::string_view name, const std::array<char, 11>& pattern) {
+bool matches_fcb(std::string_view name, const FcbPattern& pattern) {
+    if (pattern.any_base && pattern.any_extension) return true;
     const std::size_t dot = name == "." || name == ".." ? std::string_view::npos : name.find('.');
     const std::string_view base = name.substr(0, dot);
     const std::string_view ext = dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
     auto field = [&pattern](std::string_view part, std::size_t at, std::size_t width) {
         for (std::size_t i = 0; i < width; ++i) {
-            const char want = pattern[at + i];
+            const char want = pattern.chars[at + i];
             if (want == '?') continue;
             const char have =
                 i < part.size() ? static_cast<char>(kernel::ansi_upper(static_cast<unsigned char>(part[i]))) : ' ';
@@ -124,7 +148,7 @@ bool matches_fcb(std::string_view name, const std::array<char, 11>& pattern) {
         }
         return true;
     };
-    return field(base, 0, 8) && field(ext, 8, 3);
+    return (pattern.any_base || field(base, 0, 8)) && (pattern.any_extension || field(ext, 8, 3));
 }
 
 bool file_wanted(const HostEntry& entry, const std::string& host_dir, unsigned attributes) {
@@ -152,6 +176,7 @@ void list_one(std::string_view spec, unsigned attributes, Groups& out) {
     if (!listing) return;
     const bool files = !(attributes & DDL_EXCLUSIVE) || (attributes & kFileAttributes);
     const auto pattern = fcb_form(name_part);
+    out.entries.reserve(out.entries.size() + listing->size());
     std::string converted;
     for (std::size_t i = 0; i < listing->size(); ++i) {
         const HostEntry entry = listing->entry(i);

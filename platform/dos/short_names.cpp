@@ -3,8 +3,8 @@
 #include "platform/kernel/codepage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
-#include <cstring>
 
 namespace platform::dos {
 
@@ -35,6 +35,15 @@ void append_cleaned(std::string_view part, std::size_t limit, ShortNames::Name& 
         ++taken;
     }
 }
+
+// The characters below 0x80 that a DOS name may hold, looked up for every
+// character of every name a directory mangles.
+constexpr std::array<bool, 0x80> kNameCharacters = [] {
+    std::array<bool, 0x80> allowed{};
+    for (unsigned c = ' ' + 1; c < allowed.size(); ++c) allowed[c] = true;
+    for (char c : std::string_view("+,;=[]\"*?/\\:<>|.")) allowed[static_cast<unsigned char>(c)] = false;
+    return allowed;
+}();
 
 // The characters of the hash part: digits and letters, which every DOS and
 // every file system takes.
@@ -82,7 +91,7 @@ bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Letters and digits of the code page: what a person reads in a name.
 bool is_readable(unsigned char c) {
-    if (is_digit(c)) return true;
+    if (c < 0x80) return is_digit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
     if (c >= 0xC0) return c != 0xD7 && c != 0xF7;  // letters, but for the signs of multiplication and division
     return kernel::ansi_lower(c) != kernel::ansi_upper(c);
 }
@@ -97,8 +106,13 @@ void append_readable(std::string_view part, std::size_t limit, ShortNames::Name&
     }
 }
 
-std::size_t readable_count(std::string_view part) {
-    return static_cast<std::size_t>(std::count_if(part.begin(), part.end(), [](char c) { return is_readable(c); }));
+// How many letters and digits `part` has, counted up to `most`: a name's
+// prefix has room for a few only.
+std::size_t readable_count(std::string_view part, std::size_t most) {
+    std::size_t count = 0;
+    for (auto c = part.begin(); c != part.end() && count < most; ++c)
+        count += is_readable(static_cast<unsigned char>(*c));
+    return count;
 }
 
 // The first `room` characters a person would want of a base name: its first
@@ -113,7 +127,7 @@ void append_prefix(std::string_view base, std::size_t room, ShortNames::Name& na
     const std::string_view before = base.substr(0, at);
     const std::string_view number = base.substr(at, std::min<std::size_t>(digits_end - first_digit, room));
     const std::string_view after = base.substr(digits_end - base.begin());
-    const std::size_t from_before = std::min(readable_count(before), room - number.size());
+    const std::size_t from_before = readable_count(before, room - number.size());
     append_readable(before, from_before, name);
     append_readable(number, number.size(), name);
     append_readable(after, room - from_before - number.size(), name);
@@ -166,11 +180,7 @@ ShortNames::Name own_name(std::string_view valid_short_name) {
 
 }  // namespace
 
-bool is_dos_name_char(unsigned char c) {
-    if (c >= 0x80) return true;
-    if (c <= ' ') return false;
-    return std::strchr("+,;=[]\"*?/\\:<>|.", c) == nullptr;
-}
+bool is_dos_name_char(unsigned char c) { return c >= 0x80 || kNameCharacters[c]; }
 
 bool is_valid_short_name(std::string_view name) {
     const std::size_t dot = name.find('.');

@@ -18,7 +18,20 @@ std::string ansi_to_utf8(std::string_view ansi);
 // whether any did (and whether the text was valid UTF-8).
 std::string utf8_to_ansi(std::string_view utf8, char replacement = '?', bool* lossless = nullptr);
 
-unsigned char ansi_lower(unsigned char c);
-unsigned char ansi_upper(unsigned char c);
+// Defined here, as they are called for every character of every name a
+// directory listing matches, cleans and sorts.
+constexpr unsigned char ansi_lower(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return c + 0x10;  // Š Œ Ž
+    if (c == 0x9F) return 0xFF;                                // Ÿ
+    return c;
+}
+
+constexpr unsigned char ansi_upper(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+    if (c == 0x9A || c == 0x9C || c == 0x9E) return c - 0x10;
+    if (c == 0xFF) return 0x9F;
+    return c;
+}
 
 }  // namespace platform::kernel

@@ -262,13 +262,13 @@ LRESULT ListBox::find(int start, LPARAM key) const {
 // Adds to what is there; the index of the entry added last, LB_ERR when none,
 // LB_ERRSPACE when the list filled before the listing ended.
 LRESULT ListBox::list_directory(UINT attributes, LPCSTR pattern) {
-    std::vector<ListBoxItem> entries;
-    for (dos::ListedEntry& entry : dos::list_entries(pattern ? pattern : "", attributes)) {
-        entries.push_back({std::move(entry.text), 0, std::move(entry.key)});
-    }
-    const std::size_t listed = entries.size();
+    std::vector<dos::ListedEntry> listing = dos::list_entries(pattern ? pattern : "", attributes);
+    std::vector<ListBoxItem> items;
+    items.reserve(listing.size());
+    for (dos::ListedEntry& entry : listing) items.push_back({std::move(entry.text), 0, std::move(entry.key)});
+    const std::size_t listed = items.size();
     int count = items_.count();
-    const std::vector<int> indices = items_.add_all(std::move(entries));
+    const std::vector<int> indices = items_.add_all(std::move(items));
     for (int index : indices) inserted(index, ++count);
     changed_items();
     if (indices.size() < listed) return LB_ERRSPACE;

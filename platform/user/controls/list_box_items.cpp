@@ -40,11 +40,11 @@ int ListBoxItems::add(ListBoxItem item) {
 
 std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
     std::vector<int> indices;
+    if (items.empty()) return indices;
     indices.reserve(items.size());
     for (auto& item : items) key(item);
     // A list filled out of order (LB_INSERTSTRING) gives add() no order to keep.
-    if (!sorted_ || !has_strings_ || !std::is_sorted(items.begin(), items.end(), text_before) ||
-        !std::is_sorted(items_.begin(), items_.end(), text_before)) {
+    if (!sorted_ || !has_strings_ || !in_order_ || !std::is_sorted(items.begin(), items.end(), text_before)) {
         for (auto& item : items) {
             const int index = add(std::move(item));
             if (index == kFull) break;
@@ -53,6 +53,12 @@ std::vector<int> ListBoxItems::add_all(std::vector<ListBoxItem> items) {
         return indices;
     }
     items.resize(std::min<std::size_t>(items.size(), kMaxItems - items_.size()));
+    if (items_.empty()) {
+        // A list just emptied and filled again, as a directory change fills it.
+        for (std::size_t i = 0; i < items.size(); ++i) indices.push_back(static_cast<int>(i));
+        items_ = std::move(items);
+        return indices;
+    }
     std::vector<ListBoxItem> merged;
     merged.reserve(items_.size() + items.size());
     auto kept = items_.begin();
@@ -72,6 +78,11 @@ int ListBoxItems::insert(int index, ListBoxItem item) {
     if (index < 0 || index > count()) return -1;
     if (count() >= kMaxItems) return kFull;
     key(item);
+    if (sorted_ && has_strings_ && in_order_) {
+        const bool after_previous = index == 0 || !text_before(item, items_[static_cast<size_t>(index - 1)]);
+        const bool before_next = index == count() || !text_before(items_[static_cast<size_t>(index)], item);
+        in_order_ = after_previous && before_next;
+    }
     items_.insert(items_.begin() + index, std::move(item));
     return index;
 }

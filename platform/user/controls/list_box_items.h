@@ -49,7 +49,10 @@ public:
     // the end, kFull when the list is full.
     int insert(int index, ListBoxItem item);
     bool remove(int index);
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        in_order_ = true;
+    }
 
     // The first item after `start` (from the top for -1 or an index past the
     // end), wrapping round to `start` itself, whose text begins with `prefix`,
@@ -67,6 +70,10 @@ private:
     bool sorted_;
     bool has_strings_;
     std::vector<ListBoxItem> items_;
+    // Whether a sorted list holds its items in the order of their keys, kept as
+    // they come rather than checked at every listing: only an item inserted at
+    // an index of the caller's choosing (LB_INSERTSTRING) can put it out of order.
+    bool in_order_ = true;
 };
 
 }  // namespace platform::user

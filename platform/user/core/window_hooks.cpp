@@ -16,7 +16,14 @@ void WindowHooks::remove(int handle) { listeners_.erase(handle); }
 
 void WindowHooks::note(const WindowNote& note) const {
     if (listeners_.empty()) return;
-    // A listener may remove itself (or another) while it runs.
+    // A listener may remove itself (or another) while it runs. The one there
+    // usually is, the accessibility bridge, is called without a list made for it:
+    // a list box filled with a directory notes every item.
+    if (listeners_.size() == 1) {
+        const auto listener = listeners_.begin()->second;
+        listener(note);
+        return;
+    }
     std::vector<std::function<void(const WindowNote&)>> listeners;
     for (const auto& [handle, listener] : listeners_) listeners.push_back(listener);
     for (const auto& listener : listeners) listener(note);

@@ -64,3 +64,14 @@ TEST(Collation, NamesEqualButForCaseOrZerosKeepAFixedOrder) {
     EXPECT_EQ(all.front(), "Track 0.wav");
     EXPECT_EQ(all.back(), "Track 2.wav");
 }
+
+// Texts that are mostly single digits, whose keys are the longest for their
+// length, order number by number like any other.
+TEST(Collation, TextsOfSingleDigitsSortNumberByNumber) {
+    const std::vector<std::string> in_order = {
+        "0", "1", "1.2", "1a", "1a1", "1a2b3c4d5e6f7g8h9", "1a2b3c4d5e6f7g8h10", "2", "9.9.9", "10",
+    };
+    std::vector<std::string> shuffled = in_order;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    EXPECT_EQ(sorted_by_key(shuffled), in_order);
+}

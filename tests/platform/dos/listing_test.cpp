@@ -2,11 +2,14 @@
 
 #include "dos_fixture.h"
 #include "platform/dos.h"
+#include "platform/dos/short_names.h"
 #include "platform/user.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 using namespace platform::dos;
 using Entries = std::vector<std::string>;
@@ -114,6 +117,24 @@ TEST_F(DosListing, AnAlbumListsInTheOrderOfItsLongNames) {
     ASSERT_EQ(dos_chdir("c:\\album"), 0);
     EXPECT_EQ(listed("*.wav", DDL_READWRITE),
               (Entries{"cover.wav", "tra1~sh9.wav", "tra1~muq.wav", "tra2~iln.wav", "tr10~qy5.wav"}));
+}
+
+// A folder of many files alike, listed by patterns that match some files
+// twice: each file once, in the order of the long names.
+TEST_F(DosListing, AFolderOfManyFilesListsEachOnceInTheOrderOfItsLongNames) {
+    auto name = [](int n) { return "Evening concert recording " + std::to_string(n) + (n % 4 ? ".wav" : ".mid"); };
+    std::vector<int> numbers(400);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::shuffle(numbers.begin(), numbers.end(), std::mt19937(5));
+    for (int n : numbers) file("c/many/" + name(n));
+    // Their numbers differ, and so do their mangled names: none clashes.
+    Entries expected;
+    for (int n = 0; n < 400; ++n) {
+        std::string text = mangled_name(name(n));
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        expected.push_back(text);
+    }
+    EXPECT_EQ(listed("c:\\many\\*.wav;*.*;*.mid", DDL_READWRITE), expected);
 }
 
 TEST_F(DosListing, FindFirstAndNextWalkTheMatches) {

@@ -28,7 +28,8 @@ TEST(ListBoxItemsTest, AddingAllAtOnceIsAddingOneByOne) {
         std::vector<const char*> there;
         bool there_out_of_order;  // put in with insert(), as LB_INSERTSTRING does
         std::vector<const char*> added;
-        int filler = 0;  // items put in before `there`, to fill the list
+        int filler = 0;      // items put in before `there`, to fill the list
+        int insert_at = -1;  // where insert() puts each of `there`
     } cases[] = {
         {"into an empty list", true, {}, false, {"a.wav", "b.wav", "c.wav"}},
         {"between the items there", true, {"b.mid", "d.mid"}, false, {"a.wav", "c.wav", "e.wav"}},
@@ -36,6 +37,8 @@ TEST(ListBoxItemsTest, AddingAllAtOnceIsAddingOneByOne) {
         {"after the directories and drives", true, {"[-c-]", "[..]", "[sub]"}, false, {"_x.wav", "zz.wav"}},
         {"out of order", true, {"b", "d"}, false, {"e", "a", "c"}},
         {"into a list filled out of order", true, {"d", "a"}, true, {"b", "c"}},
+        {"into a list filled out of order from the top", true, {"a", "z"}, true, {"b", "c"}, 0, 0},
+        {"into a list filled in order by insertion", true, {"d", "b"}, true, {"a", "c", "e"}, 0, 0},
         {"into an unsorted list", false, {"z", "a"}, false, {"m", "b"}},
         {"nothing", true, {"a"}, false, {}},
         {"into a list with room for two", true, {}, false, {"a", "b", "c", "z"}, ListBoxItems::kMaxItems - 2},
@@ -47,7 +50,7 @@ TEST(ListBoxItemsTest, AddingAllAtOnceIsAddingOneByOne) {
             for (int i = 0; i < c.filler; ++i) items->add({"m" + std::to_string(100000 + i)});
             for (auto& item : numbered(c.there, 100)) {
                 if (c.there_out_of_order)
-                    items->insert(-1, std::move(item));
+                    items->insert(c.insert_at, std::move(item));
                 else
                     items->add(std::move(item));
             }
