@@ -110,14 +110,15 @@ void Blitter::fill(DeviceContext& dst, const Region& device_area, uint8_t rop, c
     Region area = dst.clip();
     area.intersect(device_area);
     const RasterOp::Span span = RasterOp::span(rop);
-    std::vector<uint32_t> pat_row;
+    std::vector<uint32_t> pat_rows;
     for (const RECT& r : area.rects()) {
         const int n = r.right - r.left;
-        pat_row.resize(static_cast<size_t>(n));
-        for (int y = r.top; y < r.bottom; ++y) {
-            pattern.fill_row(pat_row.data(), r.left, y, n);
-            span(dv.row(y) + r.left, nullptr, pat_row.data(), n, dv.mask());
-        }
+        // The pattern repeats every 8 rows: each of them is made once a rectangle.
+        const int rows = std::min(8, r.bottom - r.top);
+        pat_rows.resize(static_cast<size_t>(n) * rows);
+        for (int i = 0; i < rows; ++i) pattern.fill_row(&pat_rows[static_cast<size_t>(i) * n], r.left, r.top + i, n);
+        for (int y = r.top; y < r.bottom; ++y)
+            span(dv.row(y) + r.left, nullptr, &pat_rows[static_cast<size_t>((y - r.top) % rows) * n], n, dv.mask());
     }
     dst.mark_dirty(area);
 }

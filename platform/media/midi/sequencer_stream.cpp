@@ -43,6 +43,7 @@ bool SequencerStream::load(int rate) {
     rate_ = rate;
     synth_frames_ = 0;
     located_ = false;
+    batch_blocks_ = block_at_ = 0;
     block_used_ = kBlock;
     return true;
 }
@@ -80,13 +81,14 @@ void SequencerStream::silence() {
 
 void SequencerStream::locate(uint32_t ms) {
     located_ = true;
+    batch_blocks_ = block_at_ = 0;
     block_used_ = kBlock;
     if (!synth_) return;
     // The synthesizer applies what it was sent at its next render, from a
     // queue that a block of many events fills: a block rendered and dropped
     // here empties it, so the reset cannot be lost.
     if (synth_frames_ > 0) {
-        fluid_synth_write_float(synth_, kBlock, block_, 0, 2, block_, 1, 2);
+        fluid_synth_write_float(synth_, kBlock, batch_, 0, 2, batch_, 1, 2);
         synth_frames_ += kBlock;
     }
     fluid_synth_all_sounds_off(synth_, -1);
@@ -147,10 +149,24 @@ void SequencerStream::send(const MidiEvent& e) {
     }
 }
 
+uint32_t SequencerStream::msec_at(int64_t frames) const {
+    return static_cast<uint32_t>(1000.0 * static_cast<double>(frames) / rate_);
+}
+
+uint32_t SequencerStream::ticks_at(uint32_t msec) const {
+    return start_ticks_ + static_cast<uint32_t>(static_cast<double>(msec - start_msec_) / ms_per_tick_ + 0.5);
+}
+
+// Whether the block that starts `frames` into the synthesizer's time is one
+// after which events are sent.
+bool SequencerStream::events_due(int64_t frames) const {
+    const auto& events = song_.events();
+    return next_event_ < events.size() && events[next_event_].tick <= ticks_at(msec_at(frames));
+}
+
 void SequencerStream::send_events() {
-    cur_msec_ = static_cast<uint32_t>(1000.0 * static_cast<double>(synth_frames_) / rate_);
-    cur_ticks_ =
-        start_ticks_ + static_cast<uint32_t>(static_cast<double>(cur_msec_ - start_msec_) / ms_per_tick_ + 0.5);
+    cur_msec_ = msec_at(synth_frames_);
+    cur_ticks_ = ticks_at(cur_msec_);
     const auto& events = song_.events();
     size_t from = next_event_;
     while (next_event_ < events.size() && events[next_event_].tick <= cur_ticks_) ++next_event_;
@@ -206,14 +222,32 @@ bool SequencerStream::send_due(const MidiEvent& event) {
     return true;
 }
 
-void SequencerStream::render_block() {
-    // FluidSynth's player sends the events of a block's millisecond after the
-    // block is rendered, so they sound from the next one; doing the same keeps a
-    // render identical to the player's.
-    fluid_synth_write_float(synth_, kBlock, block_, 0, 2, block_, 1, 2);
+// The next block to hand out: the next one rendered already, or the first of
+// a new batch. Within the run a batch covers up to `frames_wanted` frames, so
+// that the mix uses up all of it but its last block; the tail is rendered a
+// block at a time, as it may end at any block.
+void SequencerStream::next_block(int64_t frames_wanted) {
+    block_used_ = 0;
+    if (++block_at_ < batch_blocks_) return;
+    const int64_t left = run_end_frames_ - run_frames_;
+    const int64_t frames = left > 0 ? std::min(frames_wanted, left) : 1;
+    render_batch(static_cast<int>(std::clamp<int64_t>((frames + kBlock - 1) / kBlock, 1, kBatch)));
+}
+
+// FluidSynth's player sends the events of a block's millisecond after the
+// block is rendered, so they sound from the next one; doing the same keeps a
+// render identical to the player's. A batch ends with the first block after
+// which events are due, and FluidSynth renders a call of many blocks as it
+// renders them one by one.
+void SequencerStream::render_batch(int blocks) {
+    int n = 1;
+    while (n < blocks && !events_due(synth_frames_ + static_cast<int64_t>(kBlock) * (n - 1))) ++n;
+    fluid_synth_write_float(synth_, n * kBlock, batch_, 0, 2, batch_, 1, 2);
+    synth_frames_ += static_cast<int64_t>(kBlock) * (n - 1);
     send_events();
     synth_frames_ += kBlock;
-    block_used_ = 0;
+    batch_blocks_ = n;
+    block_at_ = 0;
 }
 
 bool SequencerStream::done() const {
@@ -244,18 +278,20 @@ bool SequencerStream::mix(float* out, int frames) {
     const int64_t tail_limit = static_cast<int64_t>(kTailSeconds) * rate_;
     for (int i = 0; i < frames && !done();) {
         if (block_used_ == kBlock) {
-            if (interrupt_.load(std::memory_order_relaxed)) break;
-            render_block();
+            // Blocks rendered already are handed out, so that the mix leaves
+            // none behind but the last.
+            if (block_at_ + 1 >= batch_blocks_ && interrupt_.load(std::memory_order_relaxed)) break;
+            next_block(frames - i);
             if (run_frames_ >= run_end_frames_) {
                 float peak = 0;
-                for (float sample : block_) peak = std::max(peak, std::abs(sample));
+                for (const float* s = block(); s != block() + kBlock * 2; ++s) peak = std::max(peak, std::abs(*s));
                 quiet_frames_ = peak < kTailFloor ? quiet_frames_ + kBlock : 0;
             }
         }
         const bool in_run = run_frames_ < run_end_frames_;
         const int64_t n = std::min({static_cast<int64_t>(frames - i), static_cast<int64_t>(kBlock - block_used_),
                                     in_run ? run_end_frames_ - run_frames_ : tail_limit - tail_frames_});
-        map_.add_frames(&block_[block_used_ * 2], out + static_cast<size_t>(i) * out_channels_, n);
+        map_.add_frames(block() + block_used_ * 2, out + static_cast<size_t>(i) * out_channels_, n);
         block_used_ += static_cast<int>(n);
         i += static_cast<int>(n);
         (in_run ? run_frames_ : tail_frames_) += n;

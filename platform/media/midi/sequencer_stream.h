@@ -1,6 +1,8 @@
 // MIDI playback through FluidSynth: the song's events are sent to the
 // synthesizer from the audio thread, block by block of 64 frames, and the
-// synthesizer renders each block. Events are scheduled the way FluidSynth's own
+// synthesizer renders the blocks between two sends in one call, so that it
+// takes each voice through all of them in turn while the voice's samples are
+// in the cache, rather than every voice once a block. Events are scheduled the way FluidSynth's own
 // player schedules them (the tick of a block from its millisecond and the tempo
 // in force, each track's due events in turn), so a render matches the
 // player's; the song's position is the frames handed out, counted from where
@@ -19,8 +21,8 @@
 // message before the target, so the state of that moment is in place and the
 // notes from the target on sound. It owns the synthesizer; all calls to it
 // happen under the stream's mutex. A command that wants the mutex sets the
-// interrupt first, so the audio thread lets go of it after the block it is
-// rendering.
+// interrupt first, so the audio thread lets go of it after the blocks it is
+// rendering (at most kBatch, about 23 ms of sound at 44,100 Hz).
 #pragma once
 
 #include <atomic>
@@ -65,11 +67,15 @@ public:
 
 private:
     void locate(uint32_t ms);
+    uint32_t msec_at(int64_t frames) const;
+    uint32_t ticks_at(uint32_t msec) const;
+    bool events_due(int64_t frames) const;
     void send_events();
     void send_by_track(size_t from, size_t to);
     bool send_due(const MidiEvent& event);
     void send(const MidiEvent& event);
-    void render_block();
+    void next_block(int64_t frames_wanted);
+    void render_batch(int blocks);
     bool done() const;
 
     const MidiFile& song_;
@@ -111,8 +117,17 @@ private:
     };
     Run runs_[kRuns] = {};
 
-    float block_[kBlock * 2] = {};
-    int block_used_ = kBlock;  // frames of block_ already handed out
+    // Blocks rendered in one call, as many as the mix asks for within the
+    // run, up to kBatch: batch_blocks_ of them are in batch_, the one being
+    // handed out is block_at_, and block_used_ of its frames are handed out.
+    // A mix uses up every block it renders but the last, as when the blocks
+    // were rendered one at a time.
+    static constexpr int kBatch = 16;
+    float batch_[kBatch * kBlock * 2] = {};
+    int batch_blocks_ = 0;
+    int block_at_ = 0;
+    int block_used_ = kBlock;
+    const float* block() const { return &batch_[static_cast<size_t>(block_at_) * kBlock * 2]; }
 
     std::atomic<bool> interrupt_{false};
     std::atomic<uint32_t> published_ms_{0};

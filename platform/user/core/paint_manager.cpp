@@ -106,9 +106,12 @@ gdi::Region PaintManager::visible_region(const Window& w, bool client) const {
         const Window* p = wm.windows().find(x->parent);
         if (!p) break;
         r.intersect(g.client_rect_in_frame(*p));
+        if (r.empty()) return r;
         // Siblings lie in layers: opaque controls above transparent ones (labels,
         // frames), those above hollow ones (blank labels); within a layer the
-        // earlier sibling lies above.
+        // earlier sibling lies above. A dialog has dozens of them, and most lie
+        // beside the region, which they leave as it is whatever their layer.
+        const POINT origin = g.client_origin_in_frame(*p);
         const int x_layer = layer(*x);
         bool earlier = true;
         for (HWND s : p->children) {
@@ -118,8 +121,10 @@ gdi::Region PaintManager::visible_region(const Window& w, bool client) const {
             }
             const Window* sib = wm.windows().find(s);
             if (!sib || !sib->visible_flag()) continue;
+            const RECT in_frame = Geometry::offset(sib->rect, origin.x, origin.y);
+            if (!r.intersects(in_frame)) continue;
             const int l = layer(*sib);
-            if (l < x_layer || (l == x_layer && earlier)) r.subtract(g.window_rect_in_frame(*sib));
+            if (l < x_layer || (l == x_layer && earlier)) r.subtract(in_frame);
         }
         x = p;
     }
