@@ -36,33 +36,20 @@ start_xvfb 1024x768 || exit 1
 for mode in quiet listening; do
   start_program "$work/music" "$work/program.log" "$program"
   wait_window "Sonatine" 60 >/dev/null || { echo "no window"; exit 1; }
-  /usr/bin/python3 - "$mode" <<'EOF'
+  /usr/bin/python3 - "$mode" "$root/tests/shell" <<'EOF'
 import sys, time
+sys.path.insert(0, sys.argv[2])
 import pyatspi
 from gi.repository import GLib
+from screen_reader_client import application, find, run_loop_until
 pyatspi.setTimeout(5000, 10000)
 listening = sys.argv[1] == "listening"
 heard = [0]
 if listening:
     pyatspi.Registry.registerEventListener(lambda e: heard.__setitem__(0, heard[0] + 1), "object:children-changed:add")
-def find(node, role, name):
-    if node.getRoleName() == role and node.name == name:
-        return node
-    if node.getRoleName() in ("list", "combo box"):
-        return None
-    for i in range(node.childCount):
-        found = find(node.getChildAtIndex(i), role, name)
-        if found is not None:
-            return found
-    return None
 context = GLib.MainContext.default()
-deadline = time.monotonic() + 20
-app = None
-while app is None and time.monotonic() < deadline:
-    desktop = pyatspi.Registry.getDesktop(0)
-    apps = [desktop.getChildAtIndex(i) for i in range(desktop.childCount)]
-    app = next((a for a in apps if a is not None and a.name == "sonatine"), None)
-    time.sleep(0.1)
+run_loop_until(lambda: application() is not None, 20)
+app = application()
 queue = find(app, "list", "Playlist Queue - [untitled]")
 button = find(app, "push button", "Queue All")
 start = time.monotonic()
