@@ -48,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_media.h"
 #include "platform/hosts/headless/virtual_audio.h"
 #include "platform/hosts/sdl/sdl_audio_output.h"
 #include "platform/media/control/media_control.h"
@@ -99,16 +100,11 @@ std::string write_wave(const std::string& path, int rate, int channels = 2, int 
     return path;
 }
 
-bool same_path(std::string_view path, std::string& host) {
-    host = path;
-    return true;
-}
-
 // The media services over the headless output, which is pulled as the bench says.
 struct HeadlessMedia {
     VirtualAudioOutput out;
     platform::media::AudioEngine engine{&out, nullptr, [] {}};
-    platform::media::MediaControl mci{engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path};
+    platform::media::MediaControl mci{engine, [](HWND, WPARAM, MCIDEVICEID) {}, bench::same_path};
 };
 
 // Opens and plays `path` through the engine on the headless output for
@@ -176,7 +172,7 @@ double paced_engine(const std::string& path, bool paused) {
     platform::host::sdl::SdlAudioOutput out;
     platform::media::AudioEngine engine(&out, nullptr, [] {});
     platform::media::MediaControl mci(
-        engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+        engine, [](HWND, WPARAM, MCIDEVICEID) {}, bench::same_path);
     MCI_OPEN_PARMS open{};
     open.lpstrElementName = path.c_str();
     if (mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0) return 0;

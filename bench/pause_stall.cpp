@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_media.h"
 #include "platform/hosts/sdl/sdl_audio_output.h"
 #include "platform/hosts/sdl/sdl_audio_worker.h"
 #include "platform/platform.h"
@@ -58,23 +59,6 @@ struct Stalls {
         std::printf(" | worst of all %8.3f ms\n", worst(all));
     }
 };
-
-std::string write_tone(const std::filesystem::path& dir, int seconds) {
-    const std::string path = (dir / "tone.wav").string();
-    std::vector<float> frames(static_cast<size_t>(44100) * 2 * seconds);
-    for (size_t i = 0; i < frames.size(); ++i)
-        frames[i] = 0.2f * static_cast<float>(std::sin(2 * M_PI * 440 * static_cast<double>(i / 2) / 44100));
-    SF_INFO info{0, 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0, 0};
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    sf_writef_float(file, frames.data(), static_cast<sf_count_t>(frames.size() / 2));
-    sf_close(file);
-    return path;
-}
-
-bool same_path(std::string_view path, std::string& host) {
-    host = path;
-    return true;
-}
 
 // The program's loop: waits for a wake or the next step, runs the poll on a wake.
 class Loop {
@@ -112,7 +96,7 @@ Stalls media_services(const std::string& path, int pairs, double between) {
     platform::host::sdl::SdlAudioOutput output(worker);
     platform::media::AudioEngine engine(&output, nullptr, [&] { loop.wake(); });
     platform::media::MediaControl mci(
-        engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+        engine, [](HWND, WPARAM, MCIDEVICEID) {}, bench::same_path);
     MCI_OPEN_PARMS open{};
     open.lpstrElementName = path.c_str();
     if (mci.send(0, MCI_OPEN, MCI_OPEN_ELEMENT, &open) != 0) return stalls;
@@ -186,7 +170,8 @@ int main(int argc, char** argv) {
     platform::Platform platform;
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "sonatine-bench-pause";
     std::filesystem::create_directories(dir);
-    const std::string path = write_tone(dir, static_cast<int>(pairs * 2 * between / 1000) + 10);
+    const std::string path =
+        bench::write_tone(dir / "tone.wav", static_cast<int>(pairs * 2 * between / 1000) + 10, 440, 0.2f);
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     std::printf("%d Pause/Resume pairs, %.0f ms apart, SDL audio driver %s\n", pairs, between,
                 driver ? driver : "(SDL's choice)");

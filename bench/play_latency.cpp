@@ -32,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_media.h"
 #include "platform/hosts/sdl/sdl_audio_output.h"
 #include "platform/hosts/sdl/sdl_audio_worker.h"
 #include "platform/platform.h"
@@ -122,23 +123,6 @@ private:
     long blocks_ = 0, quiet_blocks_ = 0;
 };
 
-std::string write_tone(const std::filesystem::path& dir) {
-    const std::string path = (dir / "click.wav").string();
-    std::vector<float> frames(static_cast<size_t>(44100) * 2 / 2);
-    for (size_t i = 0; i < frames.size(); ++i)
-        frames[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 1000 * static_cast<double>(i / 2) / 44100));
-    SF_INFO info{0, 44100, 2, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 0, 0};
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    sf_writef_float(file, frames.data(), static_cast<sf_count_t>(frames.size() / 2));
-    sf_close(file);
-    return path;
-}
-
-bool same_path(std::string_view path, std::string& host) {
-    host = path;
-    return true;
-}
-
 double ms_between(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
@@ -149,7 +133,7 @@ std::optional<double> media_services_trial(const std::string& path, Monitor& mon
     platform::host::sdl::SdlAudioOutput output(worker);
     platform::media::AudioEngine engine(&output, nullptr, [] {});
     platform::media::MediaControl mci(
-        engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+        engine, [](HWND, WPARAM, MCIDEVICEID) {}, bench::same_path);
     monitor.arm();
     const auto start = Clock::now();
     MCI_OPEN_PARMS open{};
@@ -197,7 +181,7 @@ int main(int argc, char** argv) {
     platform::Platform platform;
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "sonatine-bench-latency";
     std::filesystem::create_directories(dir);
-    const std::string path = write_tone(dir);
+    const std::string path = bench::write_tone(dir / "click.wav", 0.5, 1000, 0.5f);
     Monitor monitor(argc > 2 ? argv[2] : "@DEFAULT_MONITOR@");
     if (!monitor.running()) {
         std::printf("parec does not run: install pulseaudio-utils\n");

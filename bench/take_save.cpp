@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_media.h"
 #include "platform/hosts/headless/virtual_audio.h"
 #include "platform/media/engine/audio_engine.h"
 #include "platform/media/control/media_control.h"
@@ -24,11 +25,6 @@ constexpr int kSeconds = 3600;
 
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-bool same_path(std::string_view path, std::string& host) {
-    host = path;
-    return true;
 }
 
 // Copies the first `bytes` of `from` to `to` and flushes it to the disk.
@@ -64,7 +60,7 @@ int main() {
         {kRate, 1});
     platform::media::AudioEngine engine(&out, &in, [] {});
     platform::media::MediaControl mci(
-        engine, [](HWND, WPARAM, MCIDEVICEID) {}, same_path);
+        engine, [](HWND, WPARAM, MCIDEVICEID) {}, bench::same_path);
 
     MCI_OPEN_PARMS open{};
     open.lpstrDeviceType = "waveaudio";
