@@ -13,20 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/text_file.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kSource = SONATINE_SOURCE_DIR;
 const fs::path kMetainfo = kSource / "desktop/org.example.Sonatine.metainfo.xml";
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot read " << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The first group of every match of `pattern` in `text`, in order.
 std::vector<std::string> all(const std::string& text, const std::string& pattern) {
@@ -47,7 +41,7 @@ using Release = std::pair<std::string, std::string>;  // version, YYYY-MM-DD
 // Each entry of debian/changelog: its version and the date of its trailer line
 // (" -- Name <address>  Mon, 04 Jan 2027 12:00:00 +0000").
 std::vector<Release> changelog_releases() {
-    const std::string text = read_file(kSource / "debian/changelog");
+    const std::string text = sonatine_test::read_text_file(kSource / "debian/changelog");
     const std::vector<std::string> versions = all(text, R"((?:^|\n)sonatine \(([^)]+)\))");
     const std::regex trailer(R"(\n -- [^\n]*>  \w{3}, (\d{2}) (\w{3}) (\d{4}) )");
     const std::string months = "JanFebMarAprMayJunJulAugSepOctNovDec";
@@ -63,7 +57,7 @@ std::vector<Release> changelog_releases() {
 }
 
 std::vector<Release> metainfo_releases() {
-    const std::string text = read_file(kMetainfo);
+    const std::string text = sonatine_test::read_text_file(kMetainfo);
     std::vector<Release> releases;
     const std::regex release(R"re(<release version="([^"]+)" date="([^"]+)")re");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), release); it != std::sregex_iterator(); ++it)
@@ -72,15 +66,19 @@ std::vector<Release> metainfo_releases() {
 }
 
 TEST(PackageMetadata, EveryPlaceTellsTheProjectsVersion) {
-    const std::string version = first(read_file(kSource / "CMakeLists.txt"), R"(project\(Sonatine VERSION ([0-9.]+))");
+    const std::string version =
+        first(sonatine_test::read_text_file(kSource / "CMakeLists.txt"), R"(project\(Sonatine VERSION ([0-9.]+))");
     ASSERT_FALSE(version.empty());
     const std::vector<Release> changelog = changelog_releases();
     ASSERT_FALSE(changelog.empty());
     EXPECT_EQ(changelog.front().first, version) << "the newest entry of debian/changelog";
-    EXPECT_EQ(first(read_file(kSource / "doc/sonatine.1"), R"re(\.TH SONATINE 1 \S+ "Sonatine ([^"]+)")re"), version)
+    EXPECT_EQ(first(sonatine_test::read_text_file(kSource / "doc/sonatine.1"),
+                    R"re(\.TH SONATINE 1 \S+ "Sonatine ([^"]+)")re"),
+              version)
         << "the header of the manual page";
     // The About box's text is a resource of the program's own.
-    EXPECT_EQ(first(read_file(kSource / "resources/small_dialogs.cpp"), R"re("Version ([^"]+)")re"), version)
+    EXPECT_EQ(first(sonatine_test::read_text_file(kSource / "resources/small_dialogs.cpp"), R"re("Version ([^"]+)")re"),
+              version)
         << "the About box";
 }
 
@@ -91,10 +89,10 @@ TEST(PackageMetadata, MetainfoReleasesAreTheChangelogs) {
 }
 
 TEST(PackageMetadata, MetainfoProvidesTheDesktopEntrysMediaTypesAndLaunchesIt) {
-    const std::string metainfo = read_file(kMetainfo);
+    const std::string metainfo = sonatine_test::read_text_file(kMetainfo);
     const std::string launchable = first(metainfo, R"re(<launchable type="desktop-id">([^<]+)</launchable>)re");
     ASSERT_FALSE(launchable.empty());
-    const std::string entry = read_file(kSource / "desktop" / launchable);
+    const std::string entry = sonatine_test::read_text_file(kSource / "desktop" / launchable);
     std::set<std::string> claimed;
     std::istringstream list(first(entry, R"((?:^|\n)MimeType=([^\n]*))"));
     for (std::string type; std::getline(list, type, ';');)
@@ -121,12 +119,12 @@ std::pair<unsigned, unsigned> png_size(const std::string& png) {
 }
 
 TEST(PackageMetadata, MetainfoScreenshotIsTheTreesAtItsSize) {
-    const std::string metainfo = read_file(kMetainfo);
+    const std::string metainfo = sonatine_test::read_text_file(kMetainfo);
     const std::regex image(
         R"re(<image type="source" width="(\d+)" height="(\d+)">[^<]*/(screenshots/[^<]+)</image>)re");
     std::smatch found;
     ASSERT_TRUE(std::regex_search(metainfo, found, image));
-    const auto [width, height] = png_size(read_file(kSource / "desktop" / found[3].str()));
+    const auto [width, height] = png_size(sonatine_test::read_text_file(kSource / "desktop" / found[3].str()));
     EXPECT_EQ(std::to_string(width), found[1].str());
     EXPECT_EQ(std::to_string(height), found[2].str());
 }

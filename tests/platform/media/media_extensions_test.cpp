@@ -17,6 +17,7 @@
 #include "media_fixture.h"
 #include "platform/dos/short_names.h"
 #include "platform/media/control/media_extensions.h"
+#include "tests/support/text_file.h"
 
 namespace {
 
@@ -24,13 +25,6 @@ using platform::media::device_of_extension;
 using platform::media::media_extensions;
 
 constexpr char kMimeDatabase[] = "/usr/share/mime";
-
-std::string read_text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -42,7 +36,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
 
 // The MimeType list of the desktop entry.
 std::vector<std::string> claimed_types() {
-    const std::string entry = read_text(std::string(SONATINE_SOURCE_DIR) + "/desktop/sonatine.desktop");
+    const std::string entry =
+        sonatine_test::read_text_file(std::string(SONATINE_SOURCE_DIR) + "/desktop/sonatine.desktop");
     for (const std::string& line : split(entry, '\n'))
         if (line.rfind("MimeType=", 0) == 0) return split(line.substr(9), ';');
     return {};
@@ -52,12 +47,13 @@ std::vector<std::string> claimed_types() {
 // "weight:type:glob") and Sonatine's own package.
 std::multimap<std::string, std::string> globs_by_type() {
     std::multimap<std::string, std::string> globs;
-    for (const std::string& line : split(read_text(std::string(kMimeDatabase) + "/globs2"), '\n')) {
+    for (const std::string& line : split(sonatine_test::read_text_file(std::string(kMimeDatabase) + "/globs2"), '\n')) {
         if (line[0] == '#') continue;
         const auto fields = split(line, ':');
         if (fields.size() >= 3) globs.emplace(fields[1], fields[2]);
     }
-    const std::string package = read_text(std::string(SONATINE_SOURCE_DIR) + "/desktop/sonatine-mime.xml");
+    const std::string package =
+        sonatine_test::read_text_file(std::string(SONATINE_SOURCE_DIR) + "/desktop/sonatine-mime.xml");
     const std::regex type_re("<mime-type type=\"([^\"]+)\">([\\s\\S]*?)</mime-type>"),
         glob_re("<glob pattern=\"([^\"]+)\"");
     for (std::sregex_iterator t(package.begin(), package.end(), type_re), end; t != end; ++t) {
@@ -71,7 +67,8 @@ std::multimap<std::string, std::string> globs_by_type() {
 // is checked with the globs of the type it stands for.
 std::map<std::string, std::string> aliases() {
     std::map<std::string, std::string> to;
-    for (const std::string& line : split(read_text(std::string(kMimeDatabase) + "/aliases"), '\n')) {
+    for (const std::string& line :
+         split(sonatine_test::read_text_file(std::string(kMimeDatabase) + "/aliases"), '\n')) {
         const auto fields = split(line, ' ');
         if (fields.size() == 2) to[fields[0]] = fields[1];
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/hosts/sdl/command_line.h"
+#include "tests/support/text_file.h"
 
 namespace platform::host::sdl {
 namespace {
@@ -20,14 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSource = SONATINE_SOURCE_DIR;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << "cannot read " << path;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -39,7 +32,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 // The names that a section of the page lists: the bold word of each tagged
 // paragraph (".TP" or ".TQ", then ".B NAME"), with troff's escaped hyphens read.
 std::set<std::string> page_entries(const std::string& section) {
-    const std::vector<std::string> lines = lines_of(read_file(kSource / "doc/sonatine.1"));
+    const std::vector<std::string> lines = lines_of(sonatine_test::read_text_file(kSource / "doc/sonatine.1"));
     std::set<std::string> names;
     bool inside = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -132,7 +125,7 @@ TEST(ManualPage, NamesEveryVariableTheProgramReads) {
         for (const auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
             const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
-            const GetenvNames found = getenv_names(read_file(entry.path()));
+            const GetenvNames found = getenv_names(sonatine_test::read_text_file(entry.path()));
             for (const std::string& name : found.names) {
                 any = true;
                 EXPECT_TRUE(documented.count(name))
@@ -157,7 +150,7 @@ TEST(ManualPage, HelpListsTheSameOptionsAndVariables) {
 }
 
 TEST(ManualPage, TellsTheVersionThatTheProgramPrints) {
-    const std::string page = read_file(kSource / "doc/sonatine.1");
+    const std::string page = sonatine_test::read_text_file(kSource / "doc/sonatine.1");
     std::smatch header;
     ASSERT_TRUE(std::regex_search(page, header, std::regex(R"re(^\.TH SONATINE 1 \S+ "Sonatine ([^"]+)")re")));
     EXPECT_EQ(version_text(), "sonatine " + header[1].str() + "\n");
