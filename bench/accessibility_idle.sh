@@ -56,13 +56,7 @@ bus_on() {
 
 measure "bridge off (NO_AT_BRIDGE=1), the reference" NO_AT_BRIDGE=1
 measure "no accessibility bus"
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=0 >/dev/null 2>&1 &
-session_pids+=($!)
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
-  sleep 0.1
-done
+start_accessibility_bus 0 "$work/launcher.log" || exit 1
 measure "accessibility bus off"
 bus_on true
 measure "accessibility bus on, nobody listening"

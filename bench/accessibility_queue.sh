@@ -24,13 +24,7 @@ import os
 for i in range(30000): open(os.path.join('$work/music', 'f%05d.wav' % i), 'w').close()"
 export SONATINE_DRIVES="C=$work:fixed:QUEUE" SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" \
   XDG_STATE_HOME="$work/state"
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
-session_pids+=($!)
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
-  sleep 0.1
-done
+start_accessibility_bus 1 "$work/launcher.log" || exit 1
 start_xvfb 1024x768 || exit 1
 
 for mode in quiet listening; do

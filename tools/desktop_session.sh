@@ -77,6 +77,23 @@ with open(sys.argv[2], "wb") as out:
   session_pids+=($!)
 }
 
+# start_accessibility_bus SWITCH LOG: starts the desktop's accessibility bus
+# (at-spi-bus-launcher) on the session bus, switched on (1) or off (0) as a
+# desktop's setting has it, its output in LOG, and waits until it is there.
+start_accessibility_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y="$1" >"$2" 2>&1 &
+  session_pids+=($!)
+  local tries
+  for tries in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && return 0
+    sleep 0.1
+  done
+  echo "the accessibility bus did not start" >&2
+  cat "$2" >&2
+  return 1
+}
+
 # start_program DIRECTORY LOG COMMAND...: runs COMMAND in DIRECTORY, its output in LOG.
 start_program() {
   local dir=$1 log=$2

@@ -56,15 +56,7 @@ export SONATINE_DRIVES="C=$work:fixed:READER" SDL_AUDIODRIVER=dummy HOME="$work/
   XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state" SONATINE_SCALE=2
 
 # The accessibility bus, switched off as on a desktop that no one needs it on.
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=0 >"$work/launcher.log" 2>&1 &
-session_pids+=($!)
-bus_up=0
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && { bus_up=1; break; }
-  sleep 0.1
-done
-[ $bus_up -eq 1 ] || { echo "the accessibility bus did not start" >&2; cat "$work/launcher.log" >&2; exit 1; }
+start_accessibility_bus 0 "$work/launcher.log" || exit 1
 address=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
   sed -n 's/^ *string "\(.*\)"$/\1/p')
 client() { timeout 120 /usr/bin/python3 "$here/screen_reader_client.py" "$@"; }
