@@ -1,7 +1,9 @@
 # Shell functions for driving Sonatine on a private X server: start Xvfb on a free
-# display, start the program, wait for its windows, click and type, and take
-# screenshots of what it shows. Sourced by install_check.sh and scale_shots.sh;
-# it runs nothing by itself. Everything it starts is stopped by session_stop.
+# display (and the accessibility bus, and a reader of the disk audio driver's
+# output), start the program, wait for its windows, click and type, and take
+# screenshots of what it shows. Sourced by the real-window scripts and the
+# benchmarks that drive the real program; it runs nothing by itself. Everything
+# it starts is stopped by session_stop.
 
 session_pids=()
 program_pid=""
