@@ -2,12 +2,12 @@
 // synthesizer from the audio thread, block by block of 64 frames, and the
 // synthesizer renders the blocks between two sends in one call, so that it
 // takes each voice through all of them in turn while the voice's samples are
-// in the cache, rather than every voice once a block. Events are scheduled the way FluidSynth's own
-// player schedules them (the tick of a block from its millisecond and the tempo
-// in force, each track's due events in turn), so a render matches the
-// player's; the song's position is the frames handed out, counted from where
-// the play started. A block's work is the events due in it, whatever the
-// number of tracks.
+// in the cache, rather than every voice once a block. Events are scheduled
+// the way FluidSynth's own player schedules them (the tick of a block from its
+// millisecond and the tempo in force, each track's due events in turn), so a
+// render matches the player's; the song's position is the frames handed out,
+// counted from where the play started. A block's work is the events due in it,
+// whatever the number of tracks.
 //
 // A play that reaches the song's end lets the synthesizer ring on (releases,
 // reverb) until its output stays below -90 dBFS for 0.1 s, for at most 3 s; the
