@@ -65,28 +65,23 @@ bool sensitive(const AccessibleNode& node) { return (node.states & kStateSensiti
 
 // ---- Component ----
 
-int contains(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int contains(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+             sd_bus_error*) {
     int x, y;
     uint32_t coord;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "iiu", &x, &y, &coord);
     if (r < 0) return r;
-    AccessibleRect e = extents_in(atspi_service(userdata), id, node, coord);
+    AccessibleRect e = extents_in(service, id, node, coord);
     bool inside = x >= e.x && x < e.x + e.width && y >= e.y && y < e.y + e.height;
     return sd_bus_reply_method_return(m, "b", inside ? 1 : 0);
 }
 
-int at_point(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int at_point(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+             sd_bus_error*) {
     int x, y;
     uint32_t coord;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "iiu", &x, &y, &coord);
     if (r < 0) return r;
-    AtspiService& service = atspi_service(userdata);
     to_screen(service, id, node, coord, x, y);
     AccessibleId found = service.tree()->child_at_point(id, x, y);
     sd_bus_message* reply = nullptr;
@@ -97,40 +92,30 @@ int at_point(sd_bus_message* m, void* userdata, sd_bus_error* error) {
     return r;
 }
 
-int extents(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int extents(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+            sd_bus_error*) {
     uint32_t coord;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "u", &coord);
     if (r < 0) return r;
-    AccessibleRect e = extents_in(atspi_service(userdata), id, node, coord);
+    AccessibleRect e = extents_in(service, id, node, coord);
     return sd_bus_reply_method_return(m, "(iiii)", e.x, e.y, e.width, e.height);
 }
 
-int position(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int position(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+             sd_bus_error*) {
     uint32_t coord;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "u", &coord);
     if (r < 0) return r;
-    AccessibleRect e = extents_in(atspi_service(userdata), id, node, coord);
+    AccessibleRect e = extents_in(service, id, node, coord);
     return sd_bus_reply_method_return(m, "ii", e.x, e.y);
 }
 
-int size(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
-    AccessibleRect e = extents_in(atspi_service(userdata), id, node, ATSPI_COORD_TYPE_SCREEN);
+int size(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node, sd_bus_error*) {
+    AccessibleRect e = extents_in(service, id, node, ATSPI_COORD_TYPE_SCREEN);
     return sd_bus_reply_method_return(m, "ii", e.width, e.height);
 }
 
-int layer(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int layer(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     AtspiComponentLayer l = is_window(node.role) ? ATSPI_LAYER_WINDOW
                             : node.role == AccessibleRole::MenuItem || node.role == AccessibleRole::Menu
                                 ? ATSPI_LAYER_POPUP
@@ -138,22 +123,16 @@ int layer(sd_bus_message* m, void* userdata, sd_bus_error* error) {
     return sd_bus_reply_method_return(m, "u", static_cast<uint32_t>(l));
 }
 
-int mdi_z_order(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int mdi_z_order(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     return sd_bus_reply_method_return(m, "n", static_cast<int16_t>(is_window(node.role) ? 0 : -1));
 }
 
-int grab_focus(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int grab_focus(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+               sd_bus_error*) {
     bool can = sensitive(node) && (is_window(node.role) || (node.states & kStateFocusable));
-    AtspiService* service = &atspi_service(userdata);
     if (can)
-        service->later([service, id] {
-            if (service->tree()) service->tree()->focus(id);
+        service.later([&service, id] {
+            if (service.tree()) service.tree()->focus(id);
         });
     return sd_bus_reply_method_return(m, "b", can ? 1 : 0);
 }
@@ -165,14 +144,14 @@ int refuse(sd_bus_message* m, void*, sd_bus_error*) { return sd_bus_reply_method
 
 const sd_bus_vtable kComponent[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_METHOD("Contains", "iiu", "b", contains, kAnyone),
-    SD_BUS_METHOD("GetAccessibleAtPoint", "iiu", "(so)", at_point, kAnyone),
-    SD_BUS_METHOD("GetExtents", "u", "(iiii)", extents, kAnyone),
-    SD_BUS_METHOD("GetPosition", "u", "ii", position, kAnyone),
-    SD_BUS_METHOD("GetSize", "", "ii", size, kAnyone),
-    SD_BUS_METHOD("GetLayer", "", "u", layer, kAnyone),
-    SD_BUS_METHOD("GetMDIZOrder", "", "n", mdi_z_order, kAnyone),
-    SD_BUS_METHOD("GrabFocus", "", "b", grab_focus, kAnyone),
+    SD_BUS_METHOD("Contains", "iiu", "b", on_object<contains>, kAnyone),
+    SD_BUS_METHOD("GetAccessibleAtPoint", "iiu", "(so)", on_object<at_point>, kAnyone),
+    SD_BUS_METHOD("GetExtents", "u", "(iiii)", on_object<extents>, kAnyone),
+    SD_BUS_METHOD("GetPosition", "u", "ii", on_object<position>, kAnyone),
+    SD_BUS_METHOD("GetSize", "", "ii", on_object<size>, kAnyone),
+    SD_BUS_METHOD("GetLayer", "", "u", on_object<layer>, kAnyone),
+    SD_BUS_METHOD("GetMDIZOrder", "", "n", on_object<mdi_z_order>, kAnyone),
+    SD_BUS_METHOD("GrabFocus", "", "b", on_object<grab_focus>, kAnyone),
     SD_BUS_METHOD("GetAlpha", "", "d", alpha, kAnyone),
     SD_BUS_METHOD("SetExtents", "iiiiu", "b", refuse, kAnyone),
     SD_BUS_METHOD("SetPosition", "iiu", "b", refuse, kAnyone),
@@ -184,11 +163,8 @@ const sd_bus_vtable kComponent[] = {
 
 // ---- Action ----
 
-int get_action_count(sd_bus*, const char* path, const char*, const char*, sd_bus_message* reply, void* userdata,
-                     sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(path, userdata, id, node, error)) return -ENOENT;
+int get_action_count(sd_bus_message* reply, AtspiService&, const AccessibleId&, const AccessibleNode& node,
+                     sd_bus_error*) {
     return sd_bus_message_append(reply, "i", static_cast<int>(node.actions.size()));
 }
 
@@ -201,28 +177,21 @@ bool action_index(sd_bus_message* m, const AccessibleNode& node, int& index, sd_
     return true;
 }
 
-int action_name(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int action_name(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node,
+                sd_bus_error* error) {
     int index;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     if (!action_index(m, node, index, error)) return -EINVAL;
     return sd_bus_reply_method_return(m, "s", node.actions[static_cast<size_t>(index)].c_str());
 }
 
-int action_blank(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int action_blank(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node,
+                 sd_bus_error* error) {
     int index;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     if (!action_index(m, node, index, error)) return -EINVAL;
     return sd_bus_reply_method_return(m, "s", "");
 }
 
-int actions(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int actions(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     sd_bus_message* reply = nullptr;
     int r = sd_bus_message_new_method_return(m, &reply);
     if (r >= 0) r = sd_bus_message_open_container(reply, 'a', "(sss)");
@@ -234,16 +203,13 @@ int actions(sd_bus_message* m, void* userdata, sd_bus_error* error) {
     return r;
 }
 
-int do_action(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int do_action(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+              sd_bus_error* error) {
     int index;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     if (!action_index(m, node, index, error)) return -EINVAL;
     if (!sensitive(node)) return sd_bus_reply_method_return(m, "b", 0);
-    AtspiService* service = &atspi_service(userdata);
-    service->later([service, id, index] {
-        if (service->tree()) service->tree()->act(id, index);
+    service.later([&service, id, index] {
+        if (service.tree()) service.tree()->act(id, index);
     });
     return sd_bus_reply_method_return(m, "b", 1);
 }
@@ -251,35 +217,29 @@ int do_action(sd_bus_message* m, void* userdata, sd_bus_error* error) {
 const sd_bus_vtable kAction[] = {
     SD_BUS_VTABLE_START(0),
     // Spelt both ways: the interface files and the client libraries differ.
-    SD_BUS_PROPERTY("NActions", "i", get_action_count, 0, 0),
-    SD_BUS_PROPERTY("nActions", "i", get_action_count, 0, 0),
-    SD_BUS_METHOD("GetDescription", "i", "s", action_blank, kAnyone),
-    SD_BUS_METHOD("GetName", "i", "s", action_name, kAnyone),
-    SD_BUS_METHOD("GetLocalizedName", "i", "s", action_name, kAnyone),
-    SD_BUS_METHOD("GetKeyBinding", "i", "s", action_blank, kAnyone),
-    SD_BUS_METHOD("GetActions", "", "a(sss)", actions, kAnyone),
-    SD_BUS_METHOD("DoAction", "i", "b", do_action, kAnyone),
+    SD_BUS_PROPERTY("NActions", "i", object_property<get_action_count>, 0, 0),
+    SD_BUS_PROPERTY("nActions", "i", object_property<get_action_count>, 0, 0),
+    SD_BUS_METHOD("GetDescription", "i", "s", on_object<action_blank>, kAnyone),
+    SD_BUS_METHOD("GetName", "i", "s", on_object<action_name>, kAnyone),
+    SD_BUS_METHOD("GetLocalizedName", "i", "s", on_object<action_name>, kAnyone),
+    SD_BUS_METHOD("GetKeyBinding", "i", "s", on_object<action_blank>, kAnyone),
+    SD_BUS_METHOD("GetActions", "", "a(sss)", on_object<actions>, kAnyone),
+    SD_BUS_METHOD("DoAction", "i", "b", on_object<do_action>, kAnyone),
     SD_BUS_VTABLE_END,
 };
 
 // ---- Selection ----
 
-int get_selected_count(sd_bus*, const char* path, const char*, const char*, sd_bus_message* reply, void* userdata,
-                       sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(path, userdata, id, node, error)) return -ENOENT;
+int get_selected_count(sd_bus_message* reply, AtspiService&, const AccessibleId&, const AccessibleNode& node,
+                       sd_bus_error*) {
     return sd_bus_message_append(reply, "i", static_cast<int>(node.selected.size()));
 }
 
-int selected_child(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int selected_child(sd_bus_message* m, AtspiService& service, const AccessibleId&, const AccessibleNode& node,
+                   sd_bus_error*) {
     int index;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "i", &index);
     if (r < 0) return r;
-    AtspiService& service = atspi_service(userdata);
     AccessibleId child = index >= 0 && index < static_cast<int>(node.selected.size())
                              ? service.tree()->child(node.selection_of, node.selected[static_cast<size_t>(index)])
                              : kNoAccessible;
@@ -291,29 +251,23 @@ int selected_child(sd_bus_message* m, void* userdata, sd_bus_error* error) {
     return r;
 }
 
-int select_child(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int select_child(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+                 sd_bus_error*) {
     int index;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "i", &index);
     if (r < 0) return r;
-    AtspiService* service = &atspi_service(userdata);
     AccessibleNode items;
-    bool can = sensitive(node) && service->tree()->describe(node.selection_of, items) && index >= 0 &&
+    bool can = sensitive(node) && service.tree()->describe(node.selection_of, items) && index >= 0 &&
                index < items.child_count;
     if (can)
-        service->later([service, id, index] {
-            if (service->tree()) service->tree()->select(id, index, true);
+        service.later([&service, id, index] {
+            if (service.tree()) service.tree()->select(id, index, true);
         });
     return sd_bus_reply_method_return(m, "b", can ? 1 : 0);
 }
 
-int child_selected(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int child_selected(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     int index;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "i", &index);
     if (r < 0) return r;
     bool selected = std::find(node.selected.begin(), node.selected.end(), index) != node.selected.end();
@@ -329,12 +283,12 @@ int refuse_index(sd_bus_message* m, void*, sd_bus_error*) {
 
 const sd_bus_vtable kSelection[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_PROPERTY("NSelectedChildren", "i", get_selected_count, 0, 0),
-    SD_BUS_PROPERTY("nSelectedChildren", "i", get_selected_count, 0, 0),
-    SD_BUS_METHOD("GetSelectedChild", "i", "(so)", selected_child, kAnyone),
-    SD_BUS_METHOD("SelectChild", "i", "b", select_child, kAnyone),
+    SD_BUS_PROPERTY("NSelectedChildren", "i", object_property<get_selected_count>, 0, 0),
+    SD_BUS_PROPERTY("nSelectedChildren", "i", object_property<get_selected_count>, 0, 0),
+    SD_BUS_METHOD("GetSelectedChild", "i", "(so)", on_object<selected_child>, kAnyone),
+    SD_BUS_METHOD("SelectChild", "i", "b", on_object<select_child>, kAnyone),
     SD_BUS_METHOD("DeselectSelectedChild", "i", "b", refuse_index, kAnyone),
-    SD_BUS_METHOD("IsChildSelected", "i", "b", child_selected, kAnyone),
+    SD_BUS_METHOD("IsChildSelected", "i", "b", on_object<child_selected>, kAnyone),
     SD_BUS_METHOD("SelectAll", "", "b", refuse, kAnyone),
     SD_BUS_METHOD("ClearSelection", "", "b", refuse, kAnyone),
     SD_BUS_METHOD("DeselectChild", "i", "b", refuse_index, kAnyone),

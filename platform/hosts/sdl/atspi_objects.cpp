@@ -53,41 +53,27 @@ int find(sd_bus*, const char* path, const char*, void* userdata, void** found, s
 
 // ---- Accessible ----
 
-int get_name(sd_bus*, const char* path, const char*, const char*, sd_bus_message* reply, void* userdata,
-             sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(path, userdata, id, node, error)) return -ENOENT;
+int get_name(sd_bus_message* reply, AtspiService&, const AccessibleId& id, const AccessibleNode& node, sd_bus_error*) {
     // The program's own name is the process's, as every toolkit gives it.
     if (id == kAccessibleApplication && node.name.empty())
         return sd_bus_message_append(reply, "s", program_invocation_short_name);
     return sd_bus_message_append(reply, "s", node.name.c_str());
 }
 
-int get_description(sd_bus*, const char* path, const char*, const char*, sd_bus_message* reply, void* userdata,
-                    sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(path, userdata, id, node, error)) return -ENOENT;
+int get_description(sd_bus_message* reply, AtspiService&, const AccessibleId&, const AccessibleNode& node,
+                    sd_bus_error*) {
     return sd_bus_message_append(reply, "s", node.description.c_str());
 }
 
-int get_parent(sd_bus*, const char* path, const char*, const char*, sd_bus_message* reply, void* userdata,
-               sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(path, userdata, id, node, error)) return -ENOENT;
-    AtspiService& service = atspi_service(userdata);
+int get_parent(sd_bus_message* reply, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+               sd_bus_error*) {
     if (id == kAccessibleApplication)
         return sd_bus_message_append(reply, "(so)", service.desktop_name().c_str(), service.desktop_path().c_str());
     return append_reference(reply, service, node.parent);
 }
 
-int get_child_count(sd_bus*, const char* path, const char*, const char*, sd_bus_message* reply, void* userdata,
-                    sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(path, userdata, id, node, error)) return -ENOENT;
+int get_child_count(sd_bus_message* reply, AtspiService&, const AccessibleId&, const AccessibleNode& node,
+                    sd_bus_error*) {
     return sd_bus_message_append(reply, "i", node.child_count);
 }
 
@@ -99,14 +85,11 @@ int get_empty(sd_bus*, const char*, const char*, const char*, sd_bus_message* re
     return sd_bus_message_append(reply, "s", "");
 }
 
-int child_at_index(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
+int child_at_index(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode&,
+                   sd_bus_error* error) {
     int index = 0;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
     int r = sd_bus_message_read(m, "i", &index);
     if (r < 0) return r;
-    AtspiService& service = atspi_service(userdata);
     AccessibleId child = service.tree()->child(id, index);
     if (child == kNoAccessible) return sd_bus_error_setf(error, SD_BUS_ERROR_INVALID_ARGS, "no child %d", index);
     sd_bus_message* reply = nullptr;
@@ -117,11 +100,8 @@ int child_at_index(sd_bus_message* m, void* userdata, sd_bus_error* error) {
     return r;
 }
 
-int children(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
-    AtspiService& service = atspi_service(userdata);
+int children(sd_bus_message* m, AtspiService& service, const AccessibleId& id, const AccessibleNode& node,
+             sd_bus_error*) {
     sd_bus_message* reply = nullptr;
     int r = sd_bus_message_new_method_return(m, &reply);
     if (r >= 0) r = sd_bus_message_open_container(reply, 'a', "(so)");
@@ -133,10 +113,7 @@ int children(sd_bus_message* m, void* userdata, sd_bus_error* error) {
     return r;
 }
 
-int index_in_parent(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int index_in_parent(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     return sd_bus_reply_method_return(m, "i", node.index_in_parent);
 }
 
@@ -150,11 +127,8 @@ int relation(sd_bus_message* reply, const AtspiService& service, AtspiRelationTy
     return r;
 }
 
-int relation_set(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
-    AtspiService& service = atspi_service(userdata);
+int relation_set(sd_bus_message* m, AtspiService& service, const AccessibleId&, const AccessibleNode& node,
+                 sd_bus_error*) {
     sd_bus_message* reply = nullptr;
     int r = sd_bus_message_new_method_return(m, &reply);
     if (r >= 0) r = sd_bus_message_open_container(reply, 'a', "(ua(so))");
@@ -168,52 +142,34 @@ int relation_set(sd_bus_message* m, void* userdata, sd_bus_error* error) {
     return r;
 }
 
-int role(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int role(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     return sd_bus_reply_method_return(m, "u", atspi_role(node.role));
 }
 
-int role_name(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int role_name(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     return sd_bus_reply_method_return(m, "s", atspi_role_name(node.role));
 }
 
-int state(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int state(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode& node, sd_bus_error*) {
     uint32_t low, high;
     atspi_states(node.states, low, high);
     return sd_bus_reply_method_return(m, "au", 2, low, high);
 }
 
-int attributes(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int attributes(sd_bus_message* m, AtspiService&, const AccessibleId&, const AccessibleNode&, sd_bus_error*) {
     return sd_bus_reply_method_return(m, "a{ss}", 1, "toolkit", "sonatine");
 }
 
-int application(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int application(sd_bus_message* m, AtspiService& service, const AccessibleId&, const AccessibleNode&, sd_bus_error*) {
     sd_bus_message* reply = nullptr;
     int r = sd_bus_message_new_method_return(m, &reply);
-    if (r >= 0) r = append_reference(reply, atspi_service(userdata), kAccessibleApplication);
+    if (r >= 0) r = append_reference(reply, service, kAccessibleApplication);
     if (r >= 0) r = sd_bus_send(nullptr, reply, nullptr);
     sd_bus_message_unref(reply);
     return r;
 }
 
-int interfaces(sd_bus_message* m, void* userdata, sd_bus_error* error) {
-    AccessibleId id;
-    AccessibleNode node;
-    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+int interfaces(sd_bus_message* m, AtspiService&, const AccessibleId& id, const AccessibleNode& node, sd_bus_error*) {
     struct Named {
         Face face;
         const char* name;
@@ -240,23 +196,23 @@ int interfaces(sd_bus_message* m, void* userdata, sd_bus_error* error) {
 
 const sd_bus_vtable kAccessible[] = {
     SD_BUS_VTABLE_START(0),
-    SD_BUS_PROPERTY("Name", "s", get_name, 0, 0),
-    SD_BUS_PROPERTY("Description", "s", get_description, 0, 0),
-    SD_BUS_PROPERTY("Parent", "(so)", get_parent, 0, 0),
-    SD_BUS_PROPERTY("ChildCount", "i", get_child_count, 0, 0),
+    SD_BUS_PROPERTY("Name", "s", object_property<get_name>, 0, 0),
+    SD_BUS_PROPERTY("Description", "s", object_property<get_description>, 0, 0),
+    SD_BUS_PROPERTY("Parent", "(so)", object_property<get_parent>, 0, 0),
+    SD_BUS_PROPERTY("ChildCount", "i", object_property<get_child_count>, 0, 0),
     SD_BUS_PROPERTY("Locale", "s", get_locale, 0, SD_BUS_VTABLE_PROPERTY_CONST),
     SD_BUS_PROPERTY("AccessibleId", "s", get_empty, 0, SD_BUS_VTABLE_PROPERTY_CONST),
-    SD_BUS_METHOD("GetChildAtIndex", "i", "(so)", child_at_index, kAnyone),
-    SD_BUS_METHOD("GetChildren", "", "a(so)", children, kAnyone),
-    SD_BUS_METHOD("GetIndexInParent", "", "i", index_in_parent, kAnyone),
-    SD_BUS_METHOD("GetRelationSet", "", "a(ua(so))", relation_set, kAnyone),
-    SD_BUS_METHOD("GetRole", "", "u", role, kAnyone),
-    SD_BUS_METHOD("GetRoleName", "", "s", role_name, kAnyone),
-    SD_BUS_METHOD("GetLocalizedRoleName", "", "s", role_name, kAnyone),
-    SD_BUS_METHOD("GetState", "", "au", state, kAnyone),
-    SD_BUS_METHOD("GetAttributes", "", "a{ss}", attributes, kAnyone),
-    SD_BUS_METHOD("GetApplication", "", "(so)", application, kAnyone),
-    SD_BUS_METHOD("GetInterfaces", "", "as", interfaces, kAnyone),
+    SD_BUS_METHOD("GetChildAtIndex", "i", "(so)", on_object<child_at_index>, kAnyone),
+    SD_BUS_METHOD("GetChildren", "", "a(so)", on_object<children>, kAnyone),
+    SD_BUS_METHOD("GetIndexInParent", "", "i", on_object<index_in_parent>, kAnyone),
+    SD_BUS_METHOD("GetRelationSet", "", "a(ua(so))", on_object<relation_set>, kAnyone),
+    SD_BUS_METHOD("GetRole", "", "u", on_object<role>, kAnyone),
+    SD_BUS_METHOD("GetRoleName", "", "s", on_object<role_name>, kAnyone),
+    SD_BUS_METHOD("GetLocalizedRoleName", "", "s", on_object<role_name>, kAnyone),
+    SD_BUS_METHOD("GetState", "", "au", on_object<state>, kAnyone),
+    SD_BUS_METHOD("GetAttributes", "", "a{ss}", on_object<attributes>, kAnyone),
+    SD_BUS_METHOD("GetApplication", "", "(so)", on_object<application>, kAnyone),
+    SD_BUS_METHOD("GetInterfaces", "", "as", on_object<interfaces>, kAnyone),
     SD_BUS_VTABLE_END,
 };
 

@@ -8,6 +8,8 @@
 // the tree as it is and carried out later (AtspiService::later).
 #pragma once
 
+#include <cerrno>
+
 #include <string>
 #include <vector>
 
@@ -47,5 +49,30 @@ const sd_bus_vtable* atspi_value_table();
 bool atspi_object(sd_bus_message* m, void* userdata, AccessibleId& id, AccessibleNode& node, sd_bus_error* error);
 bool atspi_object(const char* path, void* userdata, AccessibleId& id, AccessibleNode& node, sd_bus_error* error);
 AtspiService& atspi_service(void* userdata);
+
+// What a method or a property getter of the tables does once its object is
+// found: given the call (or the reply to fill), the service and the object.
+using ObjectHandler = int (*)(sd_bus_message*, AtspiService&, const AccessibleId&, const AccessibleNode&,
+                              sd_bus_error*);
+
+// A method of an object, as sd-bus calls it: a call on an object that has gone
+// is an error reply, and Handler never sees it.
+template <ObjectHandler Handler>
+int on_object(sd_bus_message* m, void* userdata, sd_bus_error* error) {
+    AccessibleId id;
+    AccessibleNode node;
+    if (!atspi_object(m, userdata, id, node, error)) return -ENOENT;
+    return Handler(m, atspi_service(userdata), id, node, error);
+}
+
+// A property getter of an object, likewise.
+template <ObjectHandler Getter>
+int object_property(sd_bus*, const char* path, const char*, const char*, sd_bus_message* reply, void* userdata,
+                    sd_bus_error* error) {
+    AccessibleId id;
+    AccessibleNode node;
+    if (!atspi_object(path, userdata, id, node, error)) return -ENOENT;
+    return Getter(reply, atspi_service(userdata), id, node, error);
+}
 
 }  // namespace platform::host::sdl
